@@ -1,0 +1,109 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+} // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Base<Component>()
+        .Field("mode", &Canvas::_mode)
+        .Field("sortOrder", &Canvas::_sortOrder)
+        .Field("scaling", &Canvas::_scaling)
+        .Field("referenceSize", &Canvas::_referenceSize)
+        .Field("matchWidthOrHeight", &Canvas::_match)
+        .Field("constantScale", &Canvas::_constantScale)
+        .Field("camera", &Canvas::_camera);
+}
+
+void Canvas::OnMade() {
+    EventSystem::Install();
+}
+
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(LiveCanvases(), this);
+}
+
+float Canvas::ScaleFactor() const {
+    if (_scaling == CanvasScaling::ConstantPixelSize) return _constantScale;
+    Vector2 screen = UiScreen::Size();
+    if (screen.x <= 0.0f || screen.y <= 0.0f || _referenceSize.x <= 0.0f || _referenceSize.y <= 0.0f) return 1.0f;
+    float logWidth = std::log2(screen.x / _referenceSize.x);
+    float logHeight = std::log2(screen.y / _referenceSize.y);
+    return std::exp2(Mathf::Lerp(logWidth, logHeight, Mathf::Clamp01(_match)));
+}
+
+RectTransform& Canvas::Rect() const {
+    return Ref<Transform>(&GetTransform()).Cast<RectTransform>();
+}
+
+void Canvas::Refresh() {
+    RectTransform& rect = Rect();
+    Vector2 screen = UiScreen::Size();
+    float scale = ScaleFactor();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(screen / scale);
+    ICanvasCamera* camera = _mode == CanvasMode::Camera ? _camera.Get() : nullptr;
+    Vector3 centre = camera ? camera->ScreenToWorld(screen * 0.5f) : Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+    float worldScale = camera ? scale * camera->WorldUnitsPerPixel() : scale;
+    if (rect.Position() != centre) rect.SetPosition(centre);
+    Vector3 local(worldScale, worldScale, 1.0f);
+    if (rect.LocalScale() != local) rect.SetLocalScale(local);
+    LayoutRebuilder::ForceRebuild(rect);
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 pixel) const {
+    if (_mode == CanvasMode::Camera)
+        if (ICanvasCamera* camera = _camera.Get()) return camera->ScreenToWorld(pixel);
+    return {pixel.x, pixel.y, Rect().Position().z};
+}
+
+void Canvas::BuildDrawList(UiDrawList& list) const {
+    list.sortOrder = _sortOrder;
+    list.overlay = _mode == CanvasMode::Overlay || !_camera;
+    list.items.clear();
+    WalkCanvas(*this,
+               [&](const Graphic& graphic, const UiNodeState& state) { graphic.Populate(list.items, state.draw); });
+}
+
+std::vector<Canvas*> Canvas::Sorted() {
+    std::vector<Canvas*> sorted;
+    for (Canvas* canvas : LiveCanvases())
+        if (canvas->IsActiveAndEnabled()) sorted.push_back(canvas);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+        bool overlayA = a->_mode == CanvasMode::Overlay || !a->_camera;
+        bool overlayB = b->_mode == CanvasMode::Overlay || !b->_camera;
+        if (overlayA != overlayB) return !overlayA;
+        return a->_sortOrder < b->_sortOrder;
+    });
+    return sorted;
+}
+
+void Canvas::RefreshAll() {
+    for (Canvas* canvas : Sorted())
+        if (Ref<Canvas> alive = Ref<Canvas>(canvas)) Runtime::Guard("a canvas", [&] { alive->Refresh(); });
+}
+
+} // namespace engine
+
+ENGINE_REGISTER(engine::Canvas)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+/// What a canvas hands each element while it gathers draw items: the alpha of the canvas groups above it and the
+/// clip of the masks above it.
+struct UiDrawState {
+    float alpha = 1.0f;
+    std::optional<UiClip> clip;
+};
+
+/// Base of every visible UI element: a colour, and whether the element takes pointer hits. A transparent element
+/// still takes hits; a squashed one (zero scale) does not.
+class Graphic : public Component {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    RectTransform& Rect() const;
+    // The canvas above this element, or null when it lies outside any.
+    Canvas* GetCanvas() const;
+    // Appends what this element draws.
+    virtual void Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const = 0;
+
+protected:
+    UiDrawItem RectItem(const UiDrawState& state) const;
+
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Text;
+
+/// One corner of a UI quad: a world position and a coordinate within the picture (0 to 1 across the sprite, not the
+/// atlas; the renderer maps it).
+struct UiVertex {
+    Vector3 position;
+    Vector2 uv;
+};
+
+/// A clipping rectangle in the canvas's world plane; pixels within `softness` of an edge fade out.
+struct UiClip {
+    Rect rect;
+    Vector2 softness;
+};
+
+/// What a UI element asks to be drawn: a four-cornered piece of a picture (a triangle repeats a corner), or a text
+/// block that the text layout renders into its quad.
+struct UiDrawItem {
+    enum class Kind { Quad, Text };
+    Kind kind = Kind::Quad;
+    // Resource path of the picture; empty draws plain colour.
+    std::string sprite;
+    // Bottom left, top left, top right, bottom right for a rectangle.
+    std::array<UiVertex, 4> corners;
+    // Tint with every canvas group's alpha applied.
+    Color color = Color::White();
+    std::optional<UiClip> clip;
+    Ref<Text> text;
+};
+
+/// A canvas's draw items in draw order, back to front; canvases are drawn by ascending sort order.
+struct UiDrawList {
+    int sortOrder = 0;
+    bool overlay = true;
+    std::vector<UiDrawItem> items;
+};
+
+/// Sprite facts the UI needs from the renderer: the picture's size in pixels, to slice it and to size elements to it.
+class UiSprites {
+public:
+    using SizeOf = std::optional<Vector2> (*)(const std::string& sprite);
+    static std::optional<Vector2> Size(const std::string& sprite) { return _sizeOf ? _sizeOf(sprite) : std::nullopt; }
+    static void SetResolver(SizeOf sizeOf) { _sizeOf = sizeOf; }
+
+private:
+    static inline SizeOf _sizeOf = nullptr;
+};
+
+} // namespace engine
