@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+// What happens to text that does not fit its box.
+enum class TextOverflow {
+    Visible,  // drawn past the box
+    Truncate, // lines that do not fit whole are dropped, and the rest is clipped to the box
+    Ellipsis, // as Truncate, the last line shown ending in an ellipsis
+};
+
+/// How a label's text looks and flows, as content sets it.
+struct TextStyle {
+    // A comma-separated list of families; the engine's own faces follow it, so every script has glyphs.
+    std::string Family;
+    float Size = 24.0f; // pixels
+    bool Bold = false;
+    engine::Color Color = engine::Color(0x5B / 255.0f, 0x40 / 255.0f, 0x34 / 255.0f);
+    TextAlign Align = TextAlign::Left;
+    TextVerticalAlign VerticalAlign = TextVerticalAlign::Top;
+    bool Wrap = true;              // at the box width, between words (or between characters where words are long)
+    float LineSpacing = 1.0f;      // times the font's own line height
+    float CharacterSpacing = 0.0f; // pixels added after each character
+    TextOverflow Overflow = TextOverflow::Visible;
+    bool RichText = true; // read our tags; when off, the text shows exactly as written
+    // When set, the text shrinks to the largest size from this up to Size at which it fits its box.
+    std::optional<float> MinSize;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+} // namespace engine
