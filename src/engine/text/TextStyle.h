@@ -28,7 +28,7 @@ struct TextStyle {
     TextVerticalAlign VerticalAlign = TextVerticalAlign::Top;
     bool Wrap = true;              // at the box width, between words (or between characters where words are long)
     float LineSpacing = 1.0f;      // times the font's own line height
-    float CharacterSpacing = 0.0f; // pixels added after each character
+    float CharacterSpacing = 0.0f; // pixels added between characters
     TextOverflow Overflow = TextOverflow::Visible;
     bool RichText = true; // read our tags; when off, the text shows exactly as written
     // When set, the text shrinks to the largest size from this up to Size at which it fits its box.
