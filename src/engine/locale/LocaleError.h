@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "engine/core/Errors.h"
 
 namespace engine {
 
 /// A string table that cannot be loaded; the message names the file and the key.
-class LocaleError : public std::runtime_error {
+class LocaleError : public ContentError {
 public:
-    using std::runtime_error::runtime_error;
+    using ContentError::ContentError;
 };
 
 } // namespace engine

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/locale/CallbackListAdapter.h"
+#include "engine/core/Event.h"
 #include "engine/locale/StringTable.h"
 
 namespace engine {
@@ -50,8 +50,8 @@ public:
         return CurrentTable().Find(key, variables);
     }
 
-    // Raised with the new locale's code after it became the current one.
-    CallbackListAdapter<const std::string&> OnChanged;
+    // Raised with the new locale's code after it became the current one; labels ask for their texts again.
+    Event<const std::string&> OnChanged;
 
 private:
     std::vector<StringTable> _tables;
