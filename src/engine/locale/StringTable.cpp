@@ -26,6 +26,9 @@ std::optional<std::string> SplitText(std::string_view text, std::vector<Piece>& 
         if (!literal.empty()) pieces.push_back(Piece{false, std::move(literal)});
         literal.clear();
     };
+    if (text.find(RichText::Placeholder) != std::string_view::npos) {
+        return std::string("U+FFFC is kept for the engine's own use");
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '{' && i + 1 < text.size() && text[i + 1] == '{') {
@@ -145,6 +148,24 @@ std::optional<std::string> StringTable::Find(std::string_view key, std::span<con
         }
     }
     return text;
+}
+
+std::optional<RichText> StringTable::FindRich(std::string_view key, std::span<const TextVariable> variables) const {
+    const auto found = _index.find(key);
+    if (found == _index.end()) return std::nullopt;
+    std::string source;
+    std::vector<std::string> literals;
+    for (const Piece& piece : _entries[found->second].Pieces) {
+        if (!piece.Variable) {
+            source += piece.Text;
+            continue;
+        }
+        const auto variable = std::find_if(variables.begin(), variables.end(),
+                                           [&](const TextVariable& v) { return v.Name == piece.Text; });
+        source += RichText::Placeholder;
+        literals.push_back(variable != variables.end() ? std::string(variable->Value) : "{" + piece.Text + "}");
+    }
+    return RichText::Parse(source, literals);
 }
 
 std::vector<std::string> StringTable::Keys() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/locale/LocaleError.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ public:
     std::optional<std::string> Find(std::string_view key, std::span<const TextVariable> variables = {}) const;
     std::optional<std::string> Find(std::string_view key, std::initializer_list<TextVariable> variables) const {
         return Find(key, std::span<const TextVariable>(variables.begin(), variables.size()));
+    }
+    // The same text parsed for rich tags, each variable's value kept literal: a player's "<b>" stays as typed.
+    std::optional<RichText> FindRich(std::string_view key, std::span<const TextVariable> variables = {}) const;
+    std::optional<RichText> FindRich(std::string_view key, std::initializer_list<TextVariable> variables) const {
+        return FindRich(key, std::span<const TextVariable>(variables.begin(), variables.size()));
     }
     bool Contains(std::string_view key) const { return _index.contains(key); }
     // In the order the file lists them.

@@ -155,6 +155,42 @@ RichText RichText::Parse(std::string_view source) {
     return result;
 }
 
+RichText RichText::Parse(std::string_view source, std::span<const std::string> literals) {
+    RichText parsed = Parse(source);
+    RichText result;
+    result.Plain.reserve(parsed.Plain.size());
+    // For each code point of the parsed text, where it starts in the result.
+    std::vector<int> moved;
+    std::size_t next = 0;
+    int length = 0;
+    std::string_view rest = parsed.Plain;
+    while (!rest.empty()) {
+        moved.push_back(length);
+        std::size_t bytes = 1;
+        while (bytes < rest.size() && (static_cast<unsigned char>(rest[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+        if (rest.substr(0, bytes) == Placeholder) {
+            if (next < literals.size()) {
+                const std::string literal = utf8::Sanitize(literals[next]);
+                result.Plain += literal;
+                length += utf8::Length(literal);
+            }
+            ++next;
+        } else {
+            result.Plain += rest.substr(0, bytes);
+            ++length;
+        }
+        rest.remove_prefix(bytes);
+    }
+    moved.push_back(length);
+    for (TextSpan span : parsed.Spans) {
+        span.Start = moved[static_cast<std::size_t>(span.Start)];
+        span.End = moved[static_cast<std::size_t>(span.End)];
+        if (span.End > span.Start) result.Spans.push_back(std::move(span));
+    }
+    return result;
+}
+
 RichText RichText::Literal(std::string_view text) {
     return RichText{utf8::Sanitize(text), {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,17 @@ struct TextSpan {
 /// closed by its `</name>`. Anything else, a malformed tag or a close without its open, stays as written. A tag
 /// left open runs to the end.
 struct RichText {
+    // Stands for a literal in a source; see Parse.
+    static constexpr std::string_view Placeholder = "\uFFFC";
+
     std::string Plain;
     // In the order their tags opened, so that an inner tag follows the one around it.
     std::vector<TextSpan> Spans;
 
     static RichText Parse(std::string_view source);
+    // Parses a source whose i-th U+FFFC stands for literals[i], then puts the literals in: authored tags may wrap
+    // them, but a literal's own '<' never starts a tag. Placeholders beyond the literals are dropped.
+    static RichText Parse(std::string_view source, std::span<const std::string> literals);
     // Text shown exactly as written, tags and all.
     static RichText Literal(std::string_view text);
     // Appends another rich text, shifting its spans past this one's characters.

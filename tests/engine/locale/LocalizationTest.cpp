@@ -45,6 +45,22 @@ TEST(StringTable, LooksUpTextsAndFillsNamedVariables) {
     EXPECT_EQ(table.Font(), "Quicksand");
 }
 
+TEST(StringTable, RichLookupKeepsVariableValuesLiteral) {
+    const StringTable table = Table(R"({ "Hello": "<b>Hi {name}</b>, you have <color=#F7C948>{coins}</color>" })");
+    const auto text = table.FindRich("Hello", {{"name", "<size=500>Ann</b>"}, {"coins", "12"}});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Plain, "Hi <size=500>Ann</b>, you have 12");
+    ASSERT_EQ(text->Spans.size(), 2u);
+    EXPECT_EQ(text->Spans[0].Type, TextSpan::Kind::Bold);
+    EXPECT_EQ(text->Spans[0].Start, 0);
+    EXPECT_EQ(text->Spans[0].End, 20); // around the whole name, its own tags included as text
+    EXPECT_EQ(text->Spans[1].Type, TextSpan::Kind::Color);
+    EXPECT_EQ(text->Spans[1].Start, 31);
+    EXPECT_EQ(text->Spans[1].End, 33);
+    EXPECT_EQ(table.FindRich("Hello")->Plain, "Hi {name}, you have {coins}");
+    EXPECT_EQ(table.FindRich("Missing"), std::nullopt);
+}
+
 TEST(StringTable, StrictLoadNamesTheFileAndTheKey) {
     const std::string head = R"({ "name": "English", "font": "Quicksand", "strings": )";
     struct Case {
@@ -61,6 +77,7 @@ TEST(StringTable, StrictLoadNamesTheFileAndTheKey) {
         {head + R"({ "A": "Hi {first name}" }})", "content/locale/en.json: A: bad variable reference '{first name}'"},
         {head + R"({ "A": "Hi {name" }})", "content/locale/en.json: A: variable at 3 is not closed"},
         {head + R"({ "A": "Hi name}" }})", "content/locale/en.json: A: '}' at 7 closes no variable"},
+        {head + R"({ "A": "Hi \uFFFC" }})", "content/locale/en.json: A: U+FFFC is kept for the engine's own use"},
         {R"({ "name": "English", "name": "Again", "font": "Q", "strings": {} })",
          "content/locale/en.json: name: duplicate key"},
         {R"({ "name": "English", "font": "Q", "strings": {}, "colour": "red" })",
