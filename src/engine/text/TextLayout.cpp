@@ -104,6 +104,7 @@ Rect Union(const Rect& a, const Rect& b) {
 
 struct TextLayout::State {
     RichText Text;
+    std::optional<std::string> Source; // when set through SetText, parsed again if the style's RichText changes
     TextStyle Style;
     std::optional<float> BoxWidth;
     std::optional<float> BoxHeight;
@@ -311,9 +312,11 @@ TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 
 void TextLayout::SetText(std::string_view text) {
     SetRichText(_state->Style.RichText ? RichText::Parse(text) : RichText::Literal(text));
+    _state->Source = std::string(text);
 }
 
 void TextLayout::SetRichText(RichText text) {
+    _state->Source.reset();
     _state->Text = std::move(text);
     _state->Text.Plain = utf8::Sanitize(_state->Text.Plain);
     const int length = _state->Text.Length();
@@ -326,7 +329,9 @@ void TextLayout::SetRichText(RichText text) {
 
 void TextLayout::SetStyle(const TextStyle& style) {
     if (style == _state->Style) return;
+    const bool reparse = style.RichText != _state->Style.RichText && _state->Source;
     _state->Style = style;
+    if (reparse) SetText(std::string(*_state->Source));
     _state->Dirty = true;
 }
 

@@ -201,7 +201,10 @@ TEST(TextLayout, TextThatLooksLikeMarkupShowsAsWritten) {
     }
     TextStyle plain;
     plain.RichText = false;
-    EXPECT_EQ(Label("<b>bold</b>", plain).Text().Plain, "<b>bold</b>");
+    TextLayout toggled = Label("<b>bold</b>", plain);
+    EXPECT_EQ(toggled.Text().Plain, "<b>bold</b>");
+    toggled.SetStyle({});
+    EXPECT_EQ(toggled.Text().Plain, "bold");
 
     // A player's words added to authored tags stay literal too.
     RichText composed = RichText::Parse("<b>Hello</b>, ");
