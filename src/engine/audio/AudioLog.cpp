@@ -1,11 +1,11 @@
 #include "engine/audio/AudioLog.h"
 
-#include <fmt/format.h>
+#include "engine/core/Log.h"
 
 namespace engine {
 
 void AudioNotice(std::string_view message) {
-    fmt::print(stderr, "audio: {}\n", message);
+    Log::Warning("audio: {}", message);
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Audio's notices, one line each; they go to standard error until the engine's log can take them.
+// Audio's notices, one line each, as warnings in the engine's log.
 void AudioNotice(std::string_view message);
 
 } // namespace engine

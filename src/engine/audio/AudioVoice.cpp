@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/MixerGroups.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ void AudioVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     _backend->SetClip(_id, _clip);
 }
 
-void AudioVoice::SetGroup(std::shared_ptr<AudioMixer> mixer, std::string_view group) {
+void AudioVoice::SetGroup(std::shared_ptr<MixerGroups> mixer, std::string_view group) {
     std::optional<int> index = mixer ? mixer->FindGroup(group) : std::nullopt;
     if (!index) throw std::invalid_argument(fmt::format("audio: the mixer has no group \"{}\"", group));
     if (_mixer) _mixer->Detach(this);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioClip;
-class AudioMixer;
+class MixerGroups;
 
 /// One clip playing on a device, with its own volume, pitch and looping, heard through a mixer group.
 class AudioVoice {
@@ -24,9 +24,9 @@ public:
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
 
     // Throws when the mixer has no such group. Without a group the voice is heard at its own volume.
-    void SetGroup(std::shared_ptr<AudioMixer> mixer, std::string_view group);
+    void SetGroup(std::shared_ptr<MixerGroups> mixer, std::string_view group);
     void ClearGroup();
-    const std::shared_ptr<AudioMixer>& Mixer() const { return _mixer; }
+    const std::shared_ptr<MixerGroups>& Mixer() const { return _mixer; }
     int Group() const { return _group; }
 
     // From the start, also when already playing; from where it was when paused.
@@ -51,13 +51,13 @@ public:
     void SetTime(float seconds);
 
 private:
-    friend class AudioMixer;
+    friend class MixerGroups;
     void ApplyMix();
 
     std::shared_ptr<AudioBackend> _backend;
     std::uint32_t _id;
     std::shared_ptr<const AudioClip> _clip;
-    std::shared_ptr<AudioMixer> _mixer;
+    std::shared_ptr<MixerGroups> _mixer;
     int _group = -1;
     float _volume = 1.0f;
     float _pitch = 1.0f;

@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <unordered_map>
@@ -221,6 +222,8 @@ private:
 } // namespace
 
 std::unique_ptr<AudioBackend> OpenDefaultBackend() {
+    // A missing sound card is normal here and gets one line of our own; the library's own complaint would repeat it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

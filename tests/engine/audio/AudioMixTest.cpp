@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/Decibels.h"
+#include "engine/audio/MixerGroups.h"
 
 using namespace engine;
 
@@ -57,7 +57,7 @@ int UpwardCrossings(std::span<const float> samples) {
     return count;
 }
 
-AudioMixerSettings GameLikeMixer() {
+MixerSettings GameLikeMixer() {
     return {.Groups = {{.Name = "Master"},
                        {.Name = "Music", .Parent = "Master"},
                        {.Name = "MusicFx", .Parent = "Music", .LowPassHz = 22000.0f},
@@ -73,7 +73,7 @@ AudioMixerSettings GameLikeMixer() {
 class AudioMix : public testing::Test {
 protected:
     AudioDevice _device = AudioDevice::OpenLoopback(Rate);
-    std::shared_ptr<AudioMixer> _mixer = std::make_shared<AudioMixer>(GameLikeMixer());
+    std::shared_ptr<MixerGroups> _mixer = std::make_shared<MixerGroups>(GameLikeMixer());
 
     // Level of a tone played to its end through a group, after the parameters are set.
     float PlayedRms(float hz, std::string_view group, float pitch = 1.0f) {
@@ -213,10 +213,10 @@ TEST_F(AudioMix, PauseHoldsThePlaceAndResumeGoesOn) {
     EXPECT_NEAR(voice.Time(), 1.5f, 0.01f);
 }
 
-TEST(AudioMixer, RefusesBrokenTreesAndUnknownNames) {
+TEST(MixerGroups, RefusesBrokenTreesAndUnknownNames) {
     struct Case {
         const char* Why;
-        AudioMixerSettings Settings;
+        MixerSettings Settings;
         const char* Message;
     };
     const Case cases[] = {
@@ -231,14 +231,14 @@ TEST(AudioMixer, RefusesBrokenTreesAndUnknownNames) {
     };
     for (const Case& c : cases) {
         try {
-            AudioMixer mixer(c.Settings);
+            MixerGroups mixer(c.Settings);
             ADD_FAILURE() << c.Why << " was accepted";
         } catch (const std::invalid_argument& error) {
             EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
         }
     }
 
-    AudioMixer mixer(GameLikeMixer());
+    MixerGroups mixer(GameLikeMixer());
     EXPECT_THROW(mixer.Set("musicvolume", 0.0f), std::out_of_range);
     EXPECT_THROW(mixer.Get("Nope"), std::out_of_range);
     mixer.Set("MusicVolume", -200.0f);
@@ -249,7 +249,7 @@ TEST(AudioMixer, RefusesBrokenTreesAndUnknownNames) {
 
 TEST(SilentAudio, EveryCallWorksAndTimeStillPasses) {
     AudioDevice device = AudioDevice::OpenSilent();
-    auto mixer = std::make_shared<AudioMixer>(GameLikeMixer());
+    auto mixer = std::make_shared<MixerGroups>(GameLikeMixer());
     AudioVoice voice(device);
     voice.SetClip(Tone(300.0f, 0.05f));
     voice.SetGroup(mixer, "Sound");
