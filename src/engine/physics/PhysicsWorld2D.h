@@ -9,7 +9,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
-#include "engine/physics/Handles2D.h"
+#include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/QueryFilter2D.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/WorldShape2D.h"

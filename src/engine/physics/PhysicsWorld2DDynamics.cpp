@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/physics/ColliderRecord2D.h"
 #include "engine/physics/PhysicsWorld2D.h"

@@ -17,5 +17,7 @@ struct PhysicsHandle {
 using ColliderHandle2D = PhysicsHandle<struct ColliderTag2D>;
 using BodyHandle2D = PhysicsHandle<struct BodyTag2D>;
 using JointHandle2D = PhysicsHandle<struct JointTag2D>;
+using ColliderHandle3D = PhysicsHandle<struct ColliderTag3D>;
+using BodyHandle3D = PhysicsHandle<struct BodyTag3D>;
 
 } // namespace engine
