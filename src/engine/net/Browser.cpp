@@ -1,6 +1,6 @@
 #include "engine/net/Browser.h"
 
-#include "engine/storage/PlatformLog.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,7 +36,8 @@ bool Browser::IsAllowed(std::string_view url) {
 bool Browser::Open(std::string_view url) {
     Poll();
     if (!IsAllowed(url)) {
-        platform_log::Warning(fmt::format("not opened in the browser: \"{}\" is not a web or mail address", url));
+        Log::Write(LogLevel::Warning,
+                   fmt::format("not opened in the browser: \"{}\" is not a web or mail address", url));
         return false;
     }
     std::string address(url);
@@ -44,7 +45,8 @@ bool Browser::Open(std::string_view url) {
     pid_t child = 0;
     const int failed = posix_spawnp(&child, _opener.c_str(), nullptr, nullptr, argv, environ);
     if (failed != 0) {
-        platform_log::Warning(fmt::format("cannot start {} to open an address: {}", _opener, std::strerror(failed)));
+        Log::Write(LogLevel::Warning,
+                   fmt::format("cannot start {} to open an address: {}", _opener, std::strerror(failed)));
         return false;
     }
     _children.push_back(child);

@@ -1,6 +1,6 @@
 #include "engine/net/DnsResolver.h"
 
-#include "engine/storage/PlatformLog.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -112,9 +112,7 @@ void DnsResolver::Poll() {
         try {
             lookup->Done(result);
         } catch (const std::exception& error) {
-            platform_log::Error(fmt::format("{}: the lookup's handler failed: {}", lookup->Host, error.what()));
-        } catch (...) {
-            platform_log::Error(fmt::format("{}: the lookup's handler failed", lookup->Host));
+            Log::Exception(error, fmt::format("the lookup of {}", lookup->Host));
         }
     }
 }

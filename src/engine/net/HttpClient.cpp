@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/storage/PlatformLog.h"
+#include "engine/core/Log.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -188,10 +188,7 @@ void HttpClient::Poll() {
         try {
             transfer->Done(response);
         } catch (const std::exception& error) {
-            platform_log::Error(
-                fmt::format("{}: the answer's handler failed: {}", transfer->Request.Url, error.what()));
-        } catch (...) {
-            platform_log::Error(fmt::format("{}: the answer's handler failed", transfer->Request.Url));
+            Log::Exception(error, fmt::format("the answer to {}", transfer->Request.Url));
         }
     }
 }

@@ -6,18 +6,19 @@
 
 namespace engine {
 
-/// The network services the frame loop drives: one Poll a frame moves HTTP, lookups and openers along.
+/// The network services that frames drive: each Poll moves HTTP, lookups and browser openers along, and their
+/// callbacks run inside it.
 class Network {
 public:
     HttpClient Http;
     DnsResolver Dns;
-    Browser Browser;
+    engine::Browser Browser;
 
-    void Poll() {
-        Http.Poll();
-        Dns.Poll();
-        Browser.Poll();
-    }
+    void Poll();
+
+    /// The engine's own, made on first use and polled every frame with the routines, before them, so that a
+    /// continuation that waits on the network resumes in the frame its answer came.
+    static Network& Main();
 };
 
 } // namespace engine

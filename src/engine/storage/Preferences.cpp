@@ -1,7 +1,7 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/PlatformLog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,7 +44,7 @@ void Preferences::Load() {
     try {
         text = AtomicFile::Read(_path);
     } catch (const std::exception& error) {
-        platform_log::Error(fmt::format("preferences not read, starting empty: {}", error.what()));
+        Log::Write(LogLevel::Error, fmt::format("preferences not read, starting empty: {}", error.what()));
         return;
     }
     if (!text) return;
@@ -71,8 +71,8 @@ void Preferences::Load() {
     } catch (const std::exception& error) {
         const std::string aside = DamagedPath();
         const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
-        platform_log::Error(fmt::format("{}: damaged preferences ({}), starting empty{}", _path, error.what(),
-                                        moved ? "; the file is kept as " + aside : ""));
+        Log::Write(LogLevel::Error, fmt::format("{}: damaged preferences ({}), starting empty{}", _path, error.what(),
+                                                moved ? "; the file is kept as " + aside : ""));
         return;
     }
     _values = std::move(values);
@@ -139,7 +139,7 @@ bool Preferences::Save() const {
         AtomicFile::Write(_path, json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
         return true;
     } catch (const std::exception& error) {
-        platform_log::Error(fmt::format("preferences not saved: {}", error.what()));
+        Log::Write(LogLevel::Error, fmt::format("preferences not saved: {}", error.what()));
         return false;
     }
 }

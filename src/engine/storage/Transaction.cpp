@@ -1,8 +1,8 @@
 #include "engine/storage/Transaction.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/DatabaseError.h"
-#include "engine/storage/PlatformLog.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +18,7 @@ Transaction::~Transaction() {
         _database.ExecuteScript("ROLLBACK");
     } catch (const std::exception& error) {
         // A failed statement may already have rolled the transaction back.
-        platform_log::Warning(error.what());
+        Log::Write(LogLevel::Warning, error.what());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/net/Browser.h"
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/PlatformLog.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,10 @@ TEST(Browser, TheAddressReachesTheOpenerAsOneUntouchedArgument) {
 }
 
 TEST(Browser, OnlyWebAndMailAddressesAreOpened) {
-    engine::platform_log::SetSink([](bool, std::string_view) {});
+    int warnings = 0;
+    const int listener = engine::Log::AddListener([&](const engine::LogMessage& message) {
+        if (message.level == engine::LogLevel::Warning) ++warnings;
+    });
     Browser browser("/nonexistent/opener");
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-https://x.org", "https://a b.org",
                             "https://x.org/\nsecond", "http:", "https:/x.org", "", "ftp://x.org", "/usr/bin/env"}) {
@@ -43,5 +46,6 @@ TEST(Browser, OnlyWebAndMailAddressesAreOpened) {
         EXPECT_TRUE(Browser::IsAllowed(url)) << url;
     // An opener that cannot start is reported, not taken as opened.
     EXPECT_FALSE(browser.Open("https://x.org"));
-    engine::platform_log::SetSink(nullptr);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(warnings, 11);
 }

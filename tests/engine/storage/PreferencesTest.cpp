@@ -1,6 +1,6 @@
 #include "engine/storage/Preferences.h"
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/PlatformLog.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,6 @@
 #include <limits>
 
 using engine::Preferences;
-
-namespace {
-std::vector<std::string> Logged;
-void Collect(bool, std::string_view message) {
-    Logged.emplace_back(message);
-}
-} // namespace
 
 TEST(Preferences, ValuesSurviveASaveAndReload) {
     test::TemporaryFolder folder;
@@ -57,17 +50,20 @@ TEST(Preferences, ADamagedFileIsSetAsideAndLogged) {
         "{\"version\":1,\"ints\":{\"a\":1},\"floats\":{}}", // a section missing
         "\xff\xfe garbage",
     };
-    engine::platform_log::SetSink(Collect);
+    std::vector<std::string> logged;
+    const int listener = engine::Log::AddListener([&](const engine::LogMessage& message) {
+        if (message.level == engine::LogLevel::Error) logged.emplace_back(message.text);
+    });
     for (const char* content : damaged) {
         test::TemporaryFolder folder;
         const std::string path = folder / "prefs.json";
         engine::AtomicFile::Write(path, std::string_view(content));
-        Logged.clear();
+        logged.clear();
 
         Preferences prefs(path);
         EXPECT_FALSE(prefs.HasKey("a")) << content;
-        ASSERT_EQ(Logged.size(), 1u) << content;
-        EXPECT_NE(Logged[0].find(path), std::string::npos) << Logged[0];
+        ASSERT_EQ(logged.size(), 1u) << content;
+        EXPECT_NE(logged[0].find(path), std::string::npos) << logged[0];
         EXPECT_EQ(engine::AtomicFile::Read(prefs.DamagedPath()), content);
         EXPECT_FALSE(std::filesystem::exists(path));
 
@@ -75,5 +71,5 @@ TEST(Preferences, ADamagedFileIsSetAsideAndLogged) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(path).GetInt("a"), 5);
     }
-    engine::platform_log::SetSink(nullptr);
+    engine::Log::RemoveListener(listener);
 }
