@@ -1,6 +1,5 @@
 #include "engine/core/Runtime.h"
 
-
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -47,7 +46,9 @@ void Runtime::Renumber() {
         if (list[i].component) list[i].component->_updateSlot = static_cast<int>(i);
 }
 
-double Time::RealTime() { return Clock::RealTimeSinceStart(); }
+double Time::RealTime() {
+    return Clock::RealTimeSinceStart();
+}
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     RuntimeState& state = State();
