@@ -18,7 +18,7 @@ size_t VectorCache::KeyHash::operator()(const Key& key) const {
 
 VectorCache::VectorCache(AtlasSettings atlas, size_t byteBudget) : _atlas(atlas), _budget(byteBudget) {}
 
-VectorSprite VectorCache::Get(const VectorImage& image, const VectorLook& look, float density) {
+VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look, float density) {
     Key key{image.Id(), look.FillHash(), look.VisibilityHash(), std::bit_cast<uint32_t>(density)};
     if (auto found = _entries.find(key); found != _entries.end()) {
         ++_stats.Hits;
@@ -27,7 +27,7 @@ VectorSprite VectorCache::Get(const VectorImage& image, const VectorLook& look, 
     }
     ++_stats.Misses;
     auto raster = image.Rasterise(look, density);
-    VectorSprite sprite{Store(raster), raster.Width, raster.Height, raster.Area};
+    VectorDrawing sprite{Store(raster), raster.Width, raster.Height, raster.Area};
     _uses.push_front(key);
     size_t bytes = size_t(raster.Width) * raster.Height * 4;
     _entries.emplace(key, Entry{sprite, bytes, _uses.begin()});

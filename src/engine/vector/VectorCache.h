@@ -11,7 +11,7 @@
 namespace engine {
 
 /// A picture drawn for one look and density, as it sits in the atlas.
-struct VectorSprite {
+struct VectorDrawing {
     Atlas::Id Entry = 0;
     int Width = 0;
     int Height = 0;
@@ -30,10 +30,10 @@ public:
     explicit VectorCache(AtlasSettings atlas = {}, size_t byteBudget = size_t(64) << 20);
 
     // Rasterises on a miss. Throws std::invalid_argument for a drawing larger than a page.
-    VectorSprite Get(const VectorImage& image, const VectorLook& look, float density);
+    VectorDrawing Get(const VectorImage& image, const VectorLook& look, float density);
     // Placements move when the atlas repacks: look them up when drawing.
-    AtlasPlacement Placement(const VectorSprite& sprite) const { return _atlas.Find(sprite.Entry); }
-    bool Holds(const VectorSprite& sprite) const { return _atlas.Contains(sprite.Entry); }
+    AtlasPlacement Placement(const VectorDrawing& sprite) const { return _atlas.Find(sprite.Entry); }
+    bool Holds(const VectorDrawing& sprite) const { return _atlas.Contains(sprite.Entry); }
     // Drops every drawing of a picture, for when it unloads.
     void Forget(const VectorImage& image);
 
@@ -54,7 +54,7 @@ private:
         size_t operator()(const Key& key) const;
     };
     struct Entry {
-        VectorSprite Sprite;
+        VectorDrawing Sprite;
         size_t Bytes = 0;
         std::list<Key>::iterator Use;
     };

@@ -14,6 +14,7 @@
 #include "engine/vector/SvgSyntax.h"
 #include "engine/vector/VectorDocument.h"
 #include "engine/vector/VectorError.h"
+#include "engine/vector/VectorMesh.h"
 
 namespace engine {
 namespace {
@@ -398,21 +399,8 @@ std::string VectorImage::Document(const VectorLook& look) const {
 
 Rect VectorImage::Bounds(const VectorLook& look) const {
     Check(look);
-    auto handle = OpenHandle(*_document, _document->Write(look));
-    Vector2 size = _document->Size;
-    RsvgRectangle viewport{0, 0, size.x, size.y};
-    RsvgRectangle ink{}, logical{};
-    GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical, &error)) {
-        std::string message = error ? error->message : "unknown error";
-        if (error) g_error_free(error);
-        throw VectorError(fmt::format("{}: cannot measure the picture: {}", _document->Name, message));
-    }
-    Vector2 offset{_pivot.x * size.x, _pivot.y * size.y};
-    if (ink.width <= 0 || ink.height <= 0) return Rect{0, 0, 0, 0};
-    // The rasteriser measures from the top left with y down.
-    float left = float(ink.x), bottom = size.y - float(ink.y + ink.height);
-    return Rect{left - offset.x, bottom - offset.y, float(ink.width), float(ink.height)};
+    // Measured on the geometry: the rasteriser's own measure sometimes takes the origin in.
+    return VectorMesh::Build(*this, look, 0.05f).Bounds();
 }
 
 VectorRaster VectorImage::Rasterise(const VectorLook& look, float density) const {

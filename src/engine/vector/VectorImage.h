@@ -47,7 +47,7 @@ public:
     void SetPivot(Vector2 pivot) { _pivot = pivot; }
     // The ink of the authored look, in units around the pivot, y up.
     Rect Bounds() const { return _bounds; }
-    // The ink of the given look, strokes included.
+    // The ink of the given look, strokes included; filters and clips are not taken into account.
     Rect Bounds(const VectorLook& look) const;
 
     int LayerCount() const;

@@ -71,7 +71,7 @@ TEST(VectorCache, MakesRoomInAFullAtlasFromTheOldest) {
     auto image = Square("art/square.svg");
     // One page takes four 64 px drawings with their padding.
     VectorCache cache({.PageSize = 132, .Padding = 1, .MaxPages = 1});
-    std::vector<VectorSprite> sprites;
+    std::vector<VectorDrawing> sprites;
     for (uint8_t i = 0; i < 6; ++i) {
         auto look = image.NewLook();
         look.Fill(0, 0)->Color = Color32{i, 0, 0, 255};
