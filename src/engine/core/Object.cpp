@@ -1,0 +1,70 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include "engine/reflect/Registry.h"
+
+namespace engine {
+
+namespace {
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+} // namespace
+
+std::vector<detail::ObjectSlot>& detail::ObjectSlots() {
+    // Slot 0 stays empty: it is the null id.
+    static std::vector<ObjectSlot> slots(1);
+    return slots;
+}
+
+void detail::ThrowNullReference(const std::type_info& type) {
+    throw NullReferenceError(fmt::format("The {} is missing or has been destroyed", Demangled(type)));
+}
+
+void detail::ThrowInvalidCast(const Object* object, const std::type_info& type) {
+    throw InvalidCastError(fmt::format("{} is not a {}", object->DebugName(), Demangled(type)));
+}
+
+Object::Object() {
+    auto& slots = detail::ObjectSlots();
+    auto& free = FreeSlots();
+    uint32_t slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    detail::ObjectSlot& entry = slots[slot];
+    entry.object = this;
+    _id = {slot, entry.generation};
+}
+
+Object::~Object() {
+    auto& slots = detail::ObjectSlots();
+    detail::ObjectSlot& entry = slots[_id.slot];
+    entry.object = nullptr;
+    ++entry.generation;
+    FreeSlots().push_back(_id.slot);
+}
+
+const TypeInfo& Object::GetType() const {
+    return Registry::Of(typeid(*this));
+}
+
+std::string Object::DebugName() const {
+    return Demangled(typeid(*this));
+}
+
+} // namespace engine
