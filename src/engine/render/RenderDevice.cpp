@@ -67,7 +67,7 @@ void RenderDevice::Clear(const RenderTexture* target, Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, PixelRect rect) {
+std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, PixelRegion rect) {
     if (rect.Width < 0 || rect.Height < 0) throw std::invalid_argument("render device: negative read-back size");
     std::vector<Color32> pixels(static_cast<size_t>(rect.Width) * rect.Height);
     Bind(target);
@@ -169,7 +169,7 @@ void RenderDevice::UseMask(MaskInteraction mask) {
 
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     Bind(view.Target);
-    const PixelRect& vp = view.Viewport;
+    const PixelRegion& vp = view.Viewport;
     glViewport(vp.X, vp.Y, vp.Width, vp.Height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.X, vp.Y, vp.Width, vp.Height);
