@@ -16,7 +16,14 @@ void DrawList::Clear() {
     _levels.clear();
     _groups.clear();
     _sequence = 0;
+    _indexTotal = 0;
     _hasMasks = false;
+    _usesStencil = false;
+}
+
+uint32_t DrawList::NextSequence() {
+    if (_sequence > MaxSequence) throw std::length_error("draw list: too many draws in one list");
+    return _sequence++;
 }
 
 uint32_t DrawList::AddGroup(SortingLayer layer, int32_t order, uint32_t parent) {
@@ -28,42 +35,45 @@ uint32_t DrawList::AddGroup(SortingLayer layer, int32_t order, uint32_t parent) 
             _levels.push_back(_levels[outer.ChainStart + i]);
         group.ChainLength += outer.ChainLength;
     }
-    _levels.push_back({KeyOf(layer, order), _sequence++});
+    _levels.push_back(Pack(layer, order, NextSequence()));
     _groups.push_back(group);
     return static_cast<uint32_t>(_groups.size());
 }
 
-void DrawList::Place(Item& item, uint32_t group, uint64_t key, uint32_t sequence) {
-    Level own{key, sequence};
+void DrawList::Place(const Item& placed, uint32_t group, uint64_t level) {
+    auto index = static_cast<uint32_t>(_items.size());
+    Item& item = _items.emplace_back(placed);
+    _indexTotal += item.IndexCount;
     if (group == 0) {
         item.ChainStart = item.ChainLength = 0;
-        _entries.push_back({own.Key, own.Sequence, static_cast<uint32_t>(_items.size())});
-    } else {
-        if (group > _groups.size()) throw std::out_of_range(fmt::format("draw list: no sorting group {}", group));
-        Group outer = _groups[group - 1];
-        Level top = _levels[outer.ChainStart];
-        item.ChainStart = static_cast<uint32_t>(_levels.size());
-        item.ChainLength = outer.ChainLength;
-        for (uint32_t i = 1; i < outer.ChainLength; ++i)
-            _levels.push_back(_levels[outer.ChainStart + i]);
-        _levels.push_back(own);
-        _entries.push_back({top.Key, top.Sequence, static_cast<uint32_t>(_items.size())});
+        _entries.push_back({level, index});
+        return;
     }
-    _items.push_back(item);
+    if (group > _groups.size()) {
+        _items.pop_back();
+        _indexTotal -= placed.IndexCount;
+        throw std::out_of_range(fmt::format("draw list: no sorting group {}", group));
+    }
+    Group outer = _groups[group - 1];
+    item.ChainStart = static_cast<uint32_t>(_levels.size());
+    item.ChainLength = outer.ChainLength;
+    for (uint32_t i = 1; i < outer.ChainLength; ++i)
+        _levels.push_back(_levels[outer.ChainStart + i]);
+    _levels.push_back(level);
+    _entries.push_back({_levels[outer.ChainStart], index});
 }
 
-void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t vertexCount, uint32_t firstIndex,
-                    uint32_t indexCount) {
+void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount) {
     Item item{.Texture = state.Texture,
               .Material = state.Material,
               .FirstVertex = firstVertex,
-              .VertexCount = vertexCount,
               .FirstIndex = firstIndex,
               .IndexCount = indexCount,
               .Cutoff = 0.0f,
               .Kind = ItemKind::Geometry,
               .Mask = state.Mask};
-    Place(item, state.Key.Group, KeyOf(state.Key.Layer, state.Key.Order), _sequence++);
+    _usesStencil |= state.Mask != MaskInteraction::None;
+    Place(item, state.Key.Group, Pack(state.Key.Layer, state.Key.Order, NextSequence()));
 }
 
 namespace {
@@ -81,6 +91,15 @@ void Corners(const Matrix4x4& t, const Rect& local, const Rect& uv, Color32 colo
     out[3] = {{bx + yx, by + yy}, {u0, v1}, color};
 }
 
+// The same rounding as Color32::From (half to even), without leaving this file.
+inline uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lrint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+inline Color32 ToColor32(Color c) {
+    if (c == Color::White()) return {255, 255, 255, 255}; // nearly every sprite
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
 Color32 Modulate(Color32 a, Color32 b) {
     auto mul = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
@@ -91,9 +110,10 @@ Color32 Modulate(Color32 a, Color32 b) {
 void DrawList::AddQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, Color tint,
                        const DrawState& state) {
     auto first = static_cast<uint32_t>(_vertices.size());
-    _vertices.resize(first + 4);
-    Corners(transform, local, uv, Color32::From(tint), &_vertices[first]);
-    Push(state, first, 4, QuadIndices, 6);
+    Vertex corners[4];
+    Corners(transform, local, uv, ToColor32(tint), corners);
+    _vertices.insert(_vertices.end(), corners, corners + 4);
+    Push(state, first, QuadIndices, 6);
 }
 
 void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices,
@@ -105,15 +125,14 @@ void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> v
     if (vertices.empty() || indices.size() < 3) return;
     auto first = static_cast<uint32_t>(_vertices.size());
     auto firstIndex = static_cast<uint32_t>(_indices.size());
-    Color32 tint32 = Color32::From(tint);
+    Color32 tint32 = ToColor32(tint);
     for (const MeshVertex& v : vertices) {
         Vector3 p = transform.MultiplyPoint3x4(v.Position);
         _vertices.push_back({{p.x, p.y}, v.Uv, Modulate(v.Color, tint32)});
     }
     // Whole triangles only.
     _indices.insert(_indices.end(), indices.begin(), indices.begin() + indices.size() / 3 * 3);
-    Push(state, first, static_cast<uint32_t>(vertices.size()), firstIndex,
-         static_cast<uint32_t>(_indices.size() - firstIndex));
+    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex));
 }
 
 void DrawList::AddPolyline(const Matrix4x4& transform, std::span<const Vector3> points, const LineStyle& style,
@@ -152,7 +171,7 @@ void DrawList::AddPolyline(const Matrix4x4& transform, std::span<const Vector3> 
         if (i > 0) along += Vector2::Distance(world[i - 1], world[at]);
         float t = total > 0.0f ? along / total : 0.0f;
         float half = 0.5f * (style.StartWidth + (style.EndWidth - style.StartWidth) * t);
-        Color32 color = Color32::From(Color::Lerp(style.StartColor, style.EndColor, t));
+        Color32 color = ToColor32(Color::Lerp(style.StartColor, style.EndColor, t));
 
         bool hasPrev = loop || at > 0, hasNext = loop || at + 1 < count;
         Vector2 n0 = hasPrev ? normal(world[(at + count - 1) % count], world[at]) : Vector2();
@@ -177,53 +196,82 @@ void DrawList::AddPolyline(const Matrix4x4& transform, std::span<const Vector3> 
         uint32_t a = i * 2, b = a + 1, c = a + 2, d = a + 3;
         _indices.insert(_indices.end(), {a, b, c, c, b, d});
     }
-    Push(state, first, static_cast<uint32_t>(_vertices.size() - first), firstIndex,
-         static_cast<uint32_t>(_indices.size() - firstIndex));
+    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex));
 }
 
 void DrawList::AddMask(const Matrix4x4& transform, const Rect& local, const Rect& uv, const Texture* texture,
                        float alphaCutoff, const MaskRange& range) {
-    uint64_t back = KeyOf(range.BackLayer, range.BackOrder), front = KeyOf(range.FrontLayer, range.FrontOrder);
+    uint64_t back = Pack(range.BackLayer, range.BackOrder, 0), front = Pack(range.FrontLayer, range.FrontOrder, 0);
     if (front <= back) return;
     auto first = static_cast<uint32_t>(_vertices.size());
-    _vertices.resize(first + 4);
-    Corners(transform, local, uv, Color32{255, 255, 255, 255}, &_vertices[first]);
+    Vertex corners[4];
+    Corners(transform, local, uv, Color32{255, 255, 255, 255}, corners);
+    _vertices.insert(_vertices.end(), corners, corners + 4);
     Item item{.Texture = texture,
               .Material = nullptr,
               .FirstVertex = first,
-              .VertexCount = 4,
               .FirstIndex = QuadIndices,
               .IndexCount = 6,
               .Cutoff = alphaCutoff,
               .Kind = ItemKind::MaskAdd,
               .Mask = MaskInteraction::None};
-    Place(item, range.Group, back, MaskSequence | _sequence++);
+    Place(item, range.Group, back | MaskStep | NextSequence());
     item.Kind = ItemKind::MaskRemove;
-    Place(item, range.Group, front, MaskSequence | _sequence++);
+    Place(item, range.Group, front | MaskStep | NextSequence());
     _hasMasks = true;
-}
-
-bool DrawList::Less(const Entry& a, const Entry& b) const {
-    if (a.Key != b.Key) return a.Key < b.Key;
-    if (a.Sequence != b.Sequence) return a.Sequence < b.Sequence;
-    // Both lie in the same outermost group: compare further down.
-    const Item& x = _items[a.Item];
-    const Item& y = _items[b.Item];
-    uint32_t depth = std::min(x.ChainLength, y.ChainLength);
-    for (uint32_t i = 0; i < depth; ++i) {
-        const Level& p = _levels[x.ChainStart + i];
-        const Level& q = _levels[y.ChainStart + i];
-        if (p.Key != q.Key) return p.Key < q.Key;
-        if (p.Sequence != q.Sequence) return p.Sequence < q.Sequence;
-    }
-    return false;
+    _usesStencil = true;
 }
 
 void DrawList::Sort() {
-    auto less = [this](const Entry& a, const Entry& b) { return Less(a, b); };
+    size_t count = _entries.size();
+    if (count < 2) return;
     // Submission often follows the order already (one layer, rising orders): then there is nothing to move.
-    if (std::is_sorted(_entries.begin(), _entries.end(), less)) return;
-    std::stable_sort(_entries.begin(), _entries.end(), less);
+    bool sorted = true;
+    for (size_t i = 1; i < count && sorted; ++i)
+        sorted = _entries[i - 1].Key <= _entries[i].Key;
+    if (!sorted) {
+        // Least significant byte first, each pass stable; a byte that every key shares costs no pass.
+        uint32_t histogram[8][256] = {};
+        for (const Entry& e : _entries)
+            for (int b = 0; b < 8; ++b)
+                ++histogram[b][(e.Key >> (b * 8)) & 0xFF];
+        _sortScratch.resize(count);
+        Entry* from = _entries.data();
+        Entry* to = _sortScratch.data();
+        for (int b = 0; b < 8; ++b) {
+            uint32_t* bucket = histogram[b];
+            if (bucket[(from[0].Key >> (b * 8)) & 0xFF] == count) continue;
+            uint32_t offset = 0;
+            for (int i = 0; i < 256; ++i) {
+                uint32_t n = bucket[i];
+                bucket[i] = offset;
+                offset += n;
+            }
+            for (size_t i = 0; i < count; ++i)
+                to[bucket[(from[i].Key >> (b * 8)) & 0xFF]++] = from[i];
+            std::swap(from, to);
+        }
+        if (from != _entries.data()) std::copy(from, from + count, _entries.data());
+    }
+    if (_groups.empty()) return;
+    // Equal keys belong to one outermost group: order its members by the levels below.
+    auto deeper = [this](const Entry& a, const Entry& b) {
+        const Item& x = _items[a.Item];
+        const Item& y = _items[b.Item];
+        uint32_t depth = std::min(x.ChainLength, y.ChainLength);
+        for (uint32_t i = 0; i < depth; ++i) {
+            uint64_t p = _levels[x.ChainStart + i], q = _levels[y.ChainStart + i];
+            if (p != q) return p < q;
+        }
+        return false;
+    };
+    for (size_t start = 0; start < count;) {
+        size_t end = start + 1;
+        while (end < count && _entries[end].Key == _entries[start].Key)
+            ++end;
+        if (end - start > 1) std::sort(_entries.begin() + start, _entries.begin() + end, deeper);
+        start = end;
+    }
 }
 
 } // namespace engine

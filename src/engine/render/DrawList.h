@@ -94,19 +94,17 @@ private:
 
     enum class ItemKind : uint8_t { Geometry, MaskAdd, MaskRemove };
     static constexpr uint32_t QuadIndices = UINT32_MAX;
-    // Masks step in after every draw at their key, so they always sort behind ordinary draws there.
-    static constexpr uint32_t MaskSequence = 0x80000000u;
 
-    struct Level {
-        uint64_t Key;
-        uint32_t Sequence;
-        friend bool operator==(const Level&, const Level&) = default;
-    };
+    // A place in the order packed into one integer: layer (4 bits), order (32), then the submission sequence (28),
+    // whose top bit marks mask steps so that they come after every draw at their key.
+    static constexpr int SequenceBits = 28;
+    static constexpr uint64_t MaskStep = uint64_t{1} << (SequenceBits - 1);
+    static constexpr uint32_t MaxSequence = (1u << (SequenceBits - 1)) - 1;
+
     struct Item {
         const engine::Texture* Texture;
         const engine::Material* Material;
         uint32_t FirstVertex;
-        uint32_t VertexCount;
         uint32_t FirstIndex; // into _indices, relative to FirstVertex; QuadIndices for a quad
         uint32_t IndexCount;
         uint32_t ChainStart; // the sort levels below the top one, in _levels
@@ -116,8 +114,7 @@ private:
         MaskInteraction Mask;
     };
     struct Entry {
-        uint64_t Key;
-        uint32_t Sequence;
+        uint64_t Key; // the item's outermost level: its own, or its outermost group's
         uint32_t Item;
     };
     struct Group {
@@ -125,26 +122,29 @@ private:
         uint32_t ChainLength;
     };
 
-    static uint64_t KeyOf(SortingLayer layer, int32_t order) {
-        return (static_cast<uint64_t>(layer) << 32) | (static_cast<uint32_t>(order) ^ 0x80000000u);
+    static uint64_t Pack(SortingLayer layer, int32_t order, uint64_t sequence) {
+        return (static_cast<uint64_t>(layer) << 60) |
+               (static_cast<uint64_t>(static_cast<uint32_t>(order) ^ 0x80000000u) << SequenceBits) | sequence;
     }
-    void Push(const DrawState& state, uint32_t firstVertex, uint32_t vertexCount, uint32_t firstIndex,
-              uint32_t indexCount);
-    // Places an item at `key` (with its sequence) inside `group`.
-    void Place(Item& item, uint32_t group, uint64_t key, uint32_t sequence);
-    // Orders the entries back to front; stable, and total since every draw has its own sequence.
+    uint32_t NextSequence();
+    void Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount);
+    // Places an item at `level` inside `group`.
+    void Place(const Item& item, uint32_t group, uint64_t level);
+    // Orders the entries back to front. Every item has its own sequence, so the order is total and stable.
     void Sort();
-    bool Less(const Entry& a, const Entry& b) const;
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Item> _items;
     std::vector<Entry> _entries;
-    std::vector<Level> _levels;
+    std::vector<Entry> _sortScratch;
+    std::vector<uint64_t> _levels;
     std::vector<Group> _groups;
     std::vector<Vector2> _linePoints;
     uint32_t _sequence = 0;
+    uint32_t _indexTotal = 0;
     bool _hasMasks = false;
+    bool _usesStencil = false; // a mask, or a draw that tests for one
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ Matrix4x4 OrthographicViewProjection(const Matrix4x4& cameraToWorld, float size,
     return Matrix4x4::Ortho(-halfWidth, halfWidth, -size, size, zNear, zFar) * view;
 }
 
-PixelRect ViewportPixels(const Rect& normalized, int targetWidth, int targetHeight) {
+PixelRegion ViewportPixels(const Rect& normalized, int targetWidth, int targetHeight) {
     auto x0 = static_cast<int>(std::lround(std::clamp(normalized.x, 0.0f, 1.0f) * targetWidth));
     auto y0 = static_cast<int>(std::lround(std::clamp(normalized.y, 0.0f, 1.0f) * targetHeight));
     auto x1 = static_cast<int>(std::lround(std::clamp(normalized.x + normalized.width, 0.0f, 1.0f) * targetWidth));

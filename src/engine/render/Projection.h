@@ -12,6 +12,6 @@ Matrix4x4 OrthographicViewProjection(const Matrix4x4& cameraToWorld, float size,
                                      float zFar = 1000.0f);
 
 // A viewport given as fractions of the target (0..1, from the lower left) in whole pixels, clipped to the target.
-PixelRect ViewportPixels(const Rect& normalized, int targetWidth, int targetHeight);
+PixelRegion ViewportPixels(const Rect& normalized, int targetWidth, int targetHeight);
 
 } // namespace engine

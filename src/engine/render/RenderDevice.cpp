@@ -67,7 +67,7 @@ void RenderDevice::Clear(const RenderTexture* target, Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, PixelRect rect) {
+std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, PixelRegion rect) {
     if (rect.Width < 0 || rect.Height < 0) throw std::invalid_argument("render device: negative read-back size");
     std::vector<Color32> pixels(static_cast<size_t>(rect.Width) * rect.Height);
     Bind(target);
@@ -83,13 +83,17 @@ void RenderDevice::Finish() {
 void RenderDevice::Upload(const DrawList& list) {
     size_t vertexBytes = list._vertices.size() * sizeof(Vertex);
     size_t indexBytes = _indexScratch.size() * sizeof(uint32_t);
+    // Storage is only ever grown: a fresh allocation each frame costs page faults in a software driver.
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    // Orphaning the storage each frame lets the driver hand out fresh memory instead of waiting on last frame's draws.
-    if (vertexBytes > _vertexCapacity) _vertexCapacity = std::max(vertexBytes, _vertexCapacity * 3 / 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
+    if (vertexBytes > _vertexCapacity) {
+        _vertexCapacity = std::max(vertexBytes, _vertexCapacity * 3 / 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list._vertices.data());
-    if (indexBytes > _indexCapacity) _indexCapacity = std::max(indexBytes, _indexCapacity * 3 / 2);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity), nullptr, GL_STREAM_DRAW);
+    if (indexBytes > _indexCapacity) {
+        _indexCapacity = std::max(indexBytes, _indexCapacity * 3 / 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indexScratch.data());
 }
 
@@ -165,13 +169,13 @@ void RenderDevice::UseMask(MaskInteraction mask) {
 
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     Bind(view.Target);
-    const PixelRect& vp = view.Viewport;
+    const PixelRegion& vp = view.Viewport;
     glViewport(vp.X, vp.Y, vp.Width, vp.Height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.X, vp.Y, vp.Width, vp.Height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    GLbitfield clear = list._hasMasks ? GL_STENCIL_BUFFER_BIT : 0;
+    GLbitfield clear = list._usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
     if (view.ClearColor) {
         Color c = *view.ClearColor;
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -179,12 +183,15 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     }
     glClearStencil(0);
     if (clear) glClear(clear);
+    // Triangles are clipped to the viewport anyway; the scissor was for the clear.
+    glDisable(GL_SCISSOR_TEST);
     if (list.Empty()) return;
 
     list.Sort();
 
     // Indices in drawing order, cut into batches wherever the state changes.
-    _indexScratch.clear();
+    _indexScratch.resize(list._indexTotal);
+    uint32_t* out = _indexScratch.data();
     _batches.clear();
     const Texture* lastTexture = nullptr;
     const Material* lastMaterial = nullptr;
@@ -196,7 +203,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         const Material* material = item.Material ? item.Material : _default.get();
         bool geometry = item.Kind == DrawList::ItemKind::Geometry;
         if (!open || !geometry || texture != lastTexture || material != lastMaterial || item.Mask != lastMask) {
-            _batches.push_back({static_cast<uint32_t>(_indexScratch.size()), 0, entry.Item});
+            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item});
             open = geometry;
             lastTexture = texture;
             lastMaterial = material;
@@ -204,10 +211,12 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         }
         uint32_t base = item.FirstVertex;
         if (item.FirstIndex == DrawList::QuadIndices) {
-            _indexScratch.insert(_indexScratch.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+            out[0] = base, out[1] = base + 1, out[2] = base + 2, out[3] = base + 2, out[4] = base + 3, out[5] = base;
+            out += 6;
         } else {
+            const uint32_t* in = list._indices.data() + item.FirstIndex;
             for (uint32_t i = 0; i < item.IndexCount; ++i)
-                _indexScratch.push_back(base + list._indices[item.FirstIndex + i]);
+                *out++ = base + in[i];
         }
         _batches.back().IndexCount += item.IndexCount;
     }
@@ -219,7 +228,12 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_STENCIL_TEST);
+    // A stencil test costs a software rasteriser on every pixel, so it is on only for lists that need it.
+    bool stencil = list._usesStencil;
+    if (stencil)
+        glEnable(GL_STENCIL_TEST);
+    else
+        glDisable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glActiveTexture(GL_TEXTURE0);
     _shader = nullptr;
@@ -233,7 +247,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         if (item.Kind == DrawList::ItemKind::Geometry) {
             UseMaterial(item.Material ? *item.Material : *_default, view);
             UseTexture(texture);
-            if (maskState != item.Mask) {
+            if (stencil && maskState != item.Mask) {
                 UseMask(item.Mask);
                 maskState = item.Mask;
             }
@@ -265,7 +279,6 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     _stats.Vertices += list._vertices.size();
 
     glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

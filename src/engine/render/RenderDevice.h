@@ -18,7 +18,7 @@ namespace engine {
 /// Where and how one camera's draw list lands.
 struct CameraView {
     Matrix4x4 ViewProjection;
-    PixelRect Viewport;                    // in the target's pixels
+    PixelRegion Viewport;                  // in the target's pixels
     std::optional<Color> ClearColor;       // cleared inside the viewport first, when set
     const RenderTexture* Target = nullptr; // none: the window's back buffer
 };
@@ -45,7 +45,7 @@ public:
     // Clears the whole target (colour and stencil).
     void Clear(const RenderTexture* target, Color color);
     // RGBA rows from the bottom up, as GL reads them.
-    std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRect rect);
+    std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRegion rect);
     // Waits until the GPU has done everything asked so far.
     void Finish();
 

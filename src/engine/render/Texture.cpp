@@ -54,7 +54,7 @@ Texture::~Texture() {
     if (_handle) glDeleteTextures(1, &_handle);
 }
 
-void Texture::Update(PixelRect rect, std::span<const Color32> pixels, AlphaForm form) {
+void Texture::Update(PixelRegion rect, std::span<const Color32> pixels, AlphaForm form) {
     if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 || rect.X + rect.Width > _width ||
         rect.Y + rect.Height > _height)
         throw std::out_of_range(fmt::format("texture: rectangle {},{} {}x{} leaves the {}x{} texture", rect.X, rect.Y,

@@ -8,9 +8,9 @@
 namespace engine {
 
 /// A rectangle of whole pixels from its lower left corner.
-struct PixelRect {
+struct PixelRegion {
     int X = 0, Y = 0, Width = 0, Height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    friend bool operator==(const PixelRegion&, const PixelRegion&) = default;
 };
 
 /// Whether pixel colours already carry their alpha (the form blending wants) or are to be multiplied on upload.
@@ -33,7 +33,7 @@ public:
 
     // Replaces a sub-rectangle, as an atlas page gains a sprite. Throws std::out_of_range when it leaves the texture
     // or the pixel count does not match.
-    void Update(PixelRect rect, std::span<const Color32> pixels, AlphaForm form = AlphaForm::Straight);
+    void Update(PixelRegion rect, std::span<const Color32> pixels, AlphaForm form = AlphaForm::Straight);
     void SetWrap(TextureWrap wrap);
     TextureWrap Wrap() const { return _wrap; }
 
