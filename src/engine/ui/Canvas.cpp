@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ void Canvas::OnDisable() {
 
 float Canvas::ScaleFactor() const {
     if (_scaling == CanvasScaling::ConstantPixelSize) return _constantScale;
-    Vector2 screen = UiScreen::Size();
+    Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     if (screen.x <= 0.0f || screen.y <= 0.0f || _referenceSize.x <= 0.0f || _referenceSize.y <= 0.0f) return 1.0f;
     float logWidth = std::log2(screen.x / _referenceSize.x);
     float logHeight = std::log2(screen.y / _referenceSize.y);
@@ -58,7 +58,7 @@ RectTransform& Canvas::Rect() const {
 
 void Canvas::Refresh() {
     RectTransform& rect = Rect();
-    Vector2 screen = UiScreen::Size();
+    Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     float scale = ScaleFactor();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});

@@ -24,19 +24,8 @@ struct PointerState {
     bool released = false;
 };
 
-struct Fed {
-    enum class Kind { Pointer, Text, Key };
-    Kind kind = Kind::Pointer;
-    int pointerId = 0;
-    TouchPhase phase = TouchPhase::Began;
-    Vector2 position;
-    std::string text;
-    UiKey key = UiKey::Enter;
-};
-
 struct State {
     std::map<int, PointerState> pointers;
-    std::vector<Fed> queue;
     float dragThreshold = 10.0f;
     Ref<Object> focused;
     bool installed = false;
@@ -175,15 +164,15 @@ void Release(PointerState& p, Entity* target, bool canceled) {
     p.down = false;
 }
 
-void HandlePointer(const Fed& fed) {
+void HandlePointer(const Touch& fed) {
     State& s = S();
-    bool known = s.pointers.contains(fed.pointerId);
-    PointerState& p = s.pointers[fed.pointerId];
+    bool known = s.pointers.contains(fed.fingerId);
+    PointerState& p = s.pointers[fed.fingerId];
     p.released = false;
     std::optional<UiHit> hit = EventSystem::Raycast(fed.position);
     Entity* target = hit ? &hit->graphic->GetEntity() : nullptr;
     bool moved = known && fed.position != p.lastPosition;
-    p.data.pointerId = fed.pointerId;
+    p.data.pointerId = fed.fingerId;
     p.data.delta = known ? fed.position - p.lastPosition : Vector2::Zero();
     p.data.position = fed.position;
     p.data.worldPosition = hit ? hit->worldPosition : Vector3(fed.position.x, fed.position.y, 0.0f);
@@ -224,48 +213,24 @@ std::optional<Vector2> PointerEventData::LocalPosition(const RectTransform& rect
     return rect.WorldToLocalPoint(canvas->ScreenToWorld(position));
 }
 
-void EventSystem::FeedPointer(int pointerId, TouchPhase phase, Vector2 position) {
-    Fed fed;
-    fed.pointerId = pointerId;
-    fed.phase = phase;
-    fed.position = position;
-    S().queue.push_back(fed);
-}
-
-void EventSystem::FeedText(std::string utf8) {
-    Fed fed;
-    fed.kind = Fed::Kind::Text;
-    fed.text = std::move(utf8);
-    S().queue.push_back(std::move(fed));
-}
-
-void EventSystem::FeedKey(UiKey key) {
-    Fed fed;
-    fed.kind = Fed::Kind::Key;
-    fed.key = key;
-    S().queue.push_back(fed);
+void EventSystem::HandleTouch(const Touch& touch) {
+    HandlePointer(touch);
 }
 
 void EventSystem::Process() {
     State& s = S();
     Canvas::RefreshAll();
     std::erase_if(s.pointers, [](const auto& entry) { return entry.second.released; });
-    std::vector<Fed> queue = std::move(s.queue);
-    s.queue.clear();
-    for (const Fed& fed : queue) {
-        if (fed.kind == Fed::Kind::Pointer) {
-            HandlePointer(fed);
-            continue;
-        }
-        auto* handler = dynamic_cast<IFocusHandler*>(s.focused.Get());
-        if (!handler) continue;
-        Runtime::Guard("a focus handler", [&] {
-            if (fed.kind == Fed::Kind::Text)
-                handler->OnTextInput(fed.text);
-            else
-                handler->OnKey(fed.key);
-        });
-    }
+    for (const Touch& touch : Input::Touches())
+        HandlePointer(touch);
+    auto* handler = dynamic_cast<IFocusHandler*>(s.focused.Get());
+    if (!handler) return;
+    Runtime::Guard("a focus handler", [&] {
+        if (!Input::TypedText().empty()) handler->OnTextInput(Input::TypedText());
+        for (Key key :
+             {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End, Key::Return, Key::Escape})
+            if (Input::GetKeyDown(key) && s.focused.Get()) handler->OnKey(key);
+    });
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) {
@@ -312,7 +277,6 @@ void EventSystem::SetFocused(IFocusHandler* handler) {
 void EventSystem::Reset() {
     State& s = S();
     s.pointers.clear();
-    s.queue.clear();
     s.focused.Reset();
 }
 

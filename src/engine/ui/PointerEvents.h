@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -76,8 +77,6 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
-enum class UiKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
-
 /// The element that has the keyboard: it gets typed text and editing keys until another element is pressed.
 class IFocusHandler {
 public:
@@ -85,7 +84,8 @@ public:
     virtual void OnFocus() {}
     virtual void OnBlur() {}
     virtual void OnTextInput(std::string_view /*utf8*/) {}
-    virtual void OnKey(UiKey /*key*/) {}
+    // Editing keys that went down: backspace, delete, arrows, home, end, return, escape.
+    virtual void OnKey(Key /*key*/) {}
 };
 
 } // namespace engine

@@ -7,34 +7,43 @@ namespace engine {
 void Text::Describe(Type<Text>& type) {
     type.Base<Graphic>()
         .Field("text", &Text::_text)
-        .Field("fontSize", &Text::_fontSize)
-        .Field("alignment", &Text::_alignment)
-        .Field("rich", &Text::_rich)
-        .Field("wrap", &Text::_wrap)
-        .Field("shrinkToFit", &Text::_shrinkToFit)
-        .Field("minFontSize", &Text::_minFontSize)
-        .Field("lineSpacing", &Text::_lineSpacing)
+        .Field("style", &Text::_style)
         .Field("visibleCharacters", &Text::_visibleCharacters)
         .Method("SetText", &Text::SetText);
 }
 
-TextLayoutRequest Text::Request() const {
-    return Request(Rect().GetRect().Size());
+void Text::Sync(std::optional<float> width, std::optional<float> height) const {
+    if (_laidText != _text || !_laidStyle) {
+        _layout.SetText(_text);
+        _laidText = _text;
+    }
+    if (!_laidStyle || !(*_laidStyle == _style)) {
+        _layout.SetStyle(_style);
+        _laidStyle = _style;
+    }
+    if (_laidWidth != width || _laidHeight != height) {
+        _layout.SetBox(width, height);
+        _laidWidth = width;
+        _laidHeight = height;
+    }
+    if (_laidVisible != _visibleCharacters) {
+        _layout.SetVisibleCharacters(_visibleCharacters < 0 ? std::nullopt : std::optional<int>(_visibleCharacters));
+        _laidVisible = _visibleCharacters;
+    }
 }
 
-TextLayoutRequest Text::Request(Vector2 box) const {
-    TextLayoutRequest request;
-    request.text = _text;
-    request.fontSize = _fontSize;
-    request.rich = _rich;
-    request.wrap = _wrap;
-    request.box = box;
-    request.shrinkToFit = _shrinkToFit;
-    request.minFontSize = _minFontSize;
-    request.lineSpacing = _lineSpacing;
-    request.alignment = _alignment;
-    request.visibleCharacters = _visibleCharacters;
-    return request;
+const TextLayout& Text::Layout() const {
+    Vector2 size = Rect().GetRect().Size();
+    Sync(size.x, size.y);
+    return _layout;
+}
+
+std::optional<std::string> Text::LinkAtWorld(Vector3 world) const {
+    std::optional<Vector2> local = Rect().WorldToLocalPoint(world);
+    if (!local) return std::nullopt;
+    engine::Rect r = Rect().GetRect();
+    // Layout space runs from the top left corner, y downwards.
+    return Layout().LinkAt({local->x - r.x, r.y + r.height - local->y});
 }
 
 void Text::Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const {
@@ -47,10 +56,8 @@ void Text::Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) co
 
 void Text::CalculateLayout(int axis) {
     // Horizontally the text wants its unwrapped width; vertically its height wrapped at the width it was given.
-    Vector2 box = axis == 0 ? Vector2(0.0f, 0.0f) : Vector2(Rect().GetRect().width, 0.0f);
-    TextLayoutRequest request = Request(box);
-    request.shrinkToFit = false;
-    _preferred[axis] = TextLayouts::Current().Measure(request)[axis];
+    Sync(Rect().GetRect().width, Rect().GetRect().height);
+    _preferred[axis] = axis == 0 ? _layout.PreferredSize().x : _layout.PreferredSize(Rect().GetRect().width).y;
 }
 
 bool Text::WantsPointerEvent(PointerEventType type) const {
@@ -58,10 +65,7 @@ bool Text::WantsPointerEvent(PointerEventType type) const {
 }
 
 void Text::OnPointerClick(PointerEventData& data) {
-    std::optional<Vector2> local = Rect().WorldToLocalPoint(data.worldPosition);
-    if (!local) return;
-    engine::Rect r = Rect().GetRect();
-    if (auto link = TextLayouts::Current().LinkAt(Request(), *local - r.Min())) OnLinkClicked.Raise(*link);
+    if (auto link = LinkAtWorld(data.worldPosition)) OnLinkClicked.Raise(*link);
 }
 
 } // namespace engine

@@ -2,60 +2,57 @@
 
 #include <string>
 
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/TextLayoutPort.h"
 
 namespace engine {
 
-/// A block of text in its rectangle: size, colour, alignment, rich tags, shrink-to-fit and a visible-character limit.
-/// Its layout comes from the text module; it offers its preferred size to layout groups and size fitters.
+/// A block of text in its rectangle: its style (size, colour, alignment, rich tags, shrink-to-fit) and a
+/// visible-character limit that keeps the layout. It offers its preferred size to layout groups and size fitters,
+/// and raises OnLinkClicked when a link tag is tapped.
 class Text : public Graphic, public ILayoutSource, public IPointerClickHandler {
 public:
     static void Describe(Type<Text>& type);
 
     const std::string& Value() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
-    float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
-    TextAlignment Alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
-    bool Rich() const { return _rich; }
-    void SetRich(bool rich) { _rich = rich; }
-    bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
-    bool ShrinkToFit() const { return _shrinkToFit; }
-    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
-    float MinFontSize() const { return _minFontSize; }
-    void SetMinFontSize(float size) { _minFontSize = size; }
+    const TextStyle& Style() const { return _style; }
+    void SetStyle(const TextStyle& style) { _style = style; }
+    float FontSize() const { return _style.Size; }
+    void SetFontSize(float size) { _style.Size = size; }
+    // -1 shows every character.
     int VisibleCharacters() const { return _visibleCharacters; }
     void SetVisibleCharacters(int count) { _visibleCharacters = count; }
 
-    // The request for the current rectangle, or for a given box.
-    TextLayoutRequest Request() const;
-    TextLayoutRequest Request(Vector2 box) const;
+    // The layout for the current text, style and rectangle; the renderer rasterises it.
+    const TextLayout& Layout() const;
+    // The link under a world point, if any.
+    std::optional<std::string> LinkAtWorld(Vector3 world) const;
 
-    // A link tag's target when it is tapped; only then does the text take clicks from the elements below it.
     Event<const std::string&> OnLinkClicked;
 
     void Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const override;
     void CalculateLayout(int axis) override;
     float PreferredSize(int axis) const override { return _preferred[axis]; }
+    // Only a text with link listeners takes clicks; others let them through to the button beneath.
     bool WantsPointerEvent(PointerEventType type) const override;
     void OnPointerClick(PointerEventData& data) override;
 
 private:
+    void Sync(std::optional<float> width, std::optional<float> height) const;
+
     std::string _text;
-    float _fontSize = 24.0f;
-    TextAlignment _alignment = TextAlignment::MiddleCenter;
-    bool _rich = true;
-    bool _wrap = true;
-    bool _shrinkToFit = false;
-    float _minFontSize = 10.0f;
-    float _lineSpacing = 1.0f;
+    TextStyle _style;
     int _visibleCharacters = -1;
+
     Vector2 _preferred;
+    mutable TextLayout _layout;
+    mutable std::string _laidText;
+    mutable std::optional<TextStyle> _laidStyle;
+    mutable std::optional<float> _laidWidth, _laidHeight;
+    mutable int _laidVisible = -1;
 };
 
 } // namespace engine

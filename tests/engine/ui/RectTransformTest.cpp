@@ -38,7 +38,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotsGiveScreenRectsUnderScaledCanvas) {
     RectOf(inner).SetAnchors({0.5f, 0.5f}, {1.0f, 0.5f});
 
     for (const Case& c : cases) {
-        UiScreen::SetSize(c.screen);
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         canvas->SetMatchWidthOrHeight(c.match);
         Canvas::RefreshAll();
         float scale = std::exp2(std::lerp(std::log2(c.screen.x / 1280.0f), std::log2(c.screen.y / 720.0f), c.match));

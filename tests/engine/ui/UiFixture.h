@@ -4,11 +4,12 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 
 namespace engine::test {
 
@@ -19,8 +20,9 @@ protected:
         Runtime::Reset();
         EventSystem::Reset();
         EventSystem::SetDragThreshold(10.0f);
-        UiScreen::SetSize({1280.0f, 720.0f});
-        UiScreen::SetSafeArea(std::nullopt);
+        Input::Reset();
+        Screen::SetSize(1280, 720);
+        Screen::SetSafeArea(Rect{});
         canvasEntity = &Entity::Create("Canvas", nullptr, &Registry::Of<RectTransform>());
         canvas = &canvasEntity->AddComponent<Canvas>();
         Canvas::RefreshAll();
@@ -28,6 +30,7 @@ protected:
     void TearDown() override {
         Runtime::Reset();
         EventSystem::Reset();
+        Input::Reset();
     }
 
     static RectTransform& RectOf(Entity& entity) { return dynamic_cast<RectTransform&>(entity.GetTransform()); }
@@ -43,9 +46,23 @@ protected:
     }
     // Screen pixels of a canvas point given from the screen centre (the canvas is unscaled at 1280x720).
     static Vector2 At(float x, float y) { return {640.0f + x, 360.0f + y}; }
-    void Touch(int id, TouchPhase phase, Vector2 pixels) {
-        EventSystem::FeedPointer(id, phase, pixels);
-        Runtime::Frame(1.0 / 60.0);
+    // One frame each, as the host delivers them.
+    static void Frame() { Runtime::Frame(1.0 / 60.0); }
+    static void Down(int finger, Vector2 pixels) {
+        Input::PointerDown(finger, pixels);
+        Frame();
+    }
+    static void Move(int finger, Vector2 pixels) {
+        Input::PointerMove(finger, pixels);
+        Frame();
+    }
+    static void Up(int finger, Vector2 pixels) {
+        Input::PointerUp(finger, pixels);
+        Frame();
+    }
+    static void Tap(int finger, Vector2 pixels) {
+        Down(finger, pixels);
+        Up(finger, pixels);
     }
 
     Entity* canvasEntity = nullptr;
