@@ -23,8 +23,7 @@ UiDrawItem Graphic::RectItem(const UiDrawState& state) const {
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i = 0; i < 4; ++i)
         item.corners[i] = {corners[i], uvs[i]};
-    item.color = _color;
-    item.color.a *= state.alpha;
+    item.color = {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * state.alpha};
     item.clip = state.clip;
     return item;
 }

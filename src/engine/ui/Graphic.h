@@ -25,6 +25,9 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // A multiplier over the colour that transitions (a button's press tint) set, leaving the authored colour alone.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -38,6 +41,7 @@ protected:
     UiDrawItem RectItem(const UiDrawState& state) const;
 
     Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget = true;
 };
 
