@@ -11,7 +11,7 @@ namespace engine {
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
         .Field("sprite", &Image::_sprite)
-        .Field("type", &Image::_type)
+        .Field("imageType", &Image::_type)
         .Field("border", &Image::_border)
         .Field("fillCenter", &Image::_fillCenter)
         .Field("fillMethod", &Image::_fillMethod)

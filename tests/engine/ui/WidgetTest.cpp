@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/SourceFolder.h"
 
 namespace engine::test {
 namespace {
@@ -184,6 +187,21 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndDropdownPicksAnOption) {
     Tap(0, At(500, 300));
     EXPECT_FALSE(dropdown.IsShown()) << "a tap beside the list closes it";
     EXPECT_EQ(dropdown.Value(), 2);
+}
+
+TEST_F(WidgetTest, ContentBuildsAWiredButtonOnItsOwnCanvas) {
+    Content::UnmountAll();
+    Content::Mount(::test::SourceFolder() + "/tests/fixtures/content");
+    InstallContentLayer();
+    Screen::SetSize(1024, 768);
+    Entity& panel = Instantiate(*Resources::Load<Template>("templates/ui/ShopPanel"));
+    Content::UnmountAll();
+    EXPECT_EQ(panel.GetComponent<Canvas>()->SortOrder(), 2);
+    Shop& shop = *panel.Find("Shop")->GetComponent<Shop>();
+    // Matched by height, 768 / 720: the button's corner is 16 units in from the lower right.
+    float scale = 768.0f / 720.0f;
+    Tap(0, {1024.0f - 20.0f * scale, 20.0f * scale});
+    EXPECT_EQ(shop.calls, (Strings{"buy 2"}));
 }
 
 } // namespace
