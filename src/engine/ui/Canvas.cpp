@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
@@ -63,24 +64,34 @@ void Canvas::Refresh() {
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scale);
-    ICanvasCamera* camera = _mode == CanvasMode::Camera ? _camera.Get() : nullptr;
-    Vector3 centre = camera ? camera->ScreenToWorld(screen * 0.5f) : Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
-    float worldScale = camera ? scale * camera->WorldUnitsPerPixel() : scale;
+    Camera* camera = GetCamera();
+    Vector3 centre = camera ? ScreenToWorld(screen * 0.5f) : Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+    float viewportPixels = screen.y * (camera ? camera->ViewportRect().height : 1.0f);
+    float worldScale =
+        camera && viewportPixels > 0.0f ? scale * 2.0f * camera->OrthographicSize() / viewportPixels : scale;
     if (rect.Position() != centre) rect.SetPosition(centre);
     Vector3 local(worldScale, worldScale, 1.0f);
     if (rect.LocalScale() != local) rect.SetLocalScale(local);
     LayoutRebuilder::ForceRebuild(rect);
 }
 
+Camera* Canvas::GetCamera() const {
+    return _mode == CanvasMode::Camera ? _camera.Get() : nullptr;
+}
+
 Vector3 Canvas::ScreenToWorld(Vector2 pixel) const {
-    if (_mode == CanvasMode::Camera)
-        if (ICanvasCamera* camera = _camera.Get()) return camera->ScreenToWorld(pixel);
+    if (Camera* camera = GetCamera()) {
+        // The canvas lies in the plane z = 0, which is what the camera draws.
+        float distance = -camera->GetTransform().Position().z;
+        Vector3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, distance}, Screen::Width(), Screen::Height());
+        return {world.x, world.y, 0.0f};
+    }
     return {pixel.x, pixel.y, Rect().Position().z};
 }
 
 void Canvas::BuildDrawList(UiDrawList& list) const {
     list.sortOrder = _sortOrder;
-    list.overlay = _mode == CanvasMode::Overlay || !_camera;
+    list.overlay = GetCamera() == nullptr;
     list.items.clear();
     WalkCanvas(*this,
                [&](const Graphic& graphic, const UiNodeState& state) { graphic.Populate(list.items, state.draw); });
@@ -91,8 +102,8 @@ std::vector<Canvas*> Canvas::Sorted() {
     for (Canvas* canvas : LiveCanvases())
         if (canvas->IsActiveAndEnabled()) sorted.push_back(canvas);
     std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
-        bool overlayA = a->_mode == CanvasMode::Overlay || !a->_camera;
-        bool overlayB = b->_mode == CanvasMode::Overlay || !b->_camera;
+        bool overlayA = a->GetCamera() == nullptr;
+        bool overlayB = b->GetCamera() == nullptr;
         if (overlayA != overlayB) return !overlayA;
         return a->_sortOrder < b->_sortOrder;
     });

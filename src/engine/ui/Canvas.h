@@ -7,16 +7,8 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
-
-/// What a camera-space canvas needs from the camera that shows it.
-class ICanvasCamera {
-public:
-    virtual ~ICanvasCamera() = default;
-    // The world point under a screen pixel (origin bottom left), in the plane the canvas lies in.
-    virtual Vector3 ScreenToWorld(Vector2 pixel) const = 0;
-    virtual float WorldUnitsPerPixel() const = 0;
-};
 
 enum class CanvasMode { Overlay, Camera };
 constexpr auto Describe(CanvasMode) {
@@ -30,8 +22,8 @@ constexpr auto Describe(CanvasScaling) {
 }
 
 /// The root of a UI tree: sizes its rectangle to the screen, scaled from a reference size, and places it on the
-/// screen (overlay, where world units are pixels) or in front of a camera. Higher sort orders draw and take hits
-/// above lower ones; overlay canvases lie above camera ones.
+/// screen (overlay, where world units are pixels) or in the plane z = 0 that a camera shows. Higher sort orders draw
+/// and take hits above lower ones; overlay canvases lie above camera ones.
 class Canvas : public Component {
 public:
     static void Describe(Type<Canvas>& type);
@@ -49,7 +41,9 @@ public:
     void SetMatchWidthOrHeight(float match) { _match = match; }
     // The scale of a constant-pixel-size canvas.
     void SetConstantScale(float scale) { _constantScale = scale; }
-    void SetCamera(Ref<ICanvasCamera> camera) { _camera = camera; }
+    void SetCamera(Ref<Camera> camera) { _camera = camera; }
+    // The camera of a camera-space canvas; null for an overlay.
+    Camera* GetCamera() const;
 
     // Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
@@ -76,7 +70,7 @@ private:
     Vector2 _referenceSize{1280.0f, 720.0f};
     float _match = 0.5f;
     float _constantScale = 1.0f;
-    Ref<ICanvasCamera> _camera;
+    Ref<Camera> _camera;
 };
 
 } // namespace engine

@@ -1,0 +1,99 @@
+#include "../render/RenderFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine::test {
+namespace {
+
+using ::test::Black;
+using ::test::Red;
+
+/// An overlay canvas on a 64x64 screen, drawn into the fixture's target one canvas unit a pixel.
+class UiDrawingTest : public ::test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Runtime::Reset();
+        Screen::SetSize(Size, Size);
+        root = &Entity::Create("Canvas", nullptr, &Registry::Of<RectTransform>());
+        canvas = &root->AddComponent<Canvas>();
+        canvas->SetScaling(CanvasScaling::ConstantPixelSize);
+    }
+    void TearDown() override {
+        Runtime::Reset();
+        Screen::SetSize(1280, 720);
+    }
+    Entity& Box(Entity& parent, Vector2 centre, Vector2 size) {
+        Entity& e = Entity::Create("box", &parent, &Registry::Of<RectTransform>());
+        auto& rect = dynamic_cast<RectTransform&>(e.GetTransform());
+        rect.SetAnchoredPosition(centre);
+        rect.SetSizeDelta(size);
+        return e;
+    }
+    void DrawUi() {
+        Canvas::RefreshAll();
+        UiRenderer renderer(*device, [] { return std::pair(Size, Size); });
+        UiDrawList items;
+        canvas->BuildDrawList(items);
+        list.Clear();
+        renderer.Collect(items, canvas->ScaleFactor(), list);
+        device->Draw(list,
+                     {Matrix4x4::Ortho(0, Size, 0, Size, -100, 100), {0, 0, Size, Size}, Color::Black(), target.get()});
+    }
+
+    Entity* root = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
+    Entity& mask = Box(*root, {0, 0}, {10, 40});
+    mask.AddComponent<RectMask>();
+    Box(mask, {0, 0}, {30, 30}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    DrawUi();
+    EXPECT_EQ(At(32, 32), Red);
+    EXPECT_EQ(At(28, 32), Red) << "inside the mask";
+    EXPECT_EQ(At(22, 32), Black) << "the image goes on, the mask does not";
+    EXPECT_EQ(At(32, 10), Black) << "outside the image";
+}
+
+TEST_F(UiDrawingTest, AHalfRadialFillCoversHalfTheImage) {
+    Image& image = Box(*root, {0, 0}, {40, 40}).AddComponent<Image>();
+    image.SetColor({1, 0, 0, 1});
+    image.SetImageType(ImageType::Filled);
+    image.SetFillMethod(FillMethod::Radial);
+    image.SetFillOrigin(FillOrigin::Top);
+    image.SetFillAmount(0.5f);
+    DrawUi();
+    // Clockwise from the top, half a turn covers the right half.
+    EXPECT_EQ(At(40, 40), Red);
+    EXPECT_EQ(At(40, 20), Red);
+    EXPECT_EQ(At(24, 40), Black);
+    EXPECT_EQ(At(24, 20), Black);
+}
+
+TEST_F(UiDrawingTest, TextShowsInsideItsRectangle) {
+    Text& text = Box(*root, {0, 0}, {60, 30}).AddComponent<Text>();
+    TextStyle style;
+    style.Size = 24;
+    style.Color = {1, 1, 1, 1};
+    text.SetStyle(style);
+    text.SetText("Hi");
+    DrawUi();
+    std::vector<Color32> pixels = device->ReadPixels(target.get(), {0, 0, Size, Size});
+    int lit = 0, outside = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            if (pixels[y * Size + x].r > 128) (y >= 17 && y < 47 ? lit : outside)++;
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+} // namespace
+} // namespace engine::test
