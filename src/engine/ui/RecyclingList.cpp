@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -15,7 +16,10 @@ void RecyclingList::Describe(Type<RecyclingList>& type) {
         .Field("itemSize", &RecyclingList::_itemSize)
         .Field("spacing", &RecyclingList::_spacing)
         .Field("paddingStart", &RecyclingList::_paddingStart)
-        .Field("paddingEnd", &RecyclingList::_paddingEnd);
+        .Field("paddingEnd", &RecyclingList::_paddingEnd)
+        .Field("cellTemplate", &RecyclingList::_cellTemplate)
+        .Method("SetCount", &RecyclingList::SetCount)
+        .Method("RefillFrom", &RecyclingList::RefillFrom);
 }
 
 ScrollRect& RecyclingList::Scroll() const {
@@ -141,8 +145,12 @@ void RecyclingList::Refresh() {
             _free.pop_back();
         }
         if (!cell) {
-            if (!MakeCell) throw std::logic_error(fmt::format("{} has no cell source", GetEntity().Path()));
-            cell = &MakeCell(content);
+            if (MakeCell)
+                cell = &MakeCell(content);
+            else if (Entity* original = _cellTemplate.Get())
+                cell = &Instantiate(*original, &content.GetEntity());
+            else
+                throw std::logic_error(fmt::format("{} has no cell source", GetEntity().Path()));
         }
         _visible[index] = Ref<Entity>(cell);
         Place(*cell, index);

@@ -17,8 +17,8 @@ class RecyclingList : public Component {
 public:
     static void Describe(Type<RecyclingList>& type);
 
-    // The cell source: makes a new cell under the content when none is free. Returned cells are deactivated and
-    // kept; `OnCellReturned` hears of each.
+    // The cell source: makes a new cell under the content when none is free; unset, the cell template is copied.
+    // Returned cells are deactivated and kept; `OnCellReturned` hears of each.
     std::function<Entity&(RectTransform& content)> MakeCell;
     std::function<void(Entity& cell)> OnCellReturned;
     // The data source: fills a cell for an index.
@@ -43,6 +43,8 @@ public:
     void SetVertical(bool vertical) { _vertical = vertical; }
     void SetFixedItemSize(float size) { _itemSize = size; }
     void SetSpacing(float spacing) { _spacing = spacing; }
+    // An entity, usually inactive, that new cells copy.
+    void SetCellTemplate(Ref<Entity> cell) { _cellTemplate = cell; }
 
 private:
     void OnLateUpdate() override;
@@ -61,6 +63,7 @@ private:
     float _spacing = 0.0f;
     float _paddingStart = 0.0f;
     float _paddingEnd = 0.0f;
+    Ref<Entity> _cellTemplate;
 
     int _count = 0;
     // Where each item starts along the list, and after the last the end of the list.

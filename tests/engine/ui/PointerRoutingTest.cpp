@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 
@@ -129,6 +130,25 @@ TEST_F(PointerRoutingTest, CanvasSortOrderAndMasksDecideBetweenCanvases) {
     Tap(0, At(-60, 0));
     EXPECT_EQ(Log(), (Strings{"low.down", "low.up", "low.click", "high.down", "high.up", "high.click", "low.down",
                               "low.up", "low.click"}));
+}
+
+TEST_F(PointerRoutingTest, ACameraCanvasTakesHitsThroughItsCamera) {
+    Entity& eye = Entity::Create("Camera");
+    eye.GetTransform().SetPosition({100, 50, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographicSize(5);
+    canvas->SetMode(CanvasMode::Camera);
+    canvas->SetCamera(Ref<Camera>(&camera));
+    // 200 canvas units right of the centre, on a 1280x720 screen that shows 10 world units high.
+    Image& image = ImageBox("target", nullptr, {200, 0}, {100, 100});
+    image.GetEntity().AddComponent<PointerRecorder>();
+    Canvas::RefreshAll();
+    Vector3 centre = RectOf(image.GetEntity()).Position();
+    EXPECT_NEAR(centre.x, 100 + 200 * 10.0f / 720.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 50, 1e-3f);
+    Tap(0, At(230, 30));
+    Tap(0, At(270, 30));
+    EXPECT_EQ(Log(), (Strings{"target.down", "target.up", "target.click"}));
 }
 
 TEST_F(PointerRoutingTest, EventsBubbleToTheNearestAncestorThatHandlesThem) {

@@ -97,5 +97,21 @@ TEST_F(ScrollListTest, CountChangesAndRefillKeepCellsBound) {
     EXPECT_EQ(list->VisibleCells().rbegin()->first, 2) << "cells past the end are put away";
 }
 
+TEST_F(ScrollListTest, CellsCopyTheTemplateWhenNoSourceIsGiven) {
+    Image& original = ImageBox("template", view, {0, 0}, {10, 10});
+    original.GetEntity().SetActive(false);
+    list->MakeCell = nullptr;
+    list->SetCellTemplate(Ref<Entity>(&original.GetEntity()));
+    list->SetCount(4);
+    Frame();
+    ASSERT_EQ(list->VisibleCells().size(), 4u);
+    for (const auto& [index, cell] : list->VisibleCells()) {
+        EXPECT_TRUE(cell->ActiveInHierarchy());
+        EXPECT_TRUE(cell->GetComponent<Image>());
+        EXPECT_EQ(bound[cell->Id()], index);
+    }
+    EXPECT_FALSE(original.GetEntity().ActiveSelf()) << "the template itself stays put away";
+}
+
 } // namespace
 } // namespace engine::test
