@@ -25,6 +25,13 @@ void Image::SetFillAmount(float amount) {
     _fillAmount = Mathf::Clamp01(amount);
 }
 
+std::optional<Vector2> UiSprites::Size(const std::string& path) {
+    std::optional<Sprite> sprite = Find(path);
+    if (!sprite || !sprite->Page) return std::nullopt;
+    return Vector2(std::fabs(sprite->Uv.width) * static_cast<float>(sprite->Page->Width()),
+                   std::fabs(sprite->Uv.height) * static_cast<float>(sprite->Page->Height()));
+}
+
 float Image::PreferredSize(int axis) const {
     std::optional<Vector2> size = UiSprites::Size(_sprite);
     return size ? (*size)[axis] : -1.0f;

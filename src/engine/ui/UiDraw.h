@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -48,15 +50,23 @@ struct UiDrawList {
     std::vector<UiDrawItem> items;
 };
 
-/// Sprite facts the UI needs from the renderer: the picture's size in pixels, to slice it and to size elements to it.
+/// Where images find their pictures: the vector art module installs a source that turns a sprite path into a part of
+/// an atlas page. Without one, images draw as plain colour and offer no size of their own.
 class UiSprites {
 public:
-    using SizeOf = std::optional<Vector2> (*)(const std::string& sprite);
-    static std::optional<Vector2> Size(const std::string& sprite) { return _sizeOf ? _sizeOf(sprite) : std::nullopt; }
-    static void SetResolver(SizeOf sizeOf) { _sizeOf = sizeOf; }
+    using Source = std::function<std::optional<Sprite>(const std::string& path)>;
+    static void SetSource(Source source) { Installed() = std::move(source); }
+    static std::optional<Sprite> Find(const std::string& path) {
+        return path.empty() || !Installed() ? std::nullopt : Installed()(path);
+    }
+    // The picture's size in its own pixels, which are canvas units.
+    static std::optional<Vector2> Size(const std::string& path);
 
 private:
-    static inline SizeOf _sizeOf = nullptr;
+    static Source& Installed() {
+        static Source source;
+        return source;
+    }
 };
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/UiDraw.h"
 
 namespace engine {
@@ -21,8 +20,6 @@ class Text;
 /// at the canvas's pixel density and kept until they change.
 class UiRenderer {
 public:
-    using SpriteSource = std::function<std::optional<Sprite>(const std::string& path)>;
-
     UiRenderer(RenderDevice& device, std::function<std::pair<int, int>()> windowSize);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -31,8 +28,6 @@ public:
     // Hooks the drawing into the draw phase, after the cameras; undone when the renderer goes.
     void Install();
     void DrawFrame();
-    // How an image's sprite path becomes a part of a texture; without one, images draw as plain colour.
-    void SetSpriteSource(SpriteSource source) { _sprites = std::move(source); }
 
     // Appends a canvas's items to a draw list as world-space meshes; `density` is pixels per world unit for text.
     void Collect(const UiDrawList& items, float density, DrawList& list);
@@ -43,7 +38,6 @@ private:
 
     RenderDevice& _device;
     std::function<std::pair<int, int>()> _windowSize;
-    SpriteSource _sprites;
     DrawList _list;
     UiDrawList _items;
     std::unordered_map<ObjectId, std::unique_ptr<TextTexture>> _texts;

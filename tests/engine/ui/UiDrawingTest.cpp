@@ -63,6 +63,33 @@ TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
     EXPECT_EQ(At(32, 10), Black) << "outside the image";
 }
 
+TEST_F(UiDrawingTest, ASlicedImageKeepsItsCornersAtTheirSize) {
+    auto page = std::make_shared<Texture>(32, 32);
+    UiSprites::SetSource([page](const std::string& path) -> std::optional<Sprite> {
+        if (path != "art/ui/panel") return std::nullopt;
+        return Sprite{page, {0.0f, 0.0f, 0.5f, 0.5f}, {}};
+    });
+    Image& image = Box(*root, {0, 0}, {40, 20}).AddComponent<Image>();
+    image.SetSprite("art/ui/panel");
+    image.SetImageType(ImageType::Sliced);
+    image.SetBorder({4, 4, 4, 4});
+    EXPECT_EQ(UiSprites::Size("art/ui/panel"), Vector2(16, 16));
+    Canvas::RefreshAll();
+    UiDrawList items;
+    canvas->BuildDrawList(items);
+    UiSprites::SetSource(nullptr);
+    ASSERT_EQ(items.items.size(), 9u);
+    // The lower left corner: 4 canvas units on the screen, a quarter of the 16-pixel picture.
+    const UiDrawItem& corner = items.items[0];
+    EXPECT_EQ(corner.corners[0].position, Vector3(12, 22, 0));
+    EXPECT_EQ(corner.corners[2].position, Vector3(16, 26, 0));
+    EXPECT_EQ(corner.corners[2].uv, Vector2(0.25f, 0.25f));
+    // The middle stretches.
+    const UiDrawItem& middle = items.items[4];
+    EXPECT_EQ(middle.corners[0].position, Vector3(16, 26, 0));
+    EXPECT_EQ(middle.corners[2].position, Vector3(48, 38, 0));
+}
+
 TEST_F(UiDrawingTest, AHalfRadialFillCoversHalfTheImage) {
     Image& image = Box(*root, {0, 0}, {40, 40}).AddComponent<Image>();
     image.SetColor({1, 0, 0, 1});
