@@ -35,9 +35,10 @@ float Area(const VectorMesh& mesh) {
 }
 
 VectorImage Picture(std::string_view body) {
-    return VectorImage::Parse("art/mesh.svg", std::string(R"svg(<svg xmlns="http://www.w3.org/2000/svg" )svg") +
-                                                  R"svg(viewBox="0 0 100 100" data-pivot="0 0">)svg" +
-                                                  std::string(body) + "</svg>");
+    std::string text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-pivot="0 0">)svg";
+    text.append(body);
+    text.append("</svg>");
+    return VectorImage::Parse("art/mesh.svg", text);
 }
 
 } // namespace
