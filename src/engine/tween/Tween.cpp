@@ -571,17 +571,16 @@ void KillNode(Node& node, bool complete, bool silent) {
 void Collect() {
     TweenState& state = State();
     std::erase_if(state.order, [](Node* node) { return node->killed || node->parent; });
-    for (auto it = state.nodes.begin(); it != state.nodes.end();) {
-        Node* node = it->second.get();
-        // Children go with their sequence.
-        Node* root = node;
+    // Decided before anything is freed: children look up through their sequence.
+    std::vector<uint64_t> dead;
+    for (auto& [id, node] : state.nodes) {
+        Node* root = node.get();
         while (root->parent)
             root = root->parent;
-        if (root->killed)
-            it = state.nodes.erase(it);
-        else
-            ++it;
+        if (root->killed) dead.push_back(id);
     }
+    for (uint64_t id : dead)
+        state.nodes.erase(id);
 }
 
 void Update() {
