@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/animation/ClipSampler.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 
@@ -52,6 +53,11 @@ void Animator::Describe(Type<Animator>& type) {
         .Field("layers", &Animator::_layers)
         .Field("speed", &Animator::_speed);
 }
+
+Animator::Animator() : _sampler(std::make_unique<ClipSampler>()) {}
+Animator::~Animator() = default;
+Animation::Animation() : _sampler(std::make_unique<ClipSampler>()) {}
+Animation::~Animation() = default;
 
 void Animator::OnMade() {
     Prepare();
@@ -263,7 +269,7 @@ void Animator::Step(float seconds) {
         if (runtime.next.state >= 0) {
             ClipSampler::Pose next;
             if (auto& clip = runtime.clips[runtime.next.state]) ClipSampler::Sample(*clip, runtime.next.time, next);
-            _sampler.Blend(pose, next, weight, root);
+            _sampler->Blend(pose, next, weight, root);
             if (weight >= 0.5f) {
                 sprites = runtime.clips[runtime.next.state].get();
                 spriteTime = runtime.next.time;
@@ -273,10 +279,10 @@ void Animator::Step(float seconds) {
                 runtime.next = {};
             }
         }
-        _sampler.Blend(final, pose, l == 0 ? 1.0f : _layers[l].weight, root);
-        if (sprites && (l == 0 || _layers[l].weight >= 0.5f)) _sampler.ApplySprites(*sprites, spriteTime, root);
+        _sampler->Blend(final, pose, l == 0 ? 1.0f : _layers[l].weight, root);
+        if (sprites && (l == 0 || _layers[l].weight >= 0.5f)) _sampler->ApplySprites(*sprites, spriteTime, root);
     }
-    _sampler.Apply(final, root);
+    _sampler->Apply(final, root);
 }
 
 void NamedClip::Describe(Type<NamedClip>& type) {
@@ -335,8 +341,8 @@ void Animation::Step(float seconds) {
     _time += seconds;
     ClipSampler::Pose pose;
     ClipSampler::Sample(clip, _time, pose);
-    _sampler.Apply(pose, GetEntity());
-    _sampler.ApplySprites(clip, _time, GetEntity());
+    _sampler->Apply(pose, GetEntity());
+    _sampler->ApplySprites(clip, _time, GetEntity());
     if (!clip.loop && _time >= clip.length) _playing = -1;
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/ClipSampler.h"
 #include "engine/core/Component.h"
 
 namespace engine {
+
+struct AnimationClip;
+class ClipSampler;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -63,6 +65,8 @@ struct AnimatorLayer {
 class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);
+    Animator();
+    ~Animator() override;
 
     // Jumps to the state at once; a negative time keeps the time it has when it is already in that state.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
@@ -121,7 +125,7 @@ private:
 
     std::vector<std::pair<std::string, ParameterValue>> _values;
     std::vector<LayerRuntime> _runtime;
-    ClipSampler _sampler;
+    std::unique_ptr<ClipSampler> _sampler;
     bool _prepared = false;
 };
 
@@ -135,6 +139,8 @@ struct NamedClip {
 class Animation : public Component {
 public:
     static void Describe(Type<Animation>& type);
+    Animation();
+    ~Animation() override;
 
     // Empty: the default clip (the first, unless content names one). False when there is no such clip.
     bool Play(std::string_view name = {});
@@ -155,7 +161,7 @@ private:
     std::vector<std::shared_ptr<const AnimationClip>> _loaded;
     int _playing = -1;
     float _time = 0.0f;
-    ClipSampler _sampler;
+    std::unique_ptr<ClipSampler> _sampler;
 };
 
 } // namespace engine

@@ -99,7 +99,8 @@ private:
 /// update after being made.
 class Tween {
 public:
-    // Any value: float, Vector2, Vector3, Color or Quaternion, through a getter and a setter.
+    // Any value: float, Vector2, Vector3, Color or Quaternion, through a getter and a setter. When they reach into an
+    // object, name it with SetTarget so that the tween dies with it; the transform shortcuts do that themselves.
     template <class T>
     static TweenHandle To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/JsonContentReader.h"
 #include "engine/core/Runtime.h"
