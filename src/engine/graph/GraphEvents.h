@@ -13,6 +13,7 @@ class Entity;
 
 /// Named events raised on an entity, heard by its graphs (in component order) and then by code hooked there.
 /// Raising is synchronous and re-entrant, exceptions reach the raiser, and a dead or doomed entity hears nothing.
+/// Graphs hear while their machine is active and enabled; hooks hear as long as the entity and their owner live.
 class GraphEvents {
 public:
     using Callback = std::function<void(std::span<const Value>)>;

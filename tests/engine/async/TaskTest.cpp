@@ -153,6 +153,11 @@ TEST_F(TaskTest, ScaledDelaysStopAtTimeScaleZeroAndRealOnesDoNot) {
     Time::SetTimeScale(1.0f);
 }
 
+Task<int> Failing() {
+    co_await NextFrame();
+    throw std::out_of_range("no such plot");
+}
+
 TEST_F(TaskTest, WhenAnyTiesGoToTheFirstListed) {
     bool a = false, b = false;
     Task<void> early = Wait(0.2f, Clock::Scaled, a);
@@ -176,6 +181,11 @@ TEST_F(TaskTest, WhenAnyTiesGoToTheFirstListed) {
     EXPECT_FALSE(all.IsDone());
     Frames(10);
     EXPECT_TRUE(all.IsSucceeded());
+
+    // The first failure in list order is the one that reaches the awaiter.
+    Task<void> failed = WhenAll(CompletedTask(), Failing(), Failing());
+    Frames(2);
+    EXPECT_THROW(failed.Result(), std::out_of_range);
 }
 
 // The token parameter is the coroutine's own: every wait inside honours it.
@@ -223,10 +233,6 @@ TEST_F(TaskTest, OwnerDeathDropsTheCoroutineSilently) {
     EXPECT_EQ(TaskScheduler::PendingCount(), 0);
 }
 
-Task<int> Failing() {
-    co_await NextFrame();
-    throw std::out_of_range("no such plot");
-}
 Task<std::string> Awaiting() {
     try {
         co_await Failing();
@@ -300,10 +306,18 @@ TEST_F(TaskTest, RoutinesStartInsideTheCallAndStopOnDeactivationOnly) {
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_EQ(Trace().size(), 2u) << "deactivation stopped it for good";
 
+    // Stopped through its handle while it waits, it never resumes.
+    Trace().clear();
+    routine = StartRoutine(host, host.Steps());
+    routine.Stop();
+    Frames(3);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"step 1"}));
+    EXPECT_FALSE(routine.IsRunning());
+
     host.GetEntity().SetActive(false);
     RoutineHandle refused = StartRoutine(host, host.Steps());
     EXPECT_FALSE(refused);
-    EXPECT_EQ(Trace().size(), 2u);
+    EXPECT_EQ(Trace().size(), 1u);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("inactive"), std::string::npos);
 }
