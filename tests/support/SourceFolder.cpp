@@ -1,5 +1,7 @@
 #include "support/SourceFolder.h"
 
 namespace test {
-std::string SourceFolder() { return GORB_SOURCE_FOLDER; }
+std::string SourceFolder() {
+    return GORB_SOURCE_FOLDER;
+}
 } // namespace test

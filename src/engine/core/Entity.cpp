@@ -210,7 +210,7 @@ Component& Entity::AddComponent(const TypeInfo& type) {
     for (const TypeInfo* required : type.RequiredComponents()) {
         bool present = false;
         for (const auto& component : _components)
-            if (!component->IsDoomed() && component->GetType().IsA(*required)) present = true;
+            if (!component->IsDoomed() && required->IsInstance(*component)) present = true;
         if (!present) AddComponent(*required);
     }
     std::unique_ptr<Object> object = type.CreateObject();

@@ -1,11 +1,10 @@
 #include "engine/core/Runtime.h"
 
-#include <time.h>
-
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/time/Clock.h"
 
 namespace engine {
 
@@ -39,12 +38,6 @@ RuntimeState& State() {
     static RuntimeState state;
     return state;
 }
-double BootSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-const double processStart = BootSeconds();
 } // namespace
 
 void Runtime::Renumber() {
@@ -54,7 +47,7 @@ void Runtime::Renumber() {
 }
 
 double Time::RealTime() {
-    return BootSeconds() - processStart;
+    return Clock::RealTimeSinceStart();
 }
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook, int order) {

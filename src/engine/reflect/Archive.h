@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ public:
     // Elements of the array being read, when the form knows it in advance; else -1.
     virtual int64_t ArraySize() { return -1; }
     virtual void Skip() = 0;
+    // A string member of the object about to be read, looked at before reading it; content names a component's
+    // type this way, wherever the key stands.
+    virtual std::optional<std::string> PeekMember(std::string_view key) = 0;
     // Unknown fields are errors unless the reader is lenient (stored blobs of older versions are).
     virtual bool Strict() const { return true; }
     virtual void ReadObjectRef(ObjectRefRequest request);

@@ -14,6 +14,8 @@ namespace engine {
 
 class Object;
 class Component;
+class Transform;
+class DataAsset;
 
 /// Base of polymorphic records: saved values whose concrete type is stored by its registry name.
 class Record {
@@ -77,6 +79,10 @@ public:
     const TypeInfo* Base() const { return _base; }
     bool IsA(const TypeInfo& other) const;
     bool IsComponent() const { return _component; }
+    bool IsTransform() const { return _transform; }
+    bool IsDataAsset() const { return _dataAsset; }
+    // Whether an object is of this type or derives from it, whether or not Describe named the bases.
+    bool IsInstance(const Object& object) const { return _isInstance && _isInstance(object); }
     // Update order among components; lower runs first, equal ones in the order they were enabled.
     int ExecutionOrder() const { return _executionOrder; }
     std::span<const TypeInfo* const> RequiredComponents() const { return _required; }
@@ -115,6 +121,9 @@ private:
     const TypeInfo* _base = nullptr;
     void* (*_toBase)(void*) = nullptr;
     bool _component = false;
+    bool _transform = false;
+    bool _dataAsset = false;
+    bool (*_isInstance)(const Object&) = nullptr;
     int _executionOrder = 0;
     std::vector<const TypeInfo*> _required;
     std::vector<std::unique_ptr<FieldInfo>> _fields;
@@ -295,6 +304,9 @@ struct RegistryAccess {
         if constexpr (std::is_base_of_v<Object, T>) {
             info._fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
             info._component = std::is_base_of_v<Component, T>;
+            info._transform = std::is_base_of_v<Transform, T>;
+            info._dataAsset = std::is_base_of_v<DataAsset, T>;
+            info._isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 info._createObject = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         }

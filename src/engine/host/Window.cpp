@@ -1,0 +1,103 @@
+#include "engine/host/Window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace engine {
+
+struct Window::Native {
+    SDL_Window* Handle = nullptr;
+    SDL_GLContext Context = nullptr;
+};
+
+namespace {
+
+std::runtime_error SdlError(const char* what) {
+    return std::runtime_error(fmt::format("window: {}: {}", what, SDL_GetError()));
+}
+
+} // namespace
+
+Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot start the video driver");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= settings.Visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+
+    _native->Handle = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.Width, settings.Height, flags);
+    if (!_native->Handle) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw SdlError("cannot open a window");
+    }
+    _native->Context = SDL_GL_CreateContext(_native->Handle);
+    if (!_native->Context) {
+        SDL_DestroyWindow(_native->Handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw SdlError("cannot make a GL ES 3.0 context with a stencil");
+    }
+    SDL_GL_MakeCurrent(_native->Handle, _native->Context);
+    // Frame pacing is the loop's job; a blocking swap would hide its timing.
+    SDL_GL_SetSwapInterval(0);
+}
+
+std::unique_ptr<Window> Window::Headless(int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return std::make_unique<Window>(
+        WindowSettings{.Title = "headless", .Width = width, .Height = height, .Resizable = false, .Visible = false});
+}
+
+Window::~Window() {
+    SDL_GL_MakeCurrent(_native->Handle, nullptr);
+    SDL_GL_DeleteContext(_native->Context);
+    SDL_DestroyWindow(_native->Handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(_native->Handle, &size.Width, &size.Height);
+    return size;
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(_native->Handle);
+}
+
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(_native->Handle, _native->Context);
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_native->Handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_native->Handle, title.c_str());
+}
+
+uint32_t Window::Id() const {
+    return SDL_GetWindowID(_native->Handle);
+}
+
+std::string Window::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+} // namespace engine

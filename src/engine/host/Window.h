@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// How a window opens.
+struct WindowSettings {
+    std::string Title = "Gorb";
+    int Width = 1280;
+    int Height = 720;
+    bool Fullscreen = false;
+    bool Resizable = true;
+    // Shown on screen; a hidden window still draws into its back buffer.
+    bool Visible = true;
+};
+
+/// A size in whole pixels.
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(PixelSize, PixelSize) = default;
+};
+
+/// A window with a current GL ES 3.0 context (8-bit stencil, no vsync); the context lives as long as the window.
+class Window {
+public:
+    // Throws std::runtime_error naming what failed (no video driver, no GL ES 3 context).
+    explicit Window(const WindowSettings& settings);
+    // A hidden window on the offscreen video driver: draws without any display, for tests and tools.
+    static std::unique_ptr<Window> Headless(int width = 1280, int height = 720);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    PixelSize DrawableSize() const;
+    void Swap();
+    void MakeCurrent();
+    void SetFullscreen(bool fullscreen);
+    void SetTitle(const std::string& title);
+    // The id that the video driver puts on this window's events.
+    uint32_t Id() const;
+    // The name of the video driver in use ("x11", "wayland", "offscreen", ...).
+    std::string VideoDriver() const;
+
+private:
+    struct Native;
+    std::unique_ptr<Native> _native;
+};
+
+} // namespace engine

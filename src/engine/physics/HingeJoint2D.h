@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsWorld2D.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+/// Pins this entity's body to a connected body, or to the world, with optional angle limits and a motor.
+class HingeJoint2D : public Component {
+public:
+    static void Describe(Type<HingeJoint2D>& type);
+
+    Ref<Rigidbody2D> ConnectedBody() const { return _connectedBody; }
+    void SetConnectedBody(Ref<Rigidbody2D> body);
+    void SetLimits(bool useLimits, float lowerAngle, float upperAngle);
+    void SetMotor(bool useMotor, float speed, float maxTorque);
+    bool UseLimits() const { return _useLimits; }
+    float LowerAngle() const { return _lowerAngle; }
+    float UpperAngle() const { return _upperAngle; }
+    // Degrees of this body relative to the connected one, from where they were pinned; 0 before the first step.
+    float JointAngle() const;
+    float JointSpeed() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Physics2D;
+    // Pins once both bodies exist; called before each step.
+    void Connect();
+    void Disconnect();
+
+    Ref<Rigidbody2D> _connectedBody;
+    Vector2 _anchor;
+    Vector2 _connectedAnchor;
+    bool _autoConfigureConnectedAnchor = true;
+    bool _enableCollision = false;
+    bool _useLimits = false;
+    float _lowerAngle = 0.0f;
+    float _upperAngle = 359.0f;
+    bool _useMotor = false;
+    float _motorSpeed = 0.0f;
+    float _maxMotorTorque = 10000.0f;
+    JointHandle2D _joint;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+/// The engine's own materials.
+enum class BuiltinMaterial : uint8_t { Plain, Grey, Sketch, Outline, PatternBrush };
+
+// The vertex stage every sprite shader shares. A custom shader (a UI soft mask, say) starts from it and reads
+// `vUv`, `vColor` (premultiplied tint) and `vWorld`; uniforms `_ViewProjection`, `_Viewport` (x, y, width, height in
+// pixels) and `_MainTex_TexelSize` (1/w, 1/h, w, h) are set by the device when declared.
+std::string_view SpriteVertexSource();
+
+// Compiles one of the built-in shaders with its property defaults. Needs a current context.
+std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);
+
+// Writes the stencil where the texture's alpha exceeds `_Cutoff`; colour writes are off meanwhile.
+std::shared_ptr<Shader> CompileMaskShader();
+
+} // namespace engine

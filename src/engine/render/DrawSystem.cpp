@@ -1,0 +1,77 @@
+#include "engine/render/DrawSystem.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Projection.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+
+namespace engine {
+
+DrawSystem::DrawSystem(RenderDevice& device, std::function<std::pair<int, int>()> windowSize)
+    : _device(device), _windowSize(std::move(windowSize)) {}
+
+DrawSystem::~DrawSystem() {
+    if (_hook >= 0) Runtime::RemoveHook(_hook);
+}
+
+void DrawSystem::Install() {
+    if (_hook < 0) _hook = Runtime::AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+}
+
+void DrawSystem::DrawFrame() {
+    for (Camera* camera : Camera::ByDepth())
+        Runtime::Guard("drawing a camera", [&] { DrawCamera(*camera); });
+}
+
+namespace {
+
+// The nearest enabled sorting group on the entity or above it.
+const SortingGroup* NearestGroup(const Entity* entity) {
+    for (; entity; entity = entity->Parent())
+        if (auto group = entity->GetComponent<SortingGroup>(); group && group->Enabled()) return group.Get();
+    return nullptr;
+}
+
+} // namespace
+
+uint32_t DrawSystem::GroupFor(const SortingGroup& group) {
+    if (auto found = _groups.find(&group); found != _groups.end()) return found->second;
+    const Entity* above = group.GetEntity().Parent();
+    uint32_t parent = above ? GroupOf(*above) : 0;
+    uint32_t id = _list.AddGroup(group.Layer(), group.Order(), parent);
+    _groups.emplace(&group, id);
+    return id;
+}
+
+uint32_t DrawSystem::GroupOf(const Entity& entity) {
+    const SortingGroup* group = NearestGroup(&entity);
+    return group ? GroupFor(*group) : 0;
+}
+
+void DrawSystem::DrawCamera(const Camera& camera) {
+    const RenderTexture* target = camera.TargetTexture().get();
+    auto [width, height] = target ? std::pair(target->Width(), target->Height()) : _windowSize();
+    PixelRegion viewport = ViewportPixels(camera.ViewportRect(), width, height);
+    if (viewport.Width <= 0 || viewport.Height <= 0) return;
+
+    _list.Clear();
+    _groups.clear();
+    bool grouped = SortingGroup::EnabledCount() > 0;
+    for (const SpriteMask* mask : SpriteMask::Active())
+        if (camera.Sees(mask->GetEntity().Layer())) mask->Collect(_list, grouped ? GroupOf(mask->GetEntity()) : 0);
+    for (const Renderer* renderer : Renderer::Active())
+        if (camera.Sees(renderer->GetEntity().Layer()))
+            renderer->Collect(_list, grouped ? GroupOf(renderer->GetEntity()) : 0);
+
+    CameraView view{.ViewProjection = camera.ViewProjection(static_cast<float>(viewport.Width) / viewport.Height),
+                    .Viewport = viewport,
+                    .ClearColor = camera.BackgroundColor(),
+                    .Target = target};
+    _device.Draw(_list, view);
+}
+
+} // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/render/RenderDevice.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+RenderDevice::RenderDevice() {
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version) throw std::runtime_error("render device: no current GL context");
+    for (size_t i = 0; i < _builtins.size(); ++i)
+        _builtins[i] = CompileBuiltinShader(static_cast<BuiltinMaterial>(i));
+    _maskShader = CompileMaskShader();
+    _default = std::make_unique<Material>(_builtins[0], "Default");
+    Color32 white{255, 255, 255, 255};
+    _white = std::make_shared<Texture>(1, 1, std::span<const Color32>(&white, 1), AlphaForm::Premultiplied);
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, Position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, Uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, Color)));
+    glBindVertexArray(0);
+}
+
+RenderDevice::~RenderDevice() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+Material RenderDevice::CreateMaterial(BuiltinMaterial material) const {
+    return Material(BuiltinShader(material));
+}
+
+const std::shared_ptr<const Shader>& RenderDevice::BuiltinShader(BuiltinMaterial material) const {
+    auto index = static_cast<size_t>(material);
+    if (index >= _builtins.size()) throw std::out_of_range("render device: no such built-in material");
+    return _builtins[index];
+}
+
+void RenderDevice::Bind(const RenderTexture* target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+}
+
+void RenderDevice::Clear(const RenderTexture* target, Color color) {
+    Bind(target);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, PixelRegion rect) {
+    if (rect.Width < 0 || rect.Height < 0) throw std::invalid_argument("render device: negative read-back size");
+    std::vector<Color32> pixels(static_cast<size_t>(rect.Width) * rect.Height);
+    Bind(target);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(rect.X, rect.Y, rect.Width, rect.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void RenderDevice::Finish() {
+    glFinish();
+}
+
+void RenderDevice::Upload(const DrawList& list) {
+    size_t vertexBytes = list._vertices.size() * sizeof(Vertex);
+    size_t indexBytes = _indexScratch.size() * sizeof(uint32_t);
+    // Storage is only ever grown: a fresh allocation each frame costs page faults in a software driver.
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    if (vertexBytes > _vertexCapacity) {
+        _vertexCapacity = std::max(vertexBytes, _vertexCapacity * 3 / 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list._vertices.data());
+    if (indexBytes > _indexCapacity) {
+        _indexCapacity = std::max(indexBytes, _indexCapacity * 3 / 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indexScratch.data());
+}
+
+void RenderDevice::UseMaterial(const Material& material, const CameraView& view) {
+    const Shader& shader = *material.GetShader();
+    if (_shader != &shader) {
+        glUseProgram(shader.Handle());
+        _shader = &shader;
+        _material = nullptr;
+        _texture = nullptr; // its texel size goes to this program too
+        // Cheap enough to set again at each switch; switches are what batching keeps rare.
+        glUniformMatrix4fv(shader.Location("_ViewProjection"), 1, GL_FALSE, &view.ViewProjection.m[0][0]);
+        int viewport = shader.Location("_Viewport");
+        if (viewport >= 0)
+            glUniform4f(viewport, static_cast<float>(view.Viewport.X), static_cast<float>(view.Viewport.Y),
+                        static_cast<float>(view.Viewport.Width), static_cast<float>(view.Viewport.Height));
+    }
+    if (_material == &material) return;
+    _material = &material;
+    for (const MaterialProperty& property : material.Properties()) {
+        const Shader::Uniform* uniform = shader.Find(property.Name);
+        if (!uniform) continue;
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (uniform->Type == Shader::UniformType::Float) glUniform1f(uniform->Location, value);
+                    if (uniform->Type == Shader::UniformType::Int)
+                        glUniform1i(uniform->Location, static_cast<int>(value));
+                } else if constexpr (std::is_same_v<T, int>) {
+                    if (uniform->Type == Shader::UniformType::Int) glUniform1i(uniform->Location, value);
+                    if (uniform->Type == Shader::UniformType::Float)
+                        glUniform1f(uniform->Location, static_cast<float>(value));
+                } else if constexpr (std::is_same_v<T, Vector4>) {
+                    glUniform4f(uniform->Location, value.x, value.y, value.z, value.w);
+                } else if constexpr (std::is_same_v<T, Color>) {
+                    glUniform4f(uniform->Location, value.r, value.g, value.b, value.a);
+                } else if constexpr (std::is_same_v<T, TextureProperty>) {
+                    if (uniform->Unit <= 0) return; // "_MainTex" is the draw's own texture
+                    const Texture& texture = value.Value ? *value.Value : *_white;
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform->Unit));
+                    glBindTexture(GL_TEXTURE_2D, texture.Handle());
+                    glActiveTexture(GL_TEXTURE0);
+                    int st = shader.Location(property.Name + "_ST");
+                    if (st >= 0) glUniform4f(st, value.Scale.x, value.Scale.y, value.Offset.x, value.Offset.y);
+                    int texel = shader.Location(property.Name + "_TexelSize");
+                    if (texel >= 0)
+                        glUniform4f(texel, 1.0f / texture.Width(), 1.0f / texture.Height(),
+                                    static_cast<float>(texture.Width()), static_cast<float>(texture.Height()));
+                }
+            },
+            property.Value);
+    }
+}
+
+void RenderDevice::UseTexture(const Texture& texture) {
+    if (_texture == &texture) return;
+    _texture = &texture;
+    glBindTexture(GL_TEXTURE_2D, texture.Handle());
+    int texel = _shader ? _shader->Location("_MainTex_TexelSize") : -1;
+    if (texel >= 0)
+        glUniform4f(texel, 1.0f / texture.Width(), 1.0f / texture.Height(), static_cast<float>(texture.Width()),
+                    static_cast<float>(texture.Height()));
+}
+
+void RenderDevice::UseMask(MaskInteraction mask) {
+    switch (mask) {
+    case MaskInteraction::None: glStencilFunc(GL_ALWAYS, 0, 0xFF); break;
+    case MaskInteraction::VisibleInsideMask: glStencilFunc(GL_LESS, 0, 0xFF); break; // 0 < stencil
+    case MaskInteraction::VisibleOutsideMask: glStencilFunc(GL_EQUAL, 0, 0xFF); break;
+    }
+}
+
+void RenderDevice::Draw(DrawList& list, const CameraView& view) {
+    Bind(view.Target);
+    const PixelRegion& vp = view.Viewport;
+    glViewport(vp.X, vp.Y, vp.Width, vp.Height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.X, vp.Y, vp.Width, vp.Height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield clear = list._usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
+    if (view.ClearColor) {
+        Color c = *view.ClearColor;
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClearStencil(0);
+    if (clear) glClear(clear);
+    // Triangles are clipped to the viewport anyway; the scissor was for the clear.
+    glDisable(GL_SCISSOR_TEST);
+    if (list.Empty()) return;
+
+    list.Sort();
+
+    // Indices in drawing order, cut into batches wherever the state changes.
+    _indexScratch.resize(list._indexTotal);
+    uint32_t* out = _indexScratch.data();
+    _batches.clear();
+    const Texture* lastTexture = nullptr;
+    const Material* lastMaterial = nullptr;
+    MaskInteraction lastMask = MaskInteraction::None;
+    bool open = false;
+    for (const DrawList::Entry& entry : list._entries) {
+        const DrawList::Item& item = list._items[entry.Item];
+        const Texture* texture = item.Texture ? item.Texture : _white.get();
+        const Material* material = item.Material ? item.Material : _default.get();
+        bool geometry = item.Kind == DrawList::ItemKind::Geometry;
+        if (!open || !geometry || texture != lastTexture || material != lastMaterial || item.Mask != lastMask) {
+            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item});
+            open = geometry;
+            lastTexture = texture;
+            lastMaterial = material;
+            lastMask = item.Mask;
+        }
+        uint32_t base = item.FirstVertex;
+        if (item.FirstIndex == DrawList::QuadIndices) {
+            out[0] = base, out[1] = base + 1, out[2] = base + 2, out[3] = base + 2, out[4] = base + 3, out[5] = base;
+            out += 6;
+        } else {
+            const uint32_t* in = list._indices.data() + item.FirstIndex;
+            for (uint32_t i = 0; i < item.IndexCount; ++i)
+                *out++ = base + in[i];
+        }
+        _batches.back().IndexCount += item.IndexCount;
+    }
+
+    glBindVertexArray(_vertexArray);
+    Upload(list);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A stencil test costs a software rasteriser on every pixel, so it is on only for lists that need it.
+    bool stencil = list._usesStencil;
+    if (stencil)
+        glEnable(GL_STENCIL_TEST);
+    else
+        glDisable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glActiveTexture(GL_TEXTURE0);
+    _shader = nullptr;
+    _material = nullptr;
+    _texture = nullptr;
+    std::optional<MaskInteraction> maskState;
+
+    for (const Batch& batch : _batches) {
+        const DrawList::Item& item = list._items[batch.Item];
+        const Texture& texture = item.Texture ? *item.Texture : *_white;
+        if (item.Kind == DrawList::ItemKind::Geometry) {
+            UseMaterial(item.Material ? *item.Material : *_default, view);
+            UseTexture(texture);
+            if (stencil && maskState != item.Mask) {
+                UseMask(item.Mask);
+                maskState = item.Mask;
+            }
+        } else {
+            if (_shader != _maskShader.get()) {
+                glUseProgram(_maskShader->Handle());
+                _shader = _maskShader.get();
+                _material = nullptr;
+                _texture = nullptr;
+                glUniformMatrix4fv(_shader->Location("_ViewProjection"), 1, GL_FALSE, &view.ViewProjection.m[0][0]);
+            }
+            glUniform1f(_shader->Location("_Cutoff"), item.Cutoff);
+            UseTexture(texture);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_ALWAYS, 0, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, item.Kind == DrawList::ItemKind::MaskAdd ? GL_INCR : GL_DECR);
+            maskState.reset();
+            ++_stats.MaskPasses;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.FirstIndex) * sizeof(uint32_t)));
+        ++_stats.DrawCalls;
+        if (item.Kind != DrawList::ItemKind::Geometry) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        }
+    }
+    _stats.Items += list._items.size();
+    _stats.Vertices += list._vertices.size();
+
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(0);
+}
+
+} // namespace engine

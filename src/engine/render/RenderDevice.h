@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Where and how one camera's draw list lands.
+struct CameraView {
+    Matrix4x4 ViewProjection;
+    PixelRegion Viewport;                  // in the target's pixels
+    std::optional<Color> ClearColor;       // cleared inside the viewport first, when set
+    const RenderTexture* Target = nullptr; // none: the window's back buffer
+};
+
+/// What the device did since its counters were last reset.
+struct RenderStats {
+    uint64_t DrawCalls = 0;
+    uint64_t MaskPasses = 0; // stencil writes, counted in DrawCalls too
+    uint64_t Items = 0;
+    uint64_t Vertices = 0;
+};
+
+/// Turns sorted draw lists into batched GL draws on the current context; owns the shared buffers and built-in shaders.
+class RenderDevice {
+public:
+    // A GL ES 3 context must be current, and stay so for the device's life.
+    RenderDevice();
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // Sorts the list back to front and draws it. Neighbours with the same texture, material and mask test share a call.
+    void Draw(DrawList& list, const CameraView& view);
+    // Clears the whole target (colour and stencil).
+    void Clear(const RenderTexture* target, Color color);
+    // RGBA rows from the bottom up, as GL reads them.
+    std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRegion rect);
+    // Waits until the GPU has done everything asked so far.
+    void Finish();
+
+    // A fresh material of a built-in shader, to be changed freely.
+    Material CreateMaterial(BuiltinMaterial material) const;
+    // The plain material draws use when they name none; shared, so not for changing.
+    const Material& DefaultMaterial() const { return *_default; }
+    const std::shared_ptr<const Shader>& BuiltinShader(BuiltinMaterial material) const;
+    const std::shared_ptr<Texture>& WhiteTexture() const { return _white; }
+
+    const RenderStats& Stats() const { return _stats; }
+    void ResetStats() { _stats = {}; }
+
+private:
+    struct Batch {
+        uint32_t FirstIndex;
+        uint32_t IndexCount;
+        uint32_t Item; // the first item, whose state the batch shares
+    };
+
+    void Bind(const RenderTexture* target);
+    void Upload(const DrawList& list);
+    void UseMaterial(const Material& material, const CameraView& view);
+    void UseTexture(const Texture& texture);
+    void UseMask(MaskInteraction mask);
+
+    std::array<std::shared_ptr<const Shader>, 5> _builtins;
+    std::shared_ptr<const Shader> _maskShader;
+    std::unique_ptr<Material> _default;
+    std::shared_ptr<Texture> _white;
+    uint32_t _vertexArray = 0;
+    uint32_t _vertexBuffer = 0;
+    uint32_t _indexBuffer = 0;
+    size_t _vertexCapacity = 0; // in bytes
+    size_t _indexCapacity = 0;
+    std::vector<uint32_t> _indexScratch;
+    std::vector<Batch> _batches; // kept across frames, with the index scratch, so steady frames allocate nothing
+    RenderStats _stats;
+
+    // What is bound now, within one Draw.
+    const Shader* _shader = nullptr;
+    const Material* _material = nullptr;
+    const Texture* _texture = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/RenderTexture.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int width, int height) {
+    // Texture's own constructor checks the size and leaves the texture transparent.
+    auto color = std::make_shared<Texture>(width, height);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Handle(), 0);
+    glGenRenderbuffers(1, &_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+    // Depth-stencil is the combination every GL ES 3 driver must accept.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteRenderbuffers(1, &_stencil);
+        glDeleteFramebuffers(1, &_framebuffer);
+        throw std::runtime_error(fmt::format("render texture {}x{}: framebuffer incomplete ({:#x})", width, height,
+                                             static_cast<unsigned>(status)));
+    }
+    _color = std::move(color);
+}
+
+RenderTexture::~RenderTexture() {
+    glDeleteRenderbuffers(1, &_stencil);
+    glDeleteFramebuffers(1, &_framebuffer);
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/reflect/Type.h"
+
+namespace engine {
+
+namespace {
+
+// Enable order is submission order, which breaks ties between equal sort keys.
+std::vector<Renderer*>& EnabledRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+} // namespace
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Base<Component>()
+        .Field("_sortingLayer", &Renderer::_sortingLayer)
+        .Field("_sortingOrder", &Renderer::_sortingOrder)
+        .Field("_color", &Renderer::_color)
+        .Field("_maskInteraction", &Renderer::_maskInteraction);
+}
+
+Material& Renderer::OwnMaterial() {
+    if (!_ownsMaterial || !_material) {
+        _material = _material ? std::make_shared<Material>(*_material) : nullptr;
+        if (!_material) throw std::logic_error("renderer: no material to copy; set one first");
+        _ownsMaterial = true;
+    }
+    return *_material;
+}
+
+std::span<Renderer* const> Renderer::Active() {
+    return EnabledRenderers();
+}
+
+void Renderer::OnEnable() {
+    EnabledRenderers().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    auto& list = EnabledRenderers();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Base<Renderer>().Field("_flipX", &SpriteRenderer::_flipX).Field("_flipY", &SpriteRenderer::_flipY);
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Matrix4x4& world = GetTransform().LocalToWorld();
+    const Rect& a = _sprite.Area;
+    Bounds bounds{world.MultiplyPoint3x4({a.x, a.y, 0}), {}};
+    bounds.Encapsulate(world.MultiplyPoint3x4({a.x + a.width, a.y, 0}));
+    bounds.Encapsulate(world.MultiplyPoint3x4({a.x, a.y + a.height, 0}));
+    bounds.Encapsulate(world.MultiplyPoint3x4({a.x + a.width, a.y + a.height, 0}));
+    return bounds;
+}
+
+void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {
+    if (!_sprite.Page) return;
+    Rect area = _sprite.Area;
+    if (_flipX) area = {-area.x - area.width, area.y, area.width, area.height};
+    if (_flipY) area = {area.x, -area.y - area.height, area.width, area.height};
+    Rect uv = _sprite.Uv;
+    // A flipped area runs the other way, so its texture coordinates do too.
+    if (_flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (_flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    list.AddQuad(GetTransform().LocalToWorld(), area, uv, GetColor(), State(_sprite.Page.get(), group));
+}
+
+} // namespace engine
+
+ENGINE_REGISTER(engine::Renderer)
+ENGINE_REGISTER(engine::SpriteRenderer)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/reflect/Codec.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class RenderDevice;
+
+constexpr auto Describe(SortingLayer) {
+    using L = SortingLayer;
+    return std::array{EnumName<L>{L::Background, "Background"}, EnumName<L>{L::Default, "Default"},
+                      EnumName<L>{L::Range_00, "Range_00"},     EnumName<L>{L::Range_01, "Range_01"},
+                      EnumName<L>{L::Range_02, "Range_02"},     EnumName<L>{L::Range_03, "Range_03"},
+                      EnumName<L>{L::Range_04, "Range_04"},     EnumName<L>{L::Dock, "Dock"},
+                      EnumName<L>{L::FrontPlan, "FrontPlan"},   EnumName<L>{L::UI, "UI"}};
+}
+
+constexpr auto Describe(MaskInteraction) {
+    using M = MaskInteraction;
+    return std::array{EnumName<M>{M::None, "None"}, EnumName<M>{M::VisibleInsideMask, "VisibleInsideMask"},
+                      EnumName<M>{M::VisibleOutsideMask, "VisibleOutsideMask"}};
+}
+
+/// Base of everything a camera draws: where it sorts, its tint and its material.
+class Renderer : public Component {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    SortingLayer Layer() const { return _sortingLayer; }
+    void SetLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int32_t Order() const { return _sortingOrder; }
+    void SetOrder(int32_t order) { _sortingOrder = order; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    MaskInteraction Interaction() const { return _maskInteraction; }
+    void SetInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+
+    // The material drawn with, shared with others until changed: `OwnMaterial` copies it once for this renderer.
+    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    Material& OwnMaterial();
+
+    // Adds this renderer's draws to a camera's list, inside a sorting group (0: none).
+    virtual void Collect(DrawList& list, uint32_t group) const = 0;
+
+    // Every enabled renderer on an active entity, in the order they were enabled.
+    static std::span<Renderer* const> Active();
+
+protected:
+    DrawState State(const Texture* texture, uint32_t group) const {
+        return {texture, _material.get(), {_sortingLayer, _sortingOrder, group}, _maskInteraction};
+    }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int32_t _sortingOrder = 0;
+    Color _color = Color::White();
+    MaskInteraction _maskInteraction = MaskInteraction::None;
+    std::shared_ptr<Material> _material;
+    bool _ownsMaterial = false;
+};
+
+/// Draws a sprite at its entity's transform.
+class SpriteRenderer : public Renderer {
+public:
+    static void Describe(Type<SpriteRenderer>& type);
+
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+    // The world box of the sprite, current at once and also when disabled.
+    Bounds WorldBounds() const;
+
+    void Collect(DrawList& list, uint32_t group) const override;
+
+private:
+    Sprite _sprite;
+    bool _flipX = false;
+    bool _flipY = false;
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A part of a texture and the rectangle it covers in its renderer's space (world units, around the pivot).
+/// A texture whose rows run from the top takes a uv rectangle of negative height.
+struct Sprite {
+    std::shared_ptr<Texture> Page;
+    Rect Uv = {0, 0, 1, 1};
+    Rect Area = {-0.5f, -0.5f, 1, 1};
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/storage/Database.h"
+
+#include "engine/storage/SqliteDetail.h"
+
+namespace engine {
+
+namespace {
+
+int OpenFlags(DatabaseMode mode) {
+    switch (mode) {
+    case DatabaseMode::ReadOnly: return SQLite::OPEN_READONLY;
+    case DatabaseMode::ReadWrite: return SQLite::OPEN_READWRITE;
+    case DatabaseMode::ReadWriteCreate: return SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    }
+    return SQLite::OPEN_READONLY;
+}
+
+} // namespace
+
+Database::Database(std::string path, DatabaseMode mode) {
+    try {
+        _impl = std::unique_ptr<Impl>(new Impl{path, SQLite::Database(path, OpenFlags(mode))});
+    } catch (const std::exception& error) {
+        throw DatabaseError(path, "", std::string("cannot open: ") + error.what());
+    }
+    if (mode != DatabaseMode::ReadOnly) {
+        // Files are copied whole, so the journal must live only while a transaction does.
+        Statement pragma = Prepare("PRAGMA journal_mode=DELETE");
+        pragma.Step();
+        if (pragma.Column(0).AsText() != "delete")
+            throw DatabaseError(path, pragma.Sql(), "the rollback journal cannot be used");
+    }
+}
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Statement Database::Prepare(std::string_view sql) {
+    try {
+        return Statement(std::unique_ptr<Statement::Impl>(new Statement::Impl{
+            _impl->Path, _impl->Connection.getHandle(), SQLite::Statement(_impl->Connection, std::string(sql))}));
+    } catch (const std::exception& error) {
+        throw DatabaseError(_impl->Path, std::string(sql), error.what());
+    }
+}
+
+Statement Database::Query(std::string_view sql, std::initializer_list<DbValue> values) {
+    Statement statement = Prepare(sql);
+    statement.Bind(values);
+    return statement;
+}
+
+int Database::Execute(std::string_view sql, std::initializer_list<DbValue> values) {
+    return Query(sql, values).Execute();
+}
+
+void Database::ExecuteScript(std::string_view sql) {
+    try {
+        _impl->Connection.exec(std::string(sql));
+    } catch (const std::exception& error) {
+        throw DatabaseError(_impl->Path, std::string(sql), error.what());
+    }
+}
+
+std::int64_t Database::LastInsertId() const {
+    return _impl->Connection.getLastInsertRowid();
+}
+
+const std::string& Database::Path() const {
+    return _impl->Path;
+}
+
+std::string Database::JournalMode() {
+    Statement pragma = Prepare("PRAGMA journal_mode");
+    pragma.Step();
+    return pragma.Column(0).AsText();
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "engine/vector/Atlas.h"
+#include "engine/vector/VectorImage.h"
+
+namespace engine {
+
+/// A picture drawn for one look and density, as it sits in the atlas.
+struct VectorDrawing {
+    Atlas::Id Entry = 0;
+    int Width = 0;
+    int Height = 0;
+    // The plane the pixels cover, in the picture's units around its pivot, y up.
+    Rect Area;
+};
+
+/// Rasterised pictures by (picture, fills, density, visible layers), kept in an atlas within a byte budget; the
+/// least recently used go first.
+class VectorCache {
+public:
+    struct Statistics {
+        size_t Hits = 0, Misses = 0, Evictions = 0, Repacks = 0;
+    };
+
+    explicit VectorCache(AtlasSettings atlas = {}, size_t byteBudget = size_t(64) << 20);
+
+    // Rasterises on a miss. Throws std::invalid_argument for a drawing larger than a page.
+    VectorDrawing Get(const VectorImage& image, const VectorLook& look, float density);
+    // Placements move when the atlas repacks: look them up when drawing.
+    AtlasPlacement Placement(const VectorDrawing& sprite) const { return _atlas.Find(sprite.Entry); }
+    bool Holds(const VectorDrawing& sprite) const { return _atlas.Contains(sprite.Entry); }
+    // Drops every drawing of a picture, for when it unloads.
+    void Forget(const VectorImage& image);
+
+    const Atlas& GetAtlas() const { return _atlas; }
+    Atlas& GetAtlas() { return _atlas; }
+    size_t Bytes() const { return _bytes; }
+    size_t Budget() const { return _budget; }
+    size_t Count() const { return _entries.size(); }
+    const Statistics& Stats() const { return _stats; }
+
+private:
+    struct Key {
+        uint64_t Image = 0, Fills = 0, Layers = 0;
+        uint32_t Density = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        VectorDrawing Sprite;
+        size_t Bytes = 0;
+        std::list<Key>::iterator Use;
+    };
+
+    Atlas::Id Store(const VectorRaster& raster);
+    void EvictOldest();
+
+    Atlas _atlas;
+    size_t _budget;
+    size_t _bytes = 0;
+    std::list<Key> _uses;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    Statistics _stats;
+};
+
+} // namespace engine

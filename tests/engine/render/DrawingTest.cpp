@@ -1,0 +1,195 @@
+#include "RenderFixture.h"
+
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+using engine::BuiltinMaterial;
+using engine::Color;
+using engine::Color32;
+using engine::Matrix4x4;
+using engine::SortingLayer;
+
+bool Near(Color32 a, Color32 b) {
+    const int tolerance = 2;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+TEST_F(RenderFixture, TintAndGreyChangeThePixels) {
+    const Color32 orange{200, 100, 50, 255};
+    std::vector<Color32> pixels(4, orange);
+    engine::Texture texture(2, 2, pixels);
+    engine::Material grey = device->CreateMaterial(BuiltinMaterial::Grey);
+
+    auto at = [](float x) { return Matrix4x4::Translate({x, 0, 0}); };
+    list.AddQuad(at(-24), {-8, -8, 16, 16}, {0, 0, 1, 1}, Color::White(), {.Texture = &texture});
+    list.AddQuad(at(-8), {-8, -8, 16, 16}, {0, 0, 1, 1}, {0.5f, 1, 1, 1}, {.Texture = &texture});
+    list.AddQuad(at(8), {-8, -8, 16, 16}, {0, 0, 1, 1}, Color::White(), {.Texture = &texture, .Material = &grey});
+    // Half alpha over black: premultiplied blending halves the colour.
+    list.AddQuad(at(24), {-8, -8, 16, 16}, {0, 0, 1, 0.5f}, {1, 1, 1, 0.5f}, {.Texture = &texture});
+    Draw();
+
+    uint8_t luma = static_cast<uint8_t>(0.299f * 200 + 0.587f * 100 + 0.114f * 50 + 0.5f);
+    EXPECT_PRED2(Near, At(8, 32), orange);
+    EXPECT_PRED2(Near, At(24, 32), (Color32{100, 100, 50, 255}));
+    EXPECT_PRED2(Near, At(40, 32), (Color32{luma, luma, luma, 255}));
+    EXPECT_PRED2(Near, At(56, 32), (Color32{100, 50, 25, 255}));
+}
+
+TEST_F(RenderFixture, MaterialPropertiesReachTheShaderPerMaterial) {
+    // Two outline materials of one shader: each draw shows its own colour, not the last one set.
+    std::vector<Color32> pixels(16 * 16, Color32{0, 0, 0, 0});
+    for (int y = 6; y < 10; ++y)
+        for (int x = 6; x < 10; ++x)
+            pixels[y * 16 + x] = Color32{255, 255, 255, 255};
+    engine::Texture dot(16, 16, pixels);
+    engine::Material red = device->CreateMaterial(BuiltinMaterial::Outline);
+    engine::Material blue = red;
+    red.SetColor("_OutlineColor", {1, 0, 0, 1});
+    blue.SetColor("_OutlineColor", {0, 0, 1, 1});
+    red.SetInt("_OutlinePixelWidth", 2);
+    blue.SetInt("_OutlinePixelWidth", 2);
+    EXPECT_TRUE(red.HasProperty("_OutlinePixelWidth"));
+    EXPECT_FALSE(red.HasProperty("_Nonsense"));
+
+    list.AddQuad(Matrix4x4::Translate({-16, 0, 0}), {-8, -8, 16, 16}, {0, 0, 1, 1}, Color::White(),
+                 {.Texture = &dot, .Material = &red});
+    list.AddQuad(Matrix4x4::Translate({16, 0, 0}), {-8, -8, 16, 16}, {0, 0, 1, 1}, Color::White(),
+                 {.Texture = &dot, .Material = &blue});
+    Draw();
+    // Sprite centres stay white; two texels out from the dot's edge the ring shows; far out stays clear.
+    EXPECT_EQ(At(16, 32), White);
+    EXPECT_EQ(At(48, 32), White);
+    EXPECT_EQ(At(16 + 3, 32), Red);
+    EXPECT_EQ(At(48 + 3, 32), Blue);
+    EXPECT_EQ(At(16 + 7, 32), Black);
+}
+
+TEST_F(RenderFixture, PatternBrushRevealsThePaintingInsideItsRadius) {
+    Color32 a{255, 0, 0, 255}, b{0, 0, 255, 255};
+    auto painted = std::make_shared<engine::Texture>(1, 1, std::span(&a, 1));
+    auto painting = std::make_shared<engine::Texture>(1, 1, std::span(&b, 1));
+    engine::Material brush = device->CreateMaterial(BuiltinMaterial::PatternBrush);
+    brush.SetTexture("_PaintedTex", painted);
+    brush.SetTexture("_PaintingTex", painting);
+    brush.SetTextureScale("_PaintingTex", {4, 4});
+    brush.SetVector("_PainterParams", {0.25f, 0.5f, 0.01f, 0});
+    brush.SetFloat("_Radius", 0.2f);
+    Fill(Color::White(), {.Material = &brush});
+    Draw();
+    EXPECT_EQ(At(16, 32), Blue);
+    EXPECT_EQ(At(60, 32), Red);
+}
+
+TEST_F(RenderFixture, RenderTextureDrawsAsATexture) {
+    engine::RenderTexture offscreen(8, 8);
+    engine::DrawList inner;
+    inner.AddQuad(Matrix4x4::Identity(), {-4, -4, 8, 8}, {0, 0, 1, 1}, {0, 1, 0, 1}, {});
+    device->Draw(inner, {.ViewProjection = engine::OrthographicViewProjection(Matrix4x4::Translate({0, 0, -10}), 4, 1),
+                         .Viewport = {0, 0, 8, 8},
+                         .ClearColor = Color::Black(),
+                         .Target = &offscreen});
+    EXPECT_EQ(device->ReadPixels(&offscreen, {4, 4, 1, 1})[0], Green);
+
+    Fill({1, 0, 1, 1}, {.Texture = offscreen.ColorTexture().get()});
+    Draw();
+    EXPECT_EQ(At(32, 32), Black); // green times magenta
+    list.Clear();
+    Fill(Color::White(), {.Texture = offscreen.ColorTexture().get()});
+    Draw();
+    EXPECT_EQ(At(32, 32), Green);
+}
+
+TEST_F(RenderFixture, ReadBackStartsAtTheLowerLeft) {
+    list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 8}, {0, 0, 1, 1}, {1, 0, 0, 1}, {});
+    Draw();
+    auto rows = device->ReadPixels(target.get(), {0, 0, Size, Size});
+    EXPECT_EQ(rows[0], Red);
+    EXPECT_EQ(rows[Size * 7 + 5], Red);
+    EXPECT_EQ(rows[Size * 8 + 5], Black);
+}
+
+TEST_F(RenderFixture, ViewportLimitsDrawingAndClearing) {
+    device->Clear(target.get(), {0, 0, 1, 1});
+    engine::CameraView view = View(Color{1, 0, 0, 1});
+    view.Viewport = engine::ViewportPixels({0.5f, 0, 0.5f, 1}, Size, Size);
+    Fill({0, 1, 0, 1});
+    device->Draw(list, view);
+    EXPECT_EQ(At(10, 32), Blue);
+    EXPECT_EQ(At(50, 32), Green);
+}
+
+TEST_F(RenderFixture, MeshesAndLinesDraw) {
+    std::vector<engine::MeshVertex> triangle = {
+        {{-30, -30, 0}, {255, 0, 0, 255}}, {{-10, -30, 0}, {255, 0, 0, 255}}, {{-30, -10, 0}, {255, 0, 0, 255}}};
+    std::vector<uint32_t> indices = {0, 1, 2};
+    list.AddMesh(Matrix4x4::Identity(), triangle, indices, Color::White(), {});
+    // An L-shaped line, two units wide, with a mitred corner at (20, 20).
+    std::vector<engine::Vector3> points = {{0, 20, 0}, {20, 20, 0}, {20, 0, 0}};
+    list.AddPolyline(Matrix4x4::Identity(), points, {.StartWidth = 2, .EndWidth = 2}, {});
+    Draw();
+    EXPECT_EQ(At(5, 5), Red);     // inside the triangle
+    EXPECT_EQ(At(25, 25), Black); // past its long edge
+    EXPECT_EQ(At(40, 52), White); // on the line's first leg
+    EXPECT_EQ(At(52, 40), White); // on the second leg
+    EXPECT_EQ(At(52, 52), White); // the corner is filled
+    EXPECT_EQ(At(40, 55), Black); // outside the width
+    EXPECT_THROW(list.AddMesh(Matrix4x4::Identity(), triangle, std::vector<uint32_t>{0, 1, 3}, Color::White(), {}),
+                 std::out_of_range);
+}
+
+TEST_F(RenderFixture, AtlasUpdatesReplaceOnlyTheirRectangle) {
+    engine::Texture page(4, 4);
+    std::vector<Color32> patch(4, Color32{255, 0, 0, 255});
+    page.Update({2, 0, 2, 2}, patch);
+    Fill(Color::White(), {.Texture = &page});
+    Draw();
+    EXPECT_EQ(At(63, 0), Red);
+    EXPECT_EQ(At(0, 0), Black); // still transparent there
+    EXPECT_EQ(At(63, 63), Black);
+    EXPECT_THROW(page.Update({3, 3, 2, 2}, patch), std::out_of_range);
+    EXPECT_THROW(page.Update({0, 0, 1, 1}, patch), std::out_of_range);
+    EXPECT_THROW(engine::Texture(2, 2, std::span(patch).subspan(0, 3)), std::invalid_argument);
+}
+
+TEST_F(RenderFixture, BatchesFollowTextureMaterialAndMask) {
+    std::vector<Color32> pixels(4, White);
+    engine::Texture a(2, 2, pixels), b(2, 2, pixels);
+    auto quad = [&](const engine::Texture& t, engine::SortKey key, const engine::Material* m = nullptr) {
+        list.AddQuad(Matrix4x4::Translate({0, 0, 0}), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White(),
+                     {.Texture = &t, .Material = m, .Key = key});
+    };
+    for (int i = 0; i < 2000; ++i)
+        quad(a, {SortingLayer::Default, i % 17});
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 1u);
+
+    // Interleaved textures split every draw, unless their layers pull them apart.
+    list.Clear();
+    device->ResetStats();
+    for (int i = 0; i < 100; ++i)
+        quad(i % 2 ? a : b, {SortingLayer::Default, 0});
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 100u);
+    list.Clear();
+    device->ResetStats();
+    for (int i = 0; i < 100; ++i)
+        quad(i % 2 ? a : b, {i % 2 ? SortingLayer::Default : SortingLayer::Background, 0});
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 2u);
+
+    // A different material breaks a batch even with the same texture.
+    list.Clear();
+    device->ResetStats();
+    engine::Material grey = device->CreateMaterial(engine::BuiltinMaterial::Grey);
+    quad(a, {});
+    quad(a, {}, &grey);
+    quad(a, {}, &grey);
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 2u);
+}
+
+} // namespace
+} // namespace test

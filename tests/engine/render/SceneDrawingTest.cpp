@@ -1,0 +1,116 @@
+#include "RenderFixture.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+/// Entities drawn by the frame's draw system into the fixture's target; one world unit is one pixel.
+class SceneDrawingTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Runtime::Reset();
+        white = std::make_shared<Texture>(1, 1, std::span(&White, 1));
+        Entity& eye = Entity::Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        camera = &eye.AddComponent<Camera>();
+        camera->SetOrthographicSize(Size / 2.0f);
+        camera->SetBackgroundColor(Color::Black());
+        camera->SetTargetTexture(std::shared_ptr<RenderTexture>(target.get(), [](RenderTexture*) {}));
+        system = std::make_unique<DrawSystem>(*device, [] { return std::pair(Size, Size); });
+        system->Install();
+    }
+    void TearDown() override {
+        system.reset();
+        Runtime::Reset();
+    }
+
+    SpriteRenderer& Square(const char* name, Color color, SortingLayer layer, int order, Entity* parent = nullptr) {
+        Entity& entity = Entity::Create(name, parent);
+        auto& renderer = entity.AddComponent<SpriteRenderer>();
+        renderer.SetSprite({white, {0, 0, 1, 1}, {-8, -8, 16, 16}});
+        renderer.SetColor(color);
+        renderer.SetLayer(layer);
+        renderer.SetOrder(order);
+        return renderer;
+    }
+
+    std::shared_ptr<Texture> white;
+    Camera* camera = nullptr;
+    std::unique_ptr<DrawSystem> system;
+};
+
+TEST_F(SceneDrawingTest, RenderersDrawInOrderAndGroupsSortAsOne) {
+    Square("back", {1, 0, 0}, SortingLayer::Default, 10);
+    Entity& groupRoot = Entity::Create("group");
+    auto& group = groupRoot.AddComponent<SortingGroup>();
+    group.SetOrder(5);
+    Square("member", {0, 0, 1}, SortingLayer::UI, 100, &groupRoot);
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(32, 32), Red); // the group sorts at order 5, below the loose square at 10
+
+    group.SetOrder(20);
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(32, 32), Blue);
+}
+
+TEST_F(SceneDrawingTest, CameraSeesOnlyItsLayersAndFollowsItsEntity) {
+    SpriteRenderer& square = Square("square", {0, 1, 0}, SortingLayer::Default, 0);
+    square.GetEntity().SetLayer(3);
+    camera->GetTransform().SetPosition({16, 0, -10}); // the square now sits left of centre
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(16, 32), Green);
+    EXPECT_EQ(At(40, 32), Black);
+
+    camera->SetCullingMask(~(1u << 3));
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(16, 32), Black);
+}
+
+TEST_F(SceneDrawingTest, MasksLinesAndDisabledRenderers) {
+    Entity& maskEntity = Entity::Create("mask");
+    auto& mask = maskEntity.AddComponent<SpriteMask>();
+    mask.SetSprite({white, {0, 0, 1, 1}, {-32, -32, 32, 64}}); // the left half
+    mask.SetBackOrder(0);
+    mask.SetFrontOrder(10);
+    SpriteRenderer& inside = Square("inside", {1, 0, 0}, SortingLayer::Default, 5);
+    inside.GetTransform().SetLocalScale({4, 4, 1});
+    inside.SetInteraction(MaskInteraction::VisibleInsideMask);
+    Entity& lineEntity = Entity::Create("line");
+    auto& line = lineEntity.AddComponent<LineRenderer>();
+    line.SetPositions({{-32, 24, 0}, {32, 24, 0}});
+    line.Style() = {.StartWidth = 4, .EndWidth = 4, .StartColor = {0, 0, 1, 1}, .EndColor = {0, 0, 1, 1}};
+    line.SetOrder(50);
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(10, 32), Red);
+    EXPECT_EQ(At(50, 32), Black);
+    EXPECT_EQ(At(50, 56), Blue);
+
+    inside.SetEnabled(false);
+    Runtime::Frame(1.0 / 60);
+    EXPECT_EQ(At(10, 32), Black);
+}
+
+TEST_F(SceneDrawingTest, ScreenAndWorldPointsRoundTrip) {
+    camera->GetTransform().SetPosition({100, -50, -10});
+    Vector3 screen = camera->WorldToScreenPoint({110, -40, 0}, Size, Size);
+    EXPECT_FLOAT_EQ(screen.x, 42.0f);
+    EXPECT_FLOAT_EQ(screen.y, 42.0f);
+    EXPECT_FLOAT_EQ(screen.z, 10.0f);
+    Vector3 world = camera->ScreenToWorldPoint(screen, Size, Size);
+    EXPECT_NEAR(world.x, 110.0f, 1e-4f);
+    EXPECT_NEAR(world.y, -40.0f, 1e-4f);
+}
+
+} // namespace
+} // namespace test

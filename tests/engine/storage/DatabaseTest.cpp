@@ -1,0 +1,131 @@
+#include "engine/storage/Database.h"
+#include "engine/storage/DatabaseError.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/Transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using engine::Database;
+using engine::DatabaseError;
+using engine::DatabaseMode;
+using engine::DbType;
+using engine::DbValue;
+
+namespace {
+
+struct DatabaseTest : ::testing::Test {
+    test::TemporaryFolder Folder;
+    std::string Path = Folder / "game.db";
+    Database Db{Path, DatabaseMode::ReadWriteCreate};
+
+    void SetUp() override {
+        Db.ExecuteScript("CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT, price REAL, icon BLOB);"
+                         "CREATE TABLE secrets (value TEXT)");
+        Db.Execute("INSERT INTO secrets VALUES (?)", {"kept"});
+    }
+
+    std::int64_t Count(const char* table) {
+        auto query = Db.Query(std::string("SELECT COUNT(*) FROM ") + table);
+        query.Step();
+        return query.Column(0).AsInt64();
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, ValuesOfEveryKindRoundTripByIndexAndName) {
+    const engine::Blob icon = {0, 1, 2, 255};
+    Db.Execute("INSERT INTO items (id, name, price, icon) VALUES (?, ?, ?, ?)",
+               {9'000'000'000'000LL, std::string("a\0b", 3), 2.5, icon});
+    Db.Execute("INSERT INTO items (name, price, icon) VALUES (?, ?, ?)", {nullptr, 1, DbValue()});
+    const std::int64_t second = Db.LastInsertId();
+
+    auto rows = Db.Query("SELECT id, name, price, icon FROM items ORDER BY id");
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Column(0).AsInt64(), 9'000'000'000'000LL);
+    EXPECT_EQ(rows.Column("name").AsText(), std::string("a\0b", 3));
+    EXPECT_EQ(rows.Column("price").AsDouble(), 2.5);
+    EXPECT_EQ(rows.Column(3).AsBlob(), icon);
+    EXPECT_EQ(rows.Column("icon").Type(), DbType::Blob);
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Column("id").AsInt64(), second);
+    EXPECT_TRUE(rows.Column("name").IsNull());
+    EXPECT_EQ(rows.Column("price").Type(), DbType::Real);
+    EXPECT_FALSE(rows.Step());
+    EXPECT_EQ(rows.ColumnName(2), "price");
+}
+
+TEST_F(DatabaseTest, BoundTextIsNeverReadAsSql) {
+    const char* hostile[] = {"x'); DROP TABLE secrets; --", "' OR '1'='1", "\"; DELETE FROM secrets; --"};
+    for (const char* name : hostile)
+        Db.Execute("INSERT INTO items (name) VALUES (?)", {name});
+    EXPECT_EQ(Count("secrets"), 1);
+    auto match = Db.Query("SELECT COUNT(*) FROM secrets WHERE value = ?", {"' OR '1'='1"});
+    match.Step();
+    EXPECT_EQ(match.Column(0).AsInt64(), 0);
+    auto stored = Db.Query("SELECT name FROM items WHERE name = ?", {hostile[0]});
+    ASSERT_TRUE(stored.Step());
+    EXPECT_EQ(stored.Column(0).AsText(), hostile[0]);
+}
+
+TEST_F(DatabaseTest, ATransactionRollsBackUnlessCommitted) {
+    {
+        engine::Transaction transaction(Db);
+        Db.Execute("INSERT INTO items (name) VALUES (?)", {"dropped"});
+    }
+    EXPECT_EQ(Count("items"), 0);
+    try {
+        engine::Transaction transaction(Db);
+        Db.Execute("INSERT INTO items (name) VALUES (?)", {"dropped too"});
+        throw std::runtime_error("a failure half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Count("items"), 0);
+    {
+        engine::Transaction transaction(Db);
+        Db.Execute("INSERT INTO items (name) VALUES (?)", {"kept"});
+        transaction.Commit();
+    }
+    EXPECT_EQ(Count("items"), 1);
+}
+
+TEST_F(DatabaseTest, ErrorsNameTheFileAndTheStatement) {
+    const auto expectError = [&](auto call, const std::string& statement) {
+        try {
+            call();
+            ADD_FAILURE() << "no error for " << statement;
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.File(), Path);
+            EXPECT_EQ(error.Statement(), statement);
+            EXPECT_NE(std::string(error.what()).find(Path), std::string::npos);
+        }
+    };
+    expectError([&] { Db.Execute("SELECT * FROM nowhere"); }, "SELECT * FROM nowhere");
+    expectError([&] { Db.Execute("INSERT INTO items (name, price) VALUES (?, ?)", {"one value"}); },
+                "INSERT INTO items (name, price) VALUES (?, ?)");
+    expectError(
+        [&] {
+            auto rows = Db.Query("SELECT value FROM secrets");
+            rows.Step();
+            rows.Column("nothing");
+        },
+        "SELECT value FROM secrets");
+    EXPECT_THROW(Database(Folder / "absent.db", DatabaseMode::ReadWrite), DatabaseError);
+}
+
+TEST_F(DatabaseTest, FilesKeepARollbackJournalAndReadOnlyRefusesWrites) {
+    EXPECT_EQ(Db.JournalMode(), "delete");
+    Db.ExecuteScript("PRAGMA journal_mode=WAL");
+    // Reopening puts a file that someone switched back on a rollback journal.
+    Database reopened(Path, DatabaseMode::ReadWrite);
+    EXPECT_EQ(reopened.JournalMode(), "delete");
+
+    Database readOnly(Path, DatabaseMode::ReadOnly);
+    EXPECT_THROW(readOnly.Execute("INSERT INTO items (name) VALUES (?)", {"no"}), DatabaseError);
+    auto rows = readOnly.Query("SELECT value FROM secrets");
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Column("value").AsText(), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Path + "-wal"));
+}
