@@ -3,7 +3,8 @@
 #include <unordered_map>
 
 #include "engine/animation/AnimatedProperty.h"
-#include "engine/animation/JsonContentReader.h"
+#include "engine/assets/Content.h"
+#include "engine/reflect/Json.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {
@@ -125,8 +126,7 @@ void AnimationClip::Describe(Type<AnimationClip>& type) {
 
 AnimationClip AnimationClip::Parse(std::string_view json, std::string source) {
     AnimationClip clip;
-    JsonContentReader reader(json, source);
-    Registry::Of<AnimationClip>().ReadFields(reader, &clip);
+    Json::ReadText(json, source, [&](Reader& reader) { Registry::Of<AnimationClip>().ReadFields(reader, &clip); });
     clip.source = std::move(source);
     float last = 0.0f;
     for (size_t i = 0; i < clip.curves.size(); ++i) {
@@ -174,9 +174,15 @@ ClipCache& Cache() {
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path) {
     ClipCache& cache = Cache();
     if (auto found = cache.clips.find(path); found != cache.clips.end()) return found->second;
-    std::optional<std::string> text = cache.source ? cache.source(path) : std::nullopt;
-    if (!text) throw ContentError(fmt::format("{}: there is no such animation clip", path));
-    auto clip = std::make_shared<const AnimationClip>(Parse(*text, path));
+    std::shared_ptr<const AnimationClip> clip;
+    if (cache.source) {
+        std::optional<std::string> text = cache.source(path);
+        if (!text) throw ContentError(fmt::format("{}: there is no such animation clip", path));
+        clip = std::make_shared<const AnimationClip>(Parse(*text, path));
+    } else {
+        clip = std::make_shared<const AnimationClip>(
+            Parse(Content::ReadText(path, "json"), Content::DisplayName(path, "json")));
+    }
     cache.clips.emplace(path, clip);
     return clip;
 }

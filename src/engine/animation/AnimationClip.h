@@ -67,9 +67,10 @@ struct AnimationClip {
     // Reads a clip strictly: an unknown field or property, a bad key or keys out of order throw ContentError naming
     // `source` and the place.
     static AnimationClip Parse(std::string_view json, std::string source);
-    // A clip by resource path, read once and then shared; throws ContentError when it cannot be had.
+    // A clip by resource path ("anim/hero/walk", a JSON file of the content index), read once and then shared;
+    // throws ContentError when it cannot be had.
     static std::shared_ptr<const AnimationClip> Load(const std::string& path);
-    // How resource paths become text: the content layer sets it, through its index.
+    // Replaces the content index as the clips' source, for tests.
     using Source = std::function<std::optional<std::string>(std::string_view path)>;
     static void SetSource(Source source);
     static void ClearCache();

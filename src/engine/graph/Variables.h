@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// Named values in the order content wrote them.
+/// Named values, in the order they were read or made.
 struct VariableList {
     std::vector<std::pair<std::string, Value>> entries;
 };

@@ -5,10 +5,10 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/JsonContentReader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Json.h"
 
 namespace engine::tests {
 namespace {
@@ -109,8 +109,8 @@ protected:
         body.AddComponent<Tinted>();
         Entity::Create("Arm", &body);
         Animator& animator = walker.AddComponent<Animator>();
-        JsonContentReader reader(controller, "content/templates/Walker.json");
-        Registry::Of<Animator>().ReadFields(reader, &animator);
+        Json::ReadText(controller, "content/templates/Walker.json",
+                       [&](Reader& r) { Registry::Of<Animator>().ReadFields(r, &animator); });
         walker.SetActive(true);
         return walker;
     }
@@ -210,10 +210,10 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClips) {
     Entity& entity = Entity::Create("hopper");
     entity.SetActive(false);
     Animation& animation = entity.AddComponent<Animation>();
-    JsonContentReader reader(R"({"clips": [{"name": "hop", "clip": "anim/jump"}, {"name": "walk", "clip": "anim/walk"}],
+    Json::ReadText(R"({"clips": [{"name": "hop", "clip": "anim/jump"}, {"name": "walk", "clip": "anim/walk"}],
                                  "playAutomatically": false})",
-                             "content/templates/Hopper.json");
-    Registry::Of<Animation>().ReadFields(reader, &animation);
+                   "content/templates/Hopper.json",
+                   [&](Reader& r) { Registry::Of<Animation>().ReadFields(r, &animation); });
     entity.SetActive(true);
     EXPECT_FALSE(animation.IsPlaying());
     EXPECT_TRUE(animation.Play("hop"));

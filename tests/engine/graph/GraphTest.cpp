@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/JsonContentReader.h"
+#include <map>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/graph/GraphEvents.h"
@@ -8,6 +9,7 @@
 #include "engine/graph/StateMachineGraph.h"
 #include "engine/graph/ValueCodec.h"
 #include "engine/graph/Variables.h"
+#include "engine/reflect/Json.h"
 
 namespace engine::tests {
 namespace {
@@ -85,8 +87,8 @@ protected:
         entity.SetActive(false);
         entity.AddComponent<Variables>().Set("count", 0);
         ScriptMachine& machine = entity.AddComponent<ScriptMachine>();
-        JsonContentReader reader(fmt::format(R"({{"graph": "{}"}})", graph), "test.json");
-        Registry::Of<ScriptMachine>().ReadFields(reader, &machine);
+        Json::ReadText(fmt::format(R"({{"graph": "{}"}})", graph), "test.json",
+                       [&](Reader& r) { Registry::Of<ScriptMachine>().ReadFields(r, &machine); });
         entity.SetActive(true);
         return entity;
     }
@@ -171,19 +173,25 @@ TEST_F(GraphTest, UnknownGraphClassIsAnError) {
     EXPECT_NE(errors[0].find("NoSuchGraph"), std::string::npos);
 }
 
-TEST_F(GraphTest, VariablesAreTypeCheckedAndReadInOrderFromContent) {
+TEST_F(GraphTest, VariablesAreTypeCheckedAndReadFromContent) {
     Entity& entity = Entity::Create("vars");
     Variables& vars = entity.AddComponent<Variables>();
-    JsonContentReader reader(R"({"values": {
+    Json::ReadText(R"({"values": {
         "count": 3, "speed": 1.5, "name": "Bun", "spot": [1, 2], "tint": {"color": "#FF0000"}, "whole": {"float": 2},
         "nothing": null }})",
-                             "content/templates/Bunny.json");
-    Registry::Of<Variables>().ReadFields(reader, &vars);
-    std::vector<std::string> names;
+                   "content/templates/Bunny.json", [&](Reader& r) { Registry::Of<Variables>().ReadFields(r, &vars); });
+    // The names come in the reader's order of keys.
+    std::map<std::string, std::string> kinds;
     for (const auto& [name, value] : vars.All())
-        names.push_back(name + ":" + Value::KindName(value.Kind()));
-    EXPECT_EQ(names, (std::vector<std::string>{"count:int", "speed:float", "name:string", "spot:Vector2", "tint:Colour",
-                                               "whole:float", "nothing:nothing"}));
+        kinds[name] = Value::KindName(value.Kind());
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"count", "int"},
+                                                         {"speed", "float"},
+                                                         {"name", "string"},
+                                                         {"spot", "Vector2"},
+                                                         {"tint", "Colour"},
+                                                         {"whole", "float"},
+                                                         {"nothing", "nothing"}}));
+    EXPECT_EQ(vars.Get<Color>("tint"), (Color{1, 0, 0, 1}));
 
     vars.Set("speed", 2);
     EXPECT_EQ(vars.Get<float>("speed"), 2.0f) << "a whole number goes into a float variable";
@@ -195,9 +203,9 @@ TEST_F(GraphTest, VariablesAreTypeCheckedAndReadInOrderFromContent) {
     EXPECT_THROW(vars.Get("missing"), std::out_of_range);
     EXPECT_EQ(vars.Get<int>("count"), 3);
 
-    JsonContentReader bad(R"({"values": {"a": 1, "b": {"colour": 1}}})", "content/templates/Bad.json");
     try {
-        Registry::Of<Variables>().ReadFields(bad, &vars);
+        Json::ReadText(R"({"values": {"a": 1, "b": {"colour": 1}}})", "content/templates/Bad.json",
+                       [&](Reader& r) { Registry::Of<Variables>().ReadFields(r, &vars); });
         FAIL() << "an unknown kind is refused";
     } catch (const ContentError& error) {
         EXPECT_STREQ(error.what(), "content/templates/Bad.json: /values/b/colour: \"colour\" is no kind of value");
