@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Window.h"
 #include "engine/net/Network.h"
@@ -23,6 +24,9 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
         PixelSize size = window.DrawableSize();
         return std::pair(size.Width, size.Height);
     };
+    // A frame without a camera shows black, not what the buffer held before.
+    _clearHook = Runtime::AddHook(
+        FramePhase::Draw, [this] { _render->Clear(nullptr, Color::Black()); }, -1000);
     _draw = std::make_unique<DrawSystem>(*_render, windowSize);
     _draw->Install();
     // Vector drawing: InstallVectorDrawing(*_render);
@@ -47,6 +51,7 @@ EngineServices::~EngineServices() {
     _audio.reset();
     _ui.reset();
     _draw.reset();
+    Runtime::RemoveHook(_clearHook);
     _window.MakeCurrent();
     _render.reset();
 }

@@ -48,6 +48,7 @@ private:
     std::unique_ptr<DrawSystem> _draw;
     std::unique_ptr<UiRenderer> _ui;
     std::optional<AudioDevice> _audio;
+    int _clearHook = -1;
 };
 
 } // namespace engine
