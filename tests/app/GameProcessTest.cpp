@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -22,6 +23,9 @@ class GameProcess {
 public:
     GameProcess(std::vector<std::string> arguments, std::vector<std::string> environment, std::string errorFile)
         : _errorFile(std::move(errorFile)) {
+        // A sanitizer run's settings pass on to the game.
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
         _pid = fork();
         if (_pid == 0) {
             int error = open(_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
