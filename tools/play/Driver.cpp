@@ -138,9 +138,9 @@ Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
     }
     try {
         state.lock.emplace(state.dataFolder);
-        state.host = state.options.MakeHost ? state.options.MakeHost(state.options.Width, state.options.Height)
-                                            : std::make_unique<OffscreenHost>(state.options.Width,
-                                                                              state.options.Height);
+        state.host = state.options.MakeHost
+                         ? state.options.MakeHost(state.options.Width, state.options.Height)
+                         : std::make_unique<OffscreenHost>(state.options.Width, state.options.Height);
     } catch (...) {
         if (state.temporary) std::filesystem::remove_all(state.dataFolder);
         throw;
@@ -241,6 +241,8 @@ bool Driver::RunText(std::string_view text, const std::string& name, const std::
 bool Driver::Run(const std::vector<ScriptLine>& lines) {
     State& state = *_state;
     state.failure.clear();
+    // Each script announces its own errors.
+    state.allowed.clear();
     for (const ScriptLine& line : lines) {
         try {
             state.loggedError.reset();
@@ -405,7 +407,7 @@ void Driver::State::RunLine(const ScriptLine& line) {
 
 void Driver::State::Tree() {
     std::function<bool(engine::Entity&, int, std::string&)> print = [&](engine::Entity& entity, int depth,
-                                                                          std::string& out) {
+                                                                        std::string& out) {
         if (!entity.ActiveInHierarchy() || entity.IsDoomed()) return false;
         std::string below;
         for (const auto& child : entity.Children())
@@ -416,7 +418,8 @@ void Driver::State::Tree() {
         if (place)
             line += fmt::format("  {},{} {}x{}", std::lround(place->Screen.x), std::lround(place->Screen.y),
                                 std::lround(place->Screen.width), std::lround(place->Screen.height));
-        if (auto text = entity.GetComponent<engine::Text>(); text && place) line += fmt::format("  \"{}\"", text->Value());
+        if (auto text = entity.GetComponent<engine::Text>(); text && place)
+            line += fmt::format("  \"{}\"", text->Value());
         out += line + "\n" + below;
         return true;
     };
@@ -460,7 +463,8 @@ void Driver::State::Monkey(int steps) {
             auto& [entity, place] = aims[static_cast<size_t>(monkey.Below(static_cast<int>(aims.size())))];
             name = entity->Path();
             const engine::Rect& r = place.Screen;
-            return Vector2{std::floor(monkey.Between(r.x, r.x + r.width)), std::floor(monkey.Between(r.y, r.y + r.height))};
+            return Vector2{std::floor(monkey.Between(r.x, r.x + r.width)),
+                           std::floor(monkey.Between(r.y, r.y + r.height))};
         };
 
         std::string action;
@@ -506,8 +510,8 @@ void Driver::State::Monkey(int steps) {
             host->Step(frames);
         }
         monkeyLog.push_back(action);
-        if (loggedError) Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action,
-                                          *loggedError));
+        if (loggedError)
+            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action, *loggedError));
     }
 }
 

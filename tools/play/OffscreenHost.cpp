@@ -45,8 +45,7 @@ OffscreenHost::OffscreenHost(int width, int height) : _parts(std::make_unique<Pa
     parts.ui->Install();
     parts.startUtc = engine::Clock::DeviceUtcNow();
     engine::Clock::SetRealTimeSource([this] { return _parts->realTime; });
-    engine::Clock::SetUtcSource(
-        [this] { return _parts->startUtc + engine::TimeSpan::FromSeconds(_parts->realTime); });
+    engine::Clock::SetUtcSource([this] { return _parts->startUtc + engine::TimeSpan::FromSeconds(_parts->realTime); });
     // No sleeping between frames: the clock is ours.
     engine::Time::SetTargetFrameRate(0);
 }

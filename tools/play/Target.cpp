@@ -66,8 +66,8 @@ Rect ScreenRectOf(const engine::RectTransform& rect, const engine::Canvas& canva
     engine::Camera* camera = canvas.GetCamera();
     Vector2 min{FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX};
     for (Vector3 corner : corners) {
-        Vector3 pixel = camera ? camera->WorldToScreenPoint(corner, engine::Screen::Width(), engine::Screen::Height())
-                               : corner;
+        Vector3 pixel =
+            camera ? camera->WorldToScreenPoint(corner, engine::Screen::Width(), engine::Screen::Height()) : corner;
         min = Vector2::Min(min, {pixel.x, pixel.y});
         max = Vector2::Max(max, {pixel.x, pixel.y});
     }
