@@ -36,6 +36,11 @@ int RunProgram(int argc, char** argv, std::function<void(const std::string&)> st
         ->check(CLI::IsMember({"google", "ios", "taptap", "amazon"}));
     app.add_flag("--qa", qa, "Start in QA mode");
     app.add_option("--config", config, "A JSON file of settings")->check(CLI::ExistingFile);
+    app.footer("Script lines (TARGET: a name or path, a \"visible text\", or x,y pixels from the lower left):\n"
+               "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
+               "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
+               "  expect visible T | expect hidden T | tree | shot FILE.png | monkey STEPS\n"
+               "  include FILE | allow-error TEXT | # comment");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");
     try {
