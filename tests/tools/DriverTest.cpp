@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/assets/Content.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/time/Clock.h"
@@ -59,14 +57,7 @@ std::string Fixture(const std::string& name = "") {
     return ::test::SourceFolder() + "/tests/fixtures/play/" + name;
 }
 
-// The fixture's own start: its content, then the yard.
 void StartYard(const std::string&) {
-    static bool installed = false;
-    if (!installed) {
-        engine::Content::Mount(Fixture("content"));
-        engine::InstallContentLayer();
-        installed = true;
-    }
     engine::SceneManager::Load("scenes/Yard");
 }
 
@@ -76,6 +67,7 @@ protected:
 
     std::unique_ptr<Driver> Make(std::optional<uint64_t> seed = std::nullopt) {
         DriverOptions options;
+        options.ContentFolders = {{Fixture("content")}};
         options.Start = StartYard;
         options.Out = &out;
         options.Seed = seed;
@@ -301,7 +293,10 @@ TEST(DriverProgramTest, ExitStatusesAndOutput) {
         std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
         std::ostringstream out, err;
-        int status = RunProgram(static_cast<int>(argv.size()), argv.data(), StartYard, out, err);
+        DriverOptions game;
+        game.ContentFolders = {{Fixture("content")}};
+        game.Start = StartYard;
+        int status = RunProgram(static_cast<int>(argv.size()), argv.data(), game, out, err);
         std::filesystem::current_path(here);
         EXPECT_EQ(status, c.status) << c.script << err.str();
         EXPECT_EQ(out.str(), "") << c.script;

@@ -9,12 +9,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Screen.h"
+#include "engine/host/SteppedHost.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/DataFolder.h"
@@ -22,7 +24,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "play/OffscreenHost.h"
 #include "play/Target.h"
 
 namespace play {
@@ -101,7 +102,7 @@ private:
 
 struct Driver::State {
     DriverOptions options;
-    std::unique_ptr<DriverHost> host;
+    std::unique_ptr<engine::SteppedHost> host;
     std::string dataFolder;
     bool temporary = false;
     std::optional<engine::DataFolderLock> lock;
@@ -116,6 +117,9 @@ struct Driver::State {
     std::vector<std::string> monkeyLog;
 
     std::ostream& Out() { return options.Out ? *options.Out : std::cout; }
+    void MakeHost(std::optional<engine::DateTime> startUtc);
+    void EndHost();
+    void Key(const std::string& name);
     void RunLine(const ScriptLine& line);
     void CheckLog();
     void StartGame();
@@ -138,9 +142,7 @@ Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
     }
     try {
         state.lock.emplace(state.dataFolder);
-        state.host = state.options.MakeHost
-                         ? state.options.MakeHost(state.options.Width, state.options.Height)
-                         : std::make_unique<OffscreenHost>(state.options.Width, state.options.Height);
+        state.MakeHost(std::nullopt);
     } catch (...) {
         if (state.temporary) std::filesystem::remove_all(state.dataFolder);
         throw;
@@ -161,13 +163,7 @@ Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
 Driver::~Driver() {
     State& state = *_state;
     engine::Log::RemoveListener(state.logListener);
-    if (state.started) {
-        state.host->Quit();
-        engine::Runtime::Reset();
-        engine::EventSystem::Reset();
-        engine::Input::Reset();
-    }
-    state.host.reset();
+    state.EndHost();
     state.lock.reset();
     if (state.temporary) {
         std::error_code ignored;
@@ -180,7 +176,7 @@ const std::vector<std::string>& Driver::ExpectedErrors() {
     return expected;
 }
 
-DriverHost& Driver::Host() {
+engine::SteppedHost& Driver::Host() {
     return *_state->host;
 }
 
@@ -209,15 +205,47 @@ void Driver::State::StartGame() {
     host->Step(2);
 }
 
-void Driver::State::Restart(double seconds) {
+void Driver::State::MakeHost(std::optional<engine::DateTime> startUtc) {
+    engine::SteppedSettings settings;
+    settings.Width = options.Width;
+    settings.Height = options.Height;
+    settings.StartUtc = startUtc;
+    if (options.ContentFolders) settings.Services.ContentFolders = *options.ContentFolders;
+    // Nobody listens to a driven game: the mix runs, and reaches no speaker.
+    settings.Services.Audio = engine::AudioDevice::OpenSilent();
+    host = std::make_unique<engine::SteppedHost>(std::move(settings));
+}
+
+// Pause and quit reach the game first; then everything goes, as when a process ends.
+void Driver::State::EndHost() {
+    if (!host) return;
     host->Quit();
+    host.reset();
     engine::Runtime::Reset();
     engine::EventSystem::Reset();
     engine::Input::Reset();
     fingers.clear();
-    host->MoveClock(seconds);
+}
+
+// A new process on the same data folder, with the device clock moved on; its own clock of time since start begins
+// again.
+void Driver::State::Restart(double seconds) {
+    engine::DateTime utc = host->UtcNow() + engine::TimeSpan::FromSeconds(seconds);
+    EndHost();
+    MakeHost(utc);
     started = false;
     StartGame();
+}
+
+void Driver::State::Key(const std::string& name) {
+    try {
+        host->Key(name, true);
+    } catch (const std::invalid_argument&) {
+        Fail(fmt::format("no key is called {}", name));
+    }
+    host->Step(1);
+    host->Key(name, false);
+    host->Step(1);
 }
 
 bool Driver::RunFile(const std::filesystem::path& script) {
@@ -352,10 +380,7 @@ void Driver::State::RunLine(const ScriptLine& line) {
         host->Step(1);
     } else if (command == "key") {
         arguments(1, 1, "key NAME");
-        if (!host->Key(words[1].Text, true)) Fail(fmt::format("no key is called {}", words[1].Text));
-        host->Step(1);
-        host->Key(words[1].Text, false);
-        host->Step(1);
+        Key(words[1].Text);
     } else if (command == "type") {
         if (line.Rest.empty()) Fail("usage: type TEXT");
         host->Type(line.Rest);
@@ -490,10 +515,7 @@ void Driver::State::Monkey(int steps) {
             host->Step(1);
         } else if (roll < 80) {
             action = "key Escape";
-            host->Key("Escape", true);
-            host->Step(1);
-            host->Key("Escape", false);
-            host->Step(1);
+            Key("Escape");
         } else if (roll < 88) {
             int seconds = monkey.Below(60);
             action = fmt::format("pause for {} s", seconds);

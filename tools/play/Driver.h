@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "play/DriverHost.h"
 #include "play/Script.h"
+
+namespace engine {
+class SteppedHost;
+} // namespace engine
 
 namespace play {
 
@@ -22,12 +25,12 @@ struct DriverOptions {
     std::string DataFolder;
     // Seeds the game's random numbers and the monkey; unset leaves the game's own seed, and the monkey takes 1.
     std::optional<uint64_t> Seed;
-    // Starts the game on the data folder: content, wiring, the first scene. Runs again after each restart.
+    // The content to mount; none: this build's own.
+    std::optional<std::vector<std::filesystem::path>> ContentFolders;
+    // Starts the game on the data folder once the host is up: wiring, the first scene. Runs again after each restart.
     std::function<void(const std::string& dataFolder)> Start;
     // Where `tree` prints; null is standard output.
     std::ostream* Out = nullptr;
-    // Makes the host; null gives the offscreen one.
-    std::function<std::unique_ptr<DriverHost>(int width, int height)> MakeHost;
 };
 
 /// Plays the game from a script, acting only through the host as a player would, and fails on the first check that
@@ -47,7 +50,8 @@ public:
 
     // Starts the game unless it runs already; scripts do this before their first command.
     void Start();
-    DriverHost& Host();
+    // The host of the game now running; a restart replaces it.
+    engine::SteppedHost& Host();
     const std::string& DataFolder() const;
     // What the monkey did, one action a line, to compare two runs.
     const std::vector<std::string>& MonkeyLog() const;

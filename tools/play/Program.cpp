@@ -7,15 +7,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameConfig.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolderInUse.h"
-#include "play/Driver.h"
 
 namespace play {
 
-int RunProgram(int argc, char** argv, std::function<void(const std::string&)> start, std::ostream& out,
-               std::ostream& err) {
-    DriverOptions options;
+int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std::ostream& err) {
+    DriverOptions options = std::move(game);
     std::string window = "1280x720";
     bool fullscreen = false, qa = false;
     std::string platform = "google", config, script;
@@ -52,9 +52,16 @@ int RunProgram(int argc, char** argv, std::function<void(const std::string&)> st
         err << "gorb-play: " << error.what() << "\n";
         return 2;
     }
+    if (!config.empty()) {
+        try {
+            gorb::GameConfig::Load(config);
+        } catch (const engine::ContentError& error) {
+            err << "gorb-play: " << error.what() << "\n";
+            return 2;
+        }
+    }
     std::sscanf(window.c_str(), "%dx%d", &options.Width, &options.Height);
     if (seedOption->count() > 0) options.Seed = seed;
-    options.Start = std::move(start);
     options.Out = &out;
 
     // A good run prints only what the script asks for; the game's errors reach the script's verdict instead.
