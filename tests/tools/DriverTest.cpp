@@ -205,6 +205,23 @@ TEST_F(DriverTest, RestartStartsTheGameAfreshWithTheClockMovedOn) {
     EXPECT_EQ(Counter().clicks, 1);
 }
 
+TEST_F(DriverTest, RestartKeepsTheDataFolder) {
+    std::vector<std::string> folders;
+    DriverOptions options;
+    options.ContentFolders = {{Fixture("content")}};
+    options.Start = [&](const std::string& folder) {
+        folders.push_back(folder);
+        std::ofstream(folder + "/save", std::ios::app) << "x";
+        StartYard(folder);
+    };
+    driver.reset();
+    driver = std::make_unique<Driver>(options);
+    ASSERT_TRUE(Play("wait 1\nrestart\nrestart 1d")) << driver->Failure();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_THAT(folders, testing::Each(driver->DataFolder()));
+    EXPECT_EQ(std::filesystem::file_size(driver->DataFolder() + "/save"), 3u);
+}
+
 TEST_F(DriverTest, TreeListsWhatShowsWithItsPlace) {
     ASSERT_TRUE(Play("tree")) << driver->Failure();
     std::string tree = out.str();
