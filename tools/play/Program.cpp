@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameConfig.h"
+#include "app/GameOptions.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolderInUse.h"
@@ -16,26 +17,13 @@ namespace play {
 
 int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std::ostream& err) {
     DriverOptions options = std::move(game);
-    std::string window = "1280x720";
-    bool fullscreen = false, qa = false;
-    std::string platform = "google", config, script;
+    gorb::GameOptions gameOptions;
+    std::string script;
     uint64_t seed = 0;
 
     CLI::App app{"Plays Gorb offscreen from a script, or from standard input, on a stepped clock."};
-    app.add_option("--data-dir", options.DataFolder, "Where the player's save lives (default: a fresh temporary one)");
-    app.add_option("--window", window, "Screen size as WIDTHxHEIGHT")->check([](const std::string& value) {
-        int width = 0, height = 0;
-        char x = 0;
-        if (std::sscanf(value.c_str(), "%d%c%d", &width, &x, &height) != 3 || x != 'x' || width < 320 || height < 240)
-            return std::string("must be WIDTHxHEIGHT, at least 320x240");
-        return std::string();
-    });
     // Accepted as the game accepts them; offscreen there is no full screen to take.
-    app.add_flag("--fullscreen", fullscreen, "Start in full screen");
-    app.add_option("--platform", platform, "The device family to behave as")
-        ->check(CLI::IsMember({"google", "ios", "taptap", "amazon"}));
-    app.add_flag("--qa", qa, "Start in QA mode");
-    app.add_option("--config", config, "A JSON file of settings")->check(CLI::ExistingFile);
+    gorb::AddGameOptions(app, gameOptions, "Where the player's save lives (default: a fresh temporary one)");
     app.footer("Script lines (TARGET: a name or path, a \"visible text\", or x,y pixels from the lower left):\n"
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
@@ -52,15 +40,17 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
         err << "gorb-play: " << error.what() << "\n";
         return 2;
     }
-    if (!config.empty()) {
+    if (!gameOptions.config.empty()) {
         try {
-            gorb::GameConfig::Load(config);
+            gorb::GameConfig::Load(gameOptions.config);
         } catch (const engine::ContentError& error) {
             err << "gorb-play: " << error.what() << "\n";
             return 2;
         }
     }
-    std::sscanf(window.c_str(), "%dx%d", &options.Width, &options.Height);
+    options.DataFolder = gameOptions.dataFolder;
+    options.Width = gameOptions.width;
+    options.Height = gameOptions.height;
     if (seedOption->count() > 0) options.Seed = seed;
     options.Out = &out;
 
