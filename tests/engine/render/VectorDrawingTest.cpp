@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "RenderFixture.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
@@ -10,6 +12,7 @@
 #include "engine/render/AtlasTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -128,6 +131,38 @@ TEST_F(VectorDrawingTest, APicturePlacedByContentShowsItsAuthoredColoursInPlace)
         EXPECT_NEAR(bounds.Size().x, 0.4f, 1e-3f);
         EXPECT_NEAR(bounds.Size().y, 0.2f, 1e-3f);
         Runtime::DestroyImmediate(swatch);
+    }
+}
+
+TEST_F(VectorDrawingTest, ContentNamesSpritesAndMaterialsByPath) {
+    Entity& swatch = Instantiate(*Resources::Load<Template>("templates/GreySwatch"));
+    auto renderer = swatch.GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->GetSpriteAsset().Path(), "swatches");
+    EXPECT_NEAR(renderer->WorldBounds().Size().x, 0.4f, 1e-4f);
+    Frame();
+    // Coral through the grey material: its luma, 146.
+    Color32 grey = At(14, 24);
+    EXPECT_TRUE(Near(grey, {146, 146, 146, 255})) << ::testing::PrintToString(grey);
+    EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Grey");
+
+    auto ink = Resources::Load<MaterialAsset>("materials/ink");
+    EXPECT_EQ(ink->Get()->GetInt("_OutlinePixelWidth"), 2);
+    EXPECT_EQ(ink->Get()->GetColor("_OutlineColor"), *Color::FromHex("#5B4034"));
+
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (Case c : {Case{"materials/unknown-property", "unknown-property.json: /properties/_Glow: Outline has no such"},
+                   Case{"materials/wrong-kind", "wrong-kind.json: /properties/_OutlinePixelWidth: a whole number"},
+                   Case{"materials/no-such-shader", "no-such-shader.json: /shader: no shader is called \"Chrome\""}}) {
+        try {
+            Resources::Load<MaterialAsset>(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.error));
+        }
     }
 }
 
