@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 

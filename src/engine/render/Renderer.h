@@ -3,18 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/Codec.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/MaterialAsset.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
+class MaterialAsset;
 class RenderDevice;
+class SpriteAsset;
 
 constexpr auto Describe(SortingLayer) {
     using L = SortingLayer;

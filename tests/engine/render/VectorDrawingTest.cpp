@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -373,18 +374,32 @@ TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     VectorSpriteRenderer& button = Place("art/button");
     button.GetTransform().SetPosition({0.2f, 0.55f, 0});
     Frame();
-    std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
-    // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
-    Color32 body = pixels[size_t(80) * 320 + 70];
-    EXPECT_GT(body.r, 200);
-    EXPECT_LT(body.b, 120);
-    if (const char* file = std::getenv("GORB_SCENE_SHOT")) {
+    auto save = [&](const char* file) {
+        std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
         // Rows from the top for the file.
         std::vector<Color32> flipped(pixels.size());
         for (int y = 0; y < 200; ++y)
             std::copy_n(&pixels[size_t(199 - y) * 320], 320, &flipped[size_t(y) * 320]);
         stbi_write_png(file, 320, 200, 4, flipped.data(), 320 * 4);
-    }
+    };
+    std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
+    // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
+    Color32 body = pixels[size_t(80) * 320 + 70];
+    EXPECT_GT(body.r, 200);
+    EXPECT_LT(body.b, 120);
+    // Nothing in the scene is darker than its deepest fills; edges blended the wrong way show as dark fringes.
+    int fringe = 0;
+    for (Color32 p : pixels)
+        fringe += p.r < 70 && p.g < 50 && p.b < 40;
+    EXPECT_EQ(fringe, 0);
+    const char* file = std::getenv("GORB_SCENE_SHOT");
+    if (!file) return;
+    save(file);
+    // And close up on the carrot's leaves, drawn anew at the higher density.
+    camera->GetTransform().SetPosition({-0.9f, 0.3f, -10});
+    camera->SetOrthographicSize(0.25f);
+    Frame();
+    save((std::string(file) + ".close.png").c_str());
 }
 
 } // namespace
