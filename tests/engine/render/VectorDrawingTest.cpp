@@ -32,15 +32,17 @@
 
 namespace engine::test {
 
-/// Paints one shape of the picture a colour of its own.
+/// Paints one shape of the picture a colour of its own, or hides a layer.
 class Recolour : public Component, public VectorModifier {
 public:
     static void Describe(Type<Recolour>&) {}
     void ModifyLook(const VectorImage&, VectorLook& look) override {
         if (auto* fill = look.FindFill(Shape); fill && *fill) (*fill)->Color = Colour;
+        if (auto layer = look.FindLayer(Hidden)) look.SetLayerVisible(*layer, false);
     }
     std::string Shape;
     Color32 Colour;
+    std::string Hidden;
 };
 
 } // namespace engine::test
@@ -199,6 +201,15 @@ TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {
     EXPECT_NEAR(bounds.Size().y, ink.height / 100, 1e-4f);
     renderer.SetSprite(Resources::Load<VectorSprite>("swatches"));
     EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+
+    // A recolour keeps the ink where it was; hiding the swatches leaves only the dot, 8 units across.
+    auto& modifier = renderer.GetEntity().AddComponent<engine::test::Recolour>();
+    modifier.Shape = "left";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+    modifier.Hidden = "body";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.08f, 1e-3f);
 }
 
 TEST_F(VectorDrawingTest, ZoomingRasterisesOnlyAtDensitySteps) {
