@@ -19,10 +19,13 @@ std::unique_ptr<VectorArt>& Installed() {
     return art;
 }
 
+uint64_t NextSerial = 0;
+
 } // namespace
 
 VectorArt::VectorArt(RenderDevice& device, VectorArtSettings settings)
-    : _device(device), _cache(settings.Atlas, settings.ByteBudget), _textures(_cache.GetAtlas()) {
+    : _device(device), _serial(++NextSerial), _cache(settings.Atlas, settings.ByteBudget),
+      _textures(_cache.GetAtlas()) {
     // Pages that a repack dropped may still be named by this frame's lists until the drawing is done.
     _hook = Runtime::AddHook(FramePhase::EndOfFrame, [this] { _textures.ReleaseRetired(); });
 }

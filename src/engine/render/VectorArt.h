@@ -35,6 +35,8 @@ public:
 
     // The installed one, or null.
     static VectorArt* Current();
+    // Distinct for every install: drawings and materials kept from an earlier one name nothing in this one.
+    uint64_t Serial() const { return _serial; }
 
     // A density (pixels per picture unit) rounded up to a quarter-octave step, so zooming re-rasterises rarely, and
     // kept small enough for the picture to fit a page. Zero for a density that draws nothing.
@@ -55,6 +57,7 @@ public:
 private:
     friend void UninstallVectorDrawing();
     RenderDevice& _device;
+    uint64_t _serial;
     VectorCache _cache;
     AtlasTextures _textures;
     std::unordered_map<std::string, std::shared_ptr<VectorSprite>> _uiPictures;

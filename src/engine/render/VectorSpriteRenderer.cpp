@@ -129,6 +129,8 @@ float VectorSpriteRenderer::DensityFor(float pixelsPerUnit) const {
 std::optional<VectorDrawing> VectorSpriteRenderer::DrawingAt(float density) const {
     VectorArt* art = VectorArt::Current();
     if (!art || density <= 0.0f || !_look) return std::nullopt;
+    if (_artSerial != art->Serial()) _drawings.clear();
+    _artSerial = art->Serial();
     auto kept = std::find_if(_drawings.begin(), _drawings.end(), [&](const auto& d) { return d.first == density; });
     if (kept != _drawings.end() && art->Cache().Holds(kept->second)) return kept->second;
     if (kept != _drawings.end()) _drawings.erase(kept);
@@ -144,6 +146,8 @@ void VectorSpriteRenderer::Prepare(float pixelsPerUnit) {
     float density = DensityFor(pixelsPerUnit);
     if (density <= 0.0f) return;
     VectorArt* art = VectorArt::Current();
+    if (_artSerial != art->Serial()) _drawings.clear();
+    _artSerial = art->Serial();
     auto kept = std::find_if(_drawings.begin(), _drawings.end(), [&](const auto& d) { return d.first == density; });
     if (kept != _drawings.end() && art->Cache().Holds(kept->second)) {
         // Asked again, so that the cache counts it as in use this frame.

@@ -169,6 +169,19 @@ TEST_F(VectorDrawingTest, ContentNamesSpritesAndMaterialsByPath) {
     }
 }
 
+TEST_F(VectorDrawingTest, AssetsKeptOverANewInstallDrawTheirOwnPicture) {
+    auto swatch = Resources::Load<SpriteAsset>("swatches");
+    ASSERT_TRUE(swatch->Get());
+    // A fresh install numbers its atlas entries from the start again: the coin takes the number the swatch had.
+    art = &InstallVectorDrawing(*device);
+    auto coin = Resources::Load<VectorSprite>("art/coin");
+    art->Draw(coin->Image(), coin->Image().AuthoredLook(), 1.0f);
+    std::optional<Sprite> sprite = swatch->Get();
+    ASSERT_TRUE(sprite && sprite->Page);
+    EXPECT_EQ(std::lround(std::fabs(sprite->Uv.width) * sprite->Page->Width()), 40)
+        << "the swatch's own 40 pixels, not the coin's 64";
+}
+
 TEST_F(VectorDrawingTest, AModifiersRecolourShowsAfterARebuild) {
     VectorSpriteRenderer& renderer = Place("swatches");
     Frame();
