@@ -46,8 +46,9 @@ public:
     // Where a drawing lies now: its page, uv (v at the quad's bottom edge) and area in picture units around the pivot.
     // Pages are brought up to date first. None once the cache let the drawing go.
     std::optional<Sprite> SpriteOf(const VectorDrawing& drawing);
-    // A UI picture by resource path at a canvas's pixels per canvas unit (one canvas unit is one picture unit). The
-    // area is the picture's view box and the border its authored slice; density 0 asks for those measures only.
+    // A UI picture by resource path at a canvas's pixels per canvas unit (one canvas unit is one picture unit), rounded
+    // up to an eighth. The area is the picture's view box and the border its authored slice; density 0 asks for those
+    // measures only.
     std::optional<Sprite> UiSprite(const std::string& path, float density);
 
     VectorCache& Cache() { return _cache; }
