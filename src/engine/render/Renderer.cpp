@@ -81,6 +81,10 @@ Bounds SpriteRenderer::WorldBounds() const {
     return bounds;
 }
 
+void SpriteRenderer::Prepare(float) {
+    if (_asset) _asset->Get();
+}
+
 void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     // A sprite of code is used in place, as most are; an asset's is fetched.
     std::optional<Sprite> fetched;

@@ -113,6 +113,8 @@ public:
     // The world box of the sprite, current at once and also when disabled.
     Bounds WorldBounds() const;
 
+    // An asset's drawing is made before the lists are filled.
+    void Prepare(float pixelsPerUnit) override;
     void Collect(DrawList& list, uint32_t group) const override;
 
 private:
