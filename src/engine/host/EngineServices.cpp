@@ -1,6 +1,7 @@
 #include "engine/host/EngineServices.h"
 
 #include "engine/assets/Content.h"
+#include "engine/render/VectorArt.h"
 #include "engine/locale/Languages.h"
 
 #include <chrono>
@@ -45,7 +46,7 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
         FramePhase::Draw, [this] { _render->Clear(nullptr, Color::Black()); }, -1000);
     _draw = std::make_unique<DrawSystem>(*_render, windowSize);
     _draw->Install();
-    // Vector drawing: InstallVectorDrawing(*_render);
+    InstallVectorDrawing(*_render);
     _ui = std::make_unique<UiRenderer>(*_render, windowSize);
     _ui->Install();
 
@@ -68,6 +69,7 @@ EngineServices::~EngineServices() {
     _audio.reset();
     _ui.reset();
     _draw.reset();
+    UninstallVectorDrawing();
     Runtime::RemoveHook(_clearHook);
     _window.MakeCurrent();
     _render.reset();
