@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 
 namespace JX::FromBrel::Utils {
 
@@ -31,15 +32,44 @@ std::any Pack(A&& argument) {
         return std::any(std::forward<A>(argument));
 }
 
+template <class T>
+struct RefElement {
+    static constexpr bool IsRef = false;
+};
+template <class T>
+struct RefElement<engine::Ref<T>> {
+    static constexpr bool IsRef = true;
+    using Type = T;
+};
+
+// Graph events carry checked values; a receiver takes them as its own parameter types.
+template <class D>
+D FromGraphValue(const engine::Value& value) {
+    if constexpr (std::is_same_v<D, engine::Value>)
+        return value;
+    else if constexpr (RefElement<D>::IsRef)
+        return D(value.Get<typename RefElement<D>::Type*>());
+    else if constexpr (std::is_pointer_v<D>)
+        return value.Get<D>();
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(value.Get<int>());
+    else if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
+                       std::is_same_v<D, std::string> || std::is_same_v<D, engine::Vector2> ||
+                       std::is_same_v<D, engine::Vector3> || std::is_same_v<D, engine::Color>)
+        return value.Get<D>();
+    else
+        throw ReceiverMismatchError(std::string("A graph value cannot be a ") + typeid(D).name());
+}
+
 template <class A>
-const std::decay_t<A>& Unpack(const std::any& argument, size_t index) {
+std::decay_t<A> Unpack(const std::any& argument, size_t index) {
     using D = std::decay_t<A>;
-    const D* value = std::any_cast<D>(&argument);
-    if (!value)
-        throw ReceiverMismatchError("Argument " + std::to_string(index) + " is a " +
-                                    (argument.has_value() ? argument.type().name() : "nothing") + ", not a " +
-                                    typeid(D).name());
-    return *value;
+    if (const D* value = std::any_cast<D>(&argument)) return *value;
+    if constexpr (!std::is_same_v<D, engine::Value>)
+        if (const auto* value = std::any_cast<engine::Value>(&argument)) return FromGraphValue<D>(*value);
+    throw ReceiverMismatchError("Argument " + std::to_string(index) + " is a " +
+                                (argument.has_value() ? argument.type().name() : "nothing") + ", not a " +
+                                typeid(D).name());
 }
 
 template <class... A, class F, size_t... I>
