@@ -206,3 +206,26 @@ TEST_F(MessageCenterTest, ANestedSendOnTheSameListLosesNoEntry) {
 
 } // namespace
 } // namespace JX::Message
+
+namespace JX::FromBrel::Utils {
+namespace {
+
+TEST(WeakActionListTest, TheThrowingFormStopsAtTheFailureAndKeepsEveryEntry) {
+    engine::Runtime::Reset();
+    auto& before = engine::Entity::Create("before").AddComponent<Message::Listener>();
+    auto& failing = engine::Entity::Create("failing").AddComponent<Message::Listener>();
+    auto& after = engine::Entity::Create("after").AddComponent<Message::Listener>();
+    WeakActionList list;
+    list.Add(&before, &Message::Listener::OnPing);
+    list.Add(&failing, &Message::Listener::Fail);
+    list.Add(&after, &Message::Listener::OnPing);
+    Message::Heard().clear();
+    EXPECT_THROW(list.Invoke(), std::runtime_error);
+    EXPECT_THROW(list.Invoke(), std::runtime_error);
+    EXPECT_EQ(Message::Heard(), (std::vector<std::string>{"before", "failing!", "before", "failing!"}));
+    EXPECT_EQ(list.Count(), 3);
+    engine::Runtime::Reset();
+}
+
+} // namespace
+} // namespace JX::FromBrel::Utils
