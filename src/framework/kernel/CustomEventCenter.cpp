@@ -14,8 +14,10 @@ void CustomEventCenter::OnMade() {
     _handler = GetComponent<CustomEventHandler>();
 }
 
+// While the game quits there may be no centre, and then nobody to hear the event.
 void CustomEventCenter::RaiseEvent(std::string_view customEventName) {
-    engine::GraphEvents::RaiseWith(engine::Ref<engine::Entity>(Instance()->GetEntity()), customEventName, {});
+    if (auto centre = Instance())
+        engine::GraphEvents::RaiseWith(engine::Ref<engine::Entity>(centre->GetEntity()), customEventName, {});
 }
 
 void CustomEventCenter::RaiseEvent(std::string_view customEventName, engine::Entity* from) {
@@ -24,7 +26,9 @@ void CustomEventCenter::RaiseEvent(std::string_view customEventName, engine::Ent
 
 void CustomEventCenter::RaiseEvent(std::string_view customEventName, engine::Entity* from,
                                    std::span<const engine::Value> parameters) {
-    engine::Ref<engine::Entity> target(Instance()->GetEntity());
+    auto centre = Instance();
+    if (!centre) return;
+    engine::Ref<engine::Entity> target(centre->GetEntity());
     std::vector<engine::Value> arguments;
     arguments.reserve(parameters.size() + 1);
     arguments.emplace_back(from);

@@ -36,13 +36,14 @@ public:
     static void Register(std::string_view message, void (*function)(A...)) {
         GetEventHandler().Register(message, function);
     }
+    // While the game quits no centre can be made, and without one there is nothing to unregister from.
     template <class T, class C, class... A>
     static void Unregister(std::string_view message, T* target, void (C::*method)(A...)) {
-        GetEventHandler().Unregister(message, target, method);
+        if (auto centre = Instance()) centre->_handler->Unregister(message, target, method);
     }
     template <class... A>
     static void Unregister(std::string_view message, void (*function)(A...)) {
-        GetEventHandler().Unregister(message, function);
+        if (auto centre = Instance()) centre->_handler->Unregister(message, function);
     }
 
 private:

@@ -37,6 +37,25 @@ public:
     static void Describe(engine::Type<PlayingOnlyService>&) {}
 };
 
+class AutoService : public SingleBehaviour<AutoService, InSceneAutoCreateSingleBehaviourSettings> {
+public:
+    static void Describe(engine::Type<AutoService>&) {}
+};
+
+/// Asks for a service while its scene is torn down at quit.
+class QuitWatcher : public engine::Component {
+public:
+    static void Describe(engine::Type<QuitWatcher>&) {}
+    static inline int asked = 0;
+    static inline int found = 0;
+
+private:
+    void OnDestroy() override {
+        ++asked;
+        if (AutoService::Instance()) ++found;
+    }
+};
+
 class KernelTuning : public SingleDataAsset<KernelTuning> {
 public:
     static void Describe(engine::Type<KernelTuning>& type) { type.Field("speed", &KernelTuning::speed); }
@@ -68,6 +87,8 @@ ENGINE_REGISTER(JX::FromBrel::Utils::InSceneService)
 ENGINE_REGISTER(JX::FromBrel::Utils::KeptService)
 ENGINE_REGISTER(JX::FromBrel::Utils::TemplatedService)
 ENGINE_REGISTER(JX::FromBrel::Utils::PlayingOnlyService)
+ENGINE_REGISTER(JX::FromBrel::Utils::AutoService)
+ENGINE_REGISTER(JX::FromBrel::Utils::QuitWatcher)
 ENGINE_REGISTER(JX::FromBrel::Utils::KernelTuning)
 ENGINE_REGISTER(JX::FromBrel::Utils::MissingTuning)
 
@@ -166,6 +187,20 @@ TEST_F(SingletonTest, OnPlayingSettingsMakeNothingOutsidePlay) {
     Ref<PlayingOnlyService> made = PlayingOnlyService::Instance();
     ASSERT_TRUE(made);
     EXPECT_TRUE(IsKept(*made));
+}
+
+TEST_F(SingletonTest, NothingIsMadeWhileTheGameQuits) {
+    Entity::Create("watcher").AddComponent<QuitWatcher>();
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.level == engine::LogLevel::Error) errors.emplace_back(m.text);
+    });
+    QuitWatcher::asked = QuitWatcher::found = 0;
+    Runtime::Quit();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(QuitWatcher::asked, 1);
+    EXPECT_EQ(QuitWatcher::found, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(SingletonTest, DataAssetLoadsOnceAndAMissingOneIsTriedAgain) {
