@@ -63,7 +63,8 @@ public:
     void Uninitialize() override { ++uninitialized; }
     float speed = 0;
     int initialized = 0;
-    int uninitialized = 0;
+    // Counted beside the asset: once forgotten, nothing holds it any more.
+    static inline int uninitialized = 0;
 };
 
 struct MissingPath {
@@ -204,13 +205,14 @@ TEST_F(SingletonTest, NothingIsMadeWhileTheGameQuits) {
 }
 
 TEST_F(SingletonTest, DataAssetLoadsOnceAndAMissingOneIsTriedAgain) {
+    KernelTuning::uninitialized = 0;
     KernelTuning& tuning = KernelTuning::Instance();
     EXPECT_EQ(tuning.speed, 2.5f);
     EXPECT_EQ(&KernelTuning::Instance(), &tuning);
     EXPECT_EQ(tuning.initialized, 1);
 
     KernelTuning::DestroySingleton();
-    EXPECT_EQ(tuning.uninitialized, 1);
+    EXPECT_EQ(KernelTuning::uninitialized, 1);
     KernelTuning::TryPreloadInstance();
     EXPECT_EQ(KernelTuning::Instance().initialized, 1) << "a fresh load is initialised once";
     KernelTuning::DestroySingleton();
