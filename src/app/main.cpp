@@ -14,8 +14,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderInUse.h"
 #include "engine/storage/DataFolderLock.h"
-#include "framework/helpers/AppStoreOpenHelper.h"
-#include "framework/kernel/PersistentData.h"
 
 #ifndef GORB_CONTENT_FOLDERS
 #define GORB_CONTENT_FOLDERS ""
@@ -81,9 +79,6 @@ int main(int argc, char** argv) {
         std::string dataFolder =
             engine::DataFolder::Ensure(options.dataFolder.empty() ? engine::DataFolder::Default() : options.dataFolder);
         engine::DataFolderLock lock(dataFolder);
-        JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
-        QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = options.platform != "ios";
-        QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
 
         engine::WindowSettings window;
         std::sscanf(options.window.c_str(), "%dx%d", &window.Width, &window.Height);
