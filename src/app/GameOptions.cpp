@@ -6,6 +6,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Scene.h"
+#include "framework/helpers/AppStoreOpenHelper.h"
+#include "framework/kernel/PersistentData.h"
 
 namespace gorb {
 
@@ -32,7 +34,10 @@ void AddGameOptions(CLI::App& app, GameOptions& options, const std::string& data
     app.add_option("--config", options.config, "A JSON file of settings")->check(CLI::ExistingFile);
 }
 
-void StartGame(const GameOptions&, const std::string&) {
+void StartGame(const GameOptions& options, const std::string& dataFolder) {
+    JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = options.platform != "ios";
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 
