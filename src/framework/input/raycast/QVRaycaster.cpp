@@ -51,11 +51,6 @@ void InsertionSort(std::vector<T>& items, Compare compare) {
             std::swap(items[j], items[j - 1]);
 }
 
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::epsilon());
-}
-
 engine::Entity& EntityOf(const engine::ColliderHit2D& hit) {
     return hit.collider->GetEntity();
 }
@@ -141,7 +136,7 @@ int QVRaycaster::SortCamera(const QVRaycastCamera& a, const QVRaycastCamera& b) 
     float depthA = a.GetCamera().Depth();
     float depthB = b.GetCamera().Depth();
     if (depthA > depthB) return -1;
-    if (Approximately(depthA, depthB)) return 0;
+    if (engine::Mathf::Approximately(depthA, depthB)) return 0;
     return 1;
 }
 
