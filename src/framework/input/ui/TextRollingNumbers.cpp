@@ -1,6 +1,7 @@
 #include "framework/input/ui/TextRollingNumbers.h"
 
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -25,12 +26,29 @@ int ParseInteger(const std::string& text) {
 } // namespace
 
 engine::TweenHandle TextRollingNumbers::ChangeNumberTo(engine::Text& text, int to, float duration) {
+    // A text that holds no number stops the tween as it starts, before any step could overwrite it.
+    struct Rolling {
+        engine::TweenHandle tween;
+        bool failed = false;
+    };
+    auto rolling = std::make_shared<Rolling>();
     engine::Ref<engine::Text> target(&text);
-    return engine::Tween::To<float>(
-               [target] { return static_cast<float>(ParseInteger(target->Value())); },
-               [target](float value) { target->SetText(std::to_string(engine::Mathf::RoundToInt(value))); },
-               static_cast<float>(to), duration)
-        .SetTarget(text);
+    rolling->tween = engine::Tween::To<float>(
+                         [target, rolling] {
+                             try {
+                                 return static_cast<float>(ParseInteger(target->Value()));
+                             } catch (...) {
+                                 rolling->failed = true;
+                                 rolling->tween.Kill(false);
+                                 throw;
+                             }
+                         },
+                         [target, rolling](float value) {
+                             if (!rolling->failed) target->SetText(std::to_string(engine::Mathf::RoundToInt(value)));
+                         },
+                         static_cast<float>(to), duration)
+                         .SetTarget(text);
+    return rolling->tween;
 }
 
 } // namespace UI::Tools
