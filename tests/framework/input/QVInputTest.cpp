@@ -2,6 +2,7 @@
 
 #include "InputFixture.h"
 #include "engine/core/Entity.h"
+#include "framework/input/simulators/QVDoubleTouchSimulator.h"
 #include "framework/input/simulators/QVKeyboardTouchSimulator.h"
 
 namespace framework::test {
@@ -123,6 +124,23 @@ TEST_F(TouchLog, KeyboardFingersActOnlyInTheEditorAndAreJudgedByTheirOwnMovement
     EXPECT_EQ(log, (Strings{"up -2 Ended", "touching -4 Moved"}));
     EXPECT_TRUE(QVInput::GetTouch(-4)->isOverUI == false && !QVInput::GetTouch(-4)->isFake)
         << "records that the input component hands out are never fake";
+}
+
+TEST_F(TouchLog, WithLeftAltHeldASecondFingerMirrorsTheMouseThroughWhereAltWentDown) {
+    engine::Application::SetIsEditor(true);
+    engine::Entity::Create("Simulator").AddComponent<QVCommon::QVDoubleTouchSimulator>();
+    Tap(-1, {600, 300});
+    engine::Input::KeyChanged(engine::Key::LeftAlt, true);
+    Frame();
+    log.clear();
+    Down(-1, {650, 300});
+    Move(-1, {700, 320});
+    ASSERT_NE(QVInput::GetTouch(-2), nullptr);
+    EXPECT_EQ(QVInput::GetTouch(-2)->touchPosition, (engine::Vector2{500, 280}));
+    engine::Input::KeyChanged(engine::Key::LeftAlt, false);
+    Frame();
+    EXPECT_EQ(log, (Strings{"down -1 Began", "down -2 Began", "touching -1 Moved", "touching -2 Moved",
+                            "touching -1 Stationary", "up -2 Ended"}));
 }
 
 } // namespace
