@@ -11,7 +11,7 @@ void QVRaycastReceiver::Describe(engine::Type<QVRaycastReceiver>&) {}
 
 void QVRaycastReceiver::OnMade() {
     if (!GetComponent<engine::Collider>() && !GetComponent<engine::Collider2D>())
-        engine::Log::Error("Raycast receiver: {} needs a collider", GetEntity().Path());
+        engine::Log::Error("Raycast receiver: {} needs a collider", GetEntity().Name());
 }
 
 } // namespace QVCommon
