@@ -212,6 +212,16 @@ TEST_F(RaycastDispatch, HitsWithoutASortingOrderAreReportedAndStillSortSafely) {
     EXPECT_EQ(log, (Strings{"T.touch"}));
 }
 
+TEST_F(RaycastDispatch, AReceiverWithoutAColliderSaysSoWhenItIsMade) {
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](const engine::LogMessage& message) {
+        if (message.level == engine::LogLevel::Error) errors.emplace_back(message.text);
+    });
+    engine::Entity::Create("Sign").AddComponent<QVRaycastReceiver>();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(errors, (Strings{"Raycast receiver: Sign needs a collider"}));
+}
+
 TEST_F(RaycastDispatch, ATouchEndedWhileItStillBeganIsNotTakenOnAgain) {
     MakeCamera("Camera", 0, QVRaycastMode::Raycast2D);
     QVRaycastReceiver& target = MakeTarget("A", {0, 0}, {2, 2});
