@@ -77,6 +77,8 @@ void QVRaycaster::StartListening() {
     Listening& l = L();
     if (IsListening()) return;
     l.flag = true;
+    // Touch-downs heard from an input component that is gone mean nothing to a new one.
+    ProcessedTouchDown.clear();
     QVInput& input = QVInput::Instance();
     l.source = input.Id();
     input.OnTouchUp.Add(l.listener.get(), &Listener::TouchUp);
