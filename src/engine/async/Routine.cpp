@@ -7,18 +7,6 @@
 namespace engine {
 
 namespace detail {
-/// Sits on an entity that hosts routines and stops them the moment the entity is deactivated.
-class RoutineTracker final : public Component {
-public:
-    static void Describe(Type<RoutineTracker>&) {}
-
-private:
-    void OnDisable() override {
-        for (Component* component : GetEntity().AllComponents())
-            StopRoutines(*component);
-    }
-};
-
 void RegisterRoutine(const std::shared_ptr<TaskStateBase>& routine);
 std::vector<std::shared_ptr<TaskStateBase>> RoutinesOf(ObjectId host);
 } // namespace detail
@@ -33,11 +21,10 @@ RoutineHandle StartRoutine(Component& host, Routine routine) {
     auto state = std::static_pointer_cast<detail::TaskState<void>>(handle.promise().state);
     state->SetOwner(&host);
     state->requireActive = true;
+    state->activation = host.GetEntity().ActivationCount();
     // An exception ends the routine only; the host reports it.
     detail::ForgetState(state);
     detail::RegisterRoutine(state);
-    Entity& entity = host.GetEntity();
-    if (!entity.GetComponent<detail::RoutineTracker>()) entity.AddComponent<detail::RoutineTracker>();
     RoutineHandle started;
     started._state = state;
     handle.resume();
@@ -84,5 +71,3 @@ DelayedCall Invoke(const Object& owner, float seconds, std::function<void()> cal
 }
 
 } // namespace engine
-
-ENGINE_REGISTER(engine::detail::RoutineTracker)

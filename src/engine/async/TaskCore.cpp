@@ -163,7 +163,8 @@ bool TaskStateBase::OwnerAlive() const {
     if (!object || object->IsDoomed()) return false;
     if (requireActive) {
         auto* component = dynamic_cast<Component*>(object);
-        return component && component->GetEntity().ActiveInHierarchy();
+        return component && component->GetEntity().ActiveInHierarchy() &&
+               component->GetEntity().ActivationCount() == activation;
     }
     return true;
 }
@@ -466,5 +467,10 @@ std::vector<std::shared_ptr<TaskStateBase>> RoutinesOf(ObjectId host) {
     return found;
 }
 } // namespace detail
+
+namespace {
+// A fresh start forgets what the last one left running.
+const bool resetHooked = (Runtime::Resetting().Add(nullptr, [] { TaskScheduler::Reset(); }), true);
+} // namespace
 
 } // namespace engine

@@ -58,6 +58,8 @@ struct TaskStateBase {
     bool owned = false;
     // A routine: its owner is a component, and the routine stops once the component's entity is inactive.
     bool requireActive = false;
+    // The entity's activation the routine started in; it stops once that activation ends.
+    uint32_t activation = 0;
     bool stopped = false;
     // The wait the coroutine is suspended on, if any.
     std::weak_ptr<WaitNode> current;

@@ -66,6 +66,7 @@ void Entity::Propagate(bool active) {
     if (_activeInHierarchy == active) return;
     _activeInHierarchy = active;
     if (active) {
+        ++_activations;
         for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
             Component* component = _components[i].get();
             if (component->IsDoomed()) continue;
@@ -167,6 +168,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPose) {
             transform._localScale = worldScale;
         }
     }
+    transform.OnParentChanged();
     transform.Invalidate();
     if (_building) return;
     bool active = _activeSelf && (!parent || parent->_activeInHierarchy);

@@ -41,6 +41,8 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // Activation runs "made" for components that never ran it, then "enabled"; deactivation runs "disabled".
     void SetActive(bool active);
+    // Grows each time the entity becomes active in the hierarchy; work tied to one activation compares it.
+    uint32_t ActivationCount() const { return _activations; }
 
     Transform& GetTransform() const;
     Scene& GetScene() const { return *_scene; }
@@ -98,6 +100,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    uint32_t _activations = 0;
     // While content builds an entity, nothing runs until the whole tree is read.
     bool _building = false;
     Scene* _scene = nullptr;

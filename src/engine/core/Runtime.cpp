@@ -33,6 +33,7 @@ struct RuntimeState {
     double fixedAccumulator = 0.0;
     Event<bool> paused;
     Event<> quitting;
+    Event<> resetting;
 };
 RuntimeState& State() {
     static RuntimeState state;
@@ -238,6 +239,7 @@ void Runtime::Quit() {
 }
 
 void Runtime::Reset() {
+    Guard("a reset listener", [] { State().resetting.Raise(); });
     SceneManager::EndAll();
     RuntimeState& state = State();
     state.pendingStart.clear();
@@ -344,6 +346,9 @@ Event<bool>& Runtime::Paused() {
 }
 Event<>& Runtime::Quitting() {
     return State().quitting;
+}
+Event<>& Runtime::Resetting() {
+    return State().resetting;
 }
 
 } // namespace engine

@@ -44,6 +44,8 @@ public:
     // Pause changes (true: paused) and quit, after the components heard them.
     static Event<bool>& Paused();
     static Event<>& Quitting();
+    // Raised first in Reset(), so that systems drop what they hold between tests.
+    static Event<>& Resetting();
 
     // Runs a callback, logging instead of throwing.
     template <class F>

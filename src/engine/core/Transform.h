@@ -60,6 +60,8 @@ public:
 protected:
     // A subclass (a UI rectangle) hears that it or an ancestor moved or got a new parent.
     virtual void OnMoved() {}
+    // The entity got a new parent; OnMoved follows.
+    virtual void OnParentChanged() {}
     // Marks this transform and its descendants moved.
     void Invalidate();
 

@@ -185,4 +185,9 @@ namespace {
 const int inputHook = Runtime::AddHook(FramePhase::Input, &Input::BeginFrame, -1000);
 } // namespace
 
+namespace {
+// A fresh start forgets what the last one left running.
+const bool resetHooked = (Runtime::Resetting().Add(nullptr, [] { Input::Reset(); }), true);
+} // namespace
+
 } // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class JsonDocument {
 public:

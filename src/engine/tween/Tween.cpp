@@ -864,4 +864,9 @@ int Tween::ActiveCount() {
     return count;
 }
 
+namespace {
+// A fresh start forgets what the last one left running.
+const bool resetHooked = (Runtime::Resetting().Add(nullptr, [] { Tween::KillAll(); }), true);
+} // namespace
+
 } // namespace engine

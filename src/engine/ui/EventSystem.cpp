@@ -291,4 +291,9 @@ void EventSystem::Install() {
         FramePhase::Draw, [] { Canvas::RefreshAll(); }, -1000);
 }
 
+namespace {
+// A fresh start forgets what the last one left running.
+const bool resetHooked = (Runtime::Resetting().Add(nullptr, [] { EventSystem::Reset(); }), true);
+} // namespace
+
 } // namespace engine
