@@ -50,6 +50,12 @@ public:
 
     // Adds this renderer's draws to a camera's list, inside a sorting group (0: none).
     virtual void Collect(DrawList& list, uint32_t group) const = 0;
+    // Before any camera of the frame collects: a camera that sees this renderer covers `pixelsPerUnit` of its
+    // target's pixels with one world unit. Renderers whose pictures depend on it make them here, so that nothing
+    // moves in the atlas while lists are being filled.
+    virtual void Prepare(float /*pixelsPerUnit*/) {}
+    // The pixels per world unit of the camera whose list is being collected; 1 outside a camera's drawing.
+    static float PixelsPerUnit() { return _pixelsPerUnit; }
 
     // Every enabled renderer on an active entity, in the order they were enabled.
     static std::span<Renderer* const> Active();
@@ -62,6 +68,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class DrawSystem;
+    static inline float _pixelsPerUnit = 1.0f;
+
     SortingLayer _sortingLayer = SortingLayer::Default;
     int32_t _sortingOrder = 0;
     Color _color = Color::White();
