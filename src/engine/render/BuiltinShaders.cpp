@@ -160,9 +160,12 @@ std::vector<MaterialProperty> BuiltinDefaults(BuiltinMaterial material) {
     case BuiltinMaterial::Sketch: return {{"_LineColor", Ink}, {"_LineWidth", 1.0f}, {"_FillAmount", 0.15f}};
     case BuiltinMaterial::Outline: return {{"_OutlineColor", Ink}, {"_OutlinePixelWidth", 4}};
     case BuiltinMaterial::PatternBrush:
-        return {{"_PaintedTex", TextureProperty{}},     {"_PaintingTex", TextureProperty{}},
-                {"_PainterTex", TextureProperty{}},     {"_PainterParams", Vector4(0.5f, 0.5f, 0.1f, 0.0f)},
-                {"_Radius", 0.0f},                      {"_PainterIntensity", 0.0f},
+        return {{"_PaintedTex", TextureProperty{}},
+                {"_PaintingTex", TextureProperty{}},
+                {"_PainterTex", TextureProperty{}},
+                {"_PainterParams", Vector4(0.5f, 0.5f, 0.1f, 0.0f)},
+                {"_Radius", 0.0f},
+                {"_PainterIntensity", 0.0f},
                 {"_HeightScale", 1.0f}};
     }
     return {};

@@ -78,7 +78,8 @@ void DrawSystem::DrawCamera(const Camera& camera) {
 
     _list.Clear();
     _groups.clear();
-    Renderer::_pixelsPerUnit = camera.OrthographicSize() > 0.0f ? viewport.Height / (2.0f * camera.OrthographicSize()) : 1.0f;
+    Renderer::_pixelsPerUnit =
+        camera.OrthographicSize() > 0.0f ? viewport.Height / (2.0f * camera.OrthographicSize()) : 1.0f;
     bool grouped = SortingGroup::EnabledCount() > 0;
     for (const SpriteMask* mask : SpriteMask::Active())
         if (camera.Sees(mask->GetEntity().Layer())) mask->Collect(_list, grouped ? GroupOf(mask->GetEntity()) : 0);

@@ -8,7 +8,9 @@
 #include "engine/reflect/Codec.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -44,8 +46,16 @@ public:
     void SetInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
 
     // The material drawn with, shared with others until changed: `OwnMaterial` copies it once for this renderer.
-    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    const std::shared_ptr<Material>& SharedMaterial() const {
+        CurrentMaterial();
+        return _material;
+    }
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        _material = std::move(material);
+        _ownsMaterial = false;
+    }
+    // The material content named, made into the shared material when first drawn.
+    const Asset<MaterialAsset>& GetMaterialAsset() const { return _materialAsset; }
     Material& OwnMaterial();
 
     // Adds this renderer's draws to a camera's list, inside a sorting group (0: none).
@@ -62,30 +72,39 @@ public:
 
 protected:
     DrawState State(const Texture* texture, uint32_t group) const {
-        return {texture, _material.get(), {_sortingLayer, _sortingOrder, group}, _maskInteraction};
+        return {texture, CurrentMaterial(), {_sortingLayer, _sortingOrder, group}, _maskInteraction};
     }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class DrawSystem;
+    const Material* CurrentMaterial() const;
     static inline float _pixelsPerUnit = 1.0f;
 
     SortingLayer _sortingLayer = SortingLayer::Default;
     int32_t _sortingOrder = 0;
     Color _color = Color::White();
     MaskInteraction _maskInteraction = MaskInteraction::None;
-    std::shared_ptr<Material> _material;
+    Asset<MaterialAsset> _materialAsset;
+    // Set from the asset on first use, which needs the installed device.
+    mutable std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
 };
 
-/// Draws a sprite at its entity's transform.
+/// Draws a sprite at its entity's transform: one given by code, or a sprite asset that content names by path.
 class SpriteRenderer : public Renderer {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
-    const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    // The sprite drawn now; an asset's is looked up afresh, as its place in the atlas may move.
+    Sprite GetSprite() const;
+    void SetSprite(Sprite sprite) {
+        _sprite = std::move(sprite);
+        _asset = {};
+    }
+    const Asset<SpriteAsset>& GetSpriteAsset() const { return _asset; }
+    void SetSpriteAsset(Asset<SpriteAsset> asset) { _asset = std::move(asset); }
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
@@ -97,6 +116,7 @@ public:
 
 private:
     Sprite _sprite;
+    Asset<SpriteAsset> _asset;
     bool _flipX = false;
     bool _flipY = false;
 };
