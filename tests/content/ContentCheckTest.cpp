@@ -1,12 +1,12 @@
-#include <fstream>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -30,7 +30,10 @@ protected:
         Runtime::Reset();
         Content::UnmountAll();
         Content::Mount(test::SourceFolder() + "/content");
+        // The sounds the build rendered from their recipes lie beside the test program.
+        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
         InstallContentLayer();
+        InstallAudioAssets();
         Languages::LoadFromContent(Codes);
         Languages::Active().Select("en");
         _listener = Log::AddListener([this](const LogMessage& message) {
@@ -76,23 +79,6 @@ private:
     int _listener = -1;
 };
 
-nlohmann::json ReadJson(const std::string& resourcePath) {
-    return nlohmann::json::parse(Content::ReadText(resourcePath, "json"), nullptr, true, true);
-}
-
-// Every value of a member with this name, anywhere in a document.
-void Collect(const nlohmann::json& node, const std::string& member, std::vector<std::string>& found) {
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            if (key == member && value.is_string()) found.push_back(value.get<std::string>());
-            Collect(value, member, found);
-        }
-    } else if (node.is_array()) {
-        for (const auto& value : node)
-            Collect(value, member, found);
-    }
-}
-
 } // namespace
 
 TEST_F(ContentCheckTest, EveryTemplateBuildsWithItsTextsAndPictures) {
@@ -127,23 +113,10 @@ TEST_F(ContentCheckTest, EverySceneLoadsAndRunsInBothLanguages) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(ContentCheckTest, BothLanguagesHaveEveryKeyAndEverySoundHasARecipe) {
+TEST_F(ContentCheckTest, BothLanguagesHaveTheSameKeysAndVariables) {
     const StringTable& english = *Languages::Active().Table("en");
     const StringTable& chinese = *Languages::Active().Table("zh-Hans");
     EXPECT_EQ(english.Keys(), chinese.Keys());
     for (const std::string& key : english.Keys())
         EXPECT_EQ(english.Variables(key), chinese.Variables(key)) << key;
-
-    std::vector<std::string> files = Content::List("templates/", "json");
-    for (const std::string& scene : Content::List("scenes/", "json"))
-        files.push_back(scene);
-    for (const std::string& file : files) {
-        std::vector<std::string> clips, mixers;
-        Collect(ReadJson(file), "_clip", clips);
-        Collect(ReadJson(file), "_mixer", mixers);
-        for (const std::string& clip : clips)
-            EXPECT_TRUE(Content::Find(clip, "json")) << file << ": no sound recipe for " << clip;
-        for (const std::string& mixer : mixers)
-            EXPECT_TRUE(Content::Find(mixer, "json")) << file << ": no mixer " << mixer;
-    }
 }

@@ -5,8 +5,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -14,7 +14,6 @@
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Languages.h"
-#include "engine/reflect/Json.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
@@ -59,18 +58,8 @@ public:
         Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
         InstallContentLayer();
         // Sounds and the mixer come from content, heard through a loopback device.
-        AudioSystem::UseDevice(AudioDevice::OpenLoopback(44100));
-        AudioSystem::SetClipLoader([](std::string_view path) -> std::shared_ptr<const AudioClip> {
-            auto file = Content::Find(path, "wav");
-            return file ? std::make_shared<AudioClip>(AudioClip::LoadWav(*file)) : nullptr;
-        });
-        Json::ReadText(Content::ReadText("audio/Mixer", "json"), "audio/Mixer", [this](Reader& reader) {
-            const TypeInfo& type = Registry::Of<AudioMixer>();
-            type.ReadFields(reader, type.FromObject(_mixer.get()));
-        });
-        AudioSystem::SetMixerLoader([this](std::string_view path) -> Ref<AudioMixer> {
-            return path == "audio/Mixer" ? Ref<AudioMixer>(*_mixer) : nullptr;
-        });
+        InstallAudioAssets();
+        AudioSystem::Attach(&_audio);
         Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         SceneManager::Load("scenes/Showcase");
         // The load happens at the end of the first frame; the second lays the canvas out.
@@ -82,7 +71,7 @@ public:
         _ui.reset();
         _world.reset();
         UninstallVectorDrawing();
-        AudioSystem::Reset();
+        AudioSystem::Attach(nullptr);
         Content::UnmountAll();
         Screen::SetSize(1280, 720);
     }
@@ -117,7 +106,7 @@ private:
     std::unique_ptr<DrawSystem> _world;
     std::unique_ptr<UiRenderer> _ui;
     std::vector<Color32> _pixels;
-    std::unique_ptr<AudioMixer> _mixer = std::make_unique<AudioMixer>();
+    AudioDevice _audio = AudioDevice::OpenLoopback(44100);
 };
 
 // The loudest sample the device plays in the next tenth of a second.
