@@ -40,7 +40,7 @@ struct Shape {
 /// The showcase scene in a headless window of a given size, drawn as the game draws it: cameras, then canvases.
 class Showcase {
 public:
-    explicit Showcase(Shape shape) : _shape(shape) {
+    explicit Showcase(Shape shape, std::string scene = "scenes/Showcase") : _shape(shape), _scene(scene) {
         Runtime::Reset();
         EventSystem::Reset();
         Input::Reset();
@@ -56,12 +56,13 @@ public:
         Content::Mount(test::SourceFolder() + "/content");
         // The sounds the build rendered lie beside the test program.
         Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
         InstallContentLayer();
         // Sounds and the mixer come from content, heard through a loopback device.
         InstallAudioAssets();
         AudioSystem::Attach(&_audio);
         Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
-        SceneManager::Load("scenes/Showcase");
+        SceneManager::Load(scene);
         // The load happens at the end of the first frame; the second lays the canvas out.
         Runtime::Frame(1.0 / 60.0);
         Runtime::Frame(1.0 / 60.0);
@@ -95,12 +96,13 @@ public:
         for (int y = 0; y < _shape.height; ++y)
             std::copy_n(&_pixels[size_t(_shape.height - 1 - y) * _shape.width], _shape.width,
                         &rows[size_t(y) * _shape.width]);
-        std::string file = std::string(folder) + "/showcase-" + _shape.name + ".png";
+        std::string file = std::string(folder) + "/" + _scene.substr(_scene.find('/') + 1) + "-" + _shape.name + ".png";
         stbi_write_png(file.c_str(), _shape.width, _shape.height, 4, rows.data(), _shape.width * 4);
     }
 
 private:
     Shape _shape;
+    std::string _scene;
     std::unique_ptr<Window> _window;
     std::unique_ptr<RenderDevice> _device;
     std::unique_ptr<DrawSystem> _world;
@@ -166,4 +168,20 @@ TEST(ShowcaseTest, TheButtonAnswersATap) {
     EXPECT_GT(peak, 1.03f);
     EXPECT_LT(peak, 1.2f);
     EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1.0f);
+}
+
+// A page made of every kit piece draws each of them where it stands, their corners unstretched.
+TEST(ShowcaseTest, KitPiecesMakeAPage) {
+    for (Shape shape : {Shape{1280, 720, "16x9"}, Shape{960, 720, "4x3"}}) {
+        SCOPED_TRACE(shape.name);
+        Showcase page(shape, "scenes/KitPage");
+        page.Draw();
+        page.Save();
+        // 30 pixels in from the panel's left edge is paper: stretched whole, its edge band would be 55 wide here.
+        EXPECT_TRUE(Near(page.At(-410, -40), 0xFFF8E7)) << "the panel's paper";
+        EXPECT_TRUE(Near(page.At(-272, 24), 0xF6E7C8)) << "a card's face";
+        EXPECT_TRUE(Near(page.At(-260, -152), 0x6FBF73, 40)) << "the bar's fill";
+        EXPECT_TRUE(Near(page.At(260, -152), 0xD9B98C)) << "the bar's track";
+        EXPECT_TRUE(Near(page.At(404, 207), 0xE9705F)) << "the close button";
+    }
 }
