@@ -89,14 +89,15 @@ public:
         return _pixels[size_t(py) * _shape.width + px];
     }
     // GORB_SHOT=dir writes what a player would see.
-    void Save() const {
+    void Save(const std::string& tag = "") const {
         const char* folder = std::getenv("GORB_SHOT");
         if (!folder) return;
         std::vector<Color32> rows(_pixels.size());
         for (int y = 0; y < _shape.height; ++y)
             std::copy_n(&_pixels[size_t(_shape.height - 1 - y) * _shape.width], _shape.width,
                         &rows[size_t(y) * _shape.width]);
-        std::string file = std::string(folder) + "/" + _scene.substr(_scene.find('/') + 1) + "-" + _shape.name + ".png";
+        std::string file =
+            std::string(folder) + "/" + _scene.substr(_scene.find('/') + 1) + "-" + _shape.name + tag + ".png";
         stbi_write_png(file.c_str(), _shape.width, _shape.height, 4, rows.data(), _shape.width * 4);
     }
 
@@ -132,19 +133,23 @@ float Heard() {
 
 // At every screen shape the sky fills the top corners, the ribbon, the panel and the button stand where the page
 // puts them, and the ground pieces show below.
-TEST(ShowcaseTest, ThePageFitsEveryScreenShape) {
+TEST(ShowcaseTest, ThePageFitsEveryScreenShapeInBothLanguages) {
     for (Shape shape : {Shape{1280, 720, "16x9"}, Shape{960, 720, "4x3"}, Shape{1600, 720, "20x9"}}) {
-        SCOPED_TRACE(shape.name);
         Showcase showcase(shape);
-        showcase.Draw();
-        showcase.Save();
-        float half = 360.0f * shape.width / shape.height;
-        EXPECT_TRUE(Near(showcase.At(-half + 4, 356), 0xBFE6F2)) << "sky at the top left";
-        EXPECT_TRUE(Near(showcase.At(half - 4, 356), 0xBFE6F2)) << "sky at the top right";
-        EXPECT_TRUE(Near(showcase.At(-100, 296), 0xF7C948)) << "the ribbon's band";
-        EXPECT_TRUE(Near(showcase.At(-270, 180), 0xFFF8E7)) << "the panel's paper";
-        EXPECT_TRUE(Near(showcase.At(-110, -90), 0x6FBF73)) << "the button's face";
-        EXPECT_TRUE(Near(showcase.At(-half + 4, -356), 0x6AA94A)) << "grass at the bottom";
+        for (const char* code : {"en", "zh-Hans"}) {
+            SCOPED_TRACE(fmt::format("{} {}", shape.name, code));
+            Languages::Active().Select(code);
+            Runtime::Frame(1.0 / 60.0);
+            showcase.Draw();
+            showcase.Save(std::string("-") + code);
+            float half = 360.0f * shape.width / shape.height;
+            EXPECT_TRUE(Near(showcase.At(-half + 4, 356), 0xBFE6F2)) << "sky at the top left";
+            EXPECT_TRUE(Near(showcase.At(half - 4, 356), 0xBFE6F2)) << "sky at the top right";
+            EXPECT_TRUE(Near(showcase.At(-100, 296), 0xF7C948)) << "the ribbon's band";
+            EXPECT_TRUE(Near(showcase.At(-270, 180), 0xFFF8E7)) << "the panel's paper";
+            EXPECT_TRUE(Near(showcase.At(-110, -90), 0x6FBF73)) << "the button's face";
+            EXPECT_TRUE(Near(showcase.At(-half + 4, -356), 0x6AA94A)) << "grass at the bottom";
+        }
     }
 }
 
