@@ -35,9 +35,18 @@ bool Set(const char* name) {
     return value && *value;
 }
 
+constexpr const char* NoDisplayMessage =
+    "gorb: Gorb needs a display to open its window; set DISPLAY or run under Xvfb\n";
+
 // No X or Wayland display to open, and no other video driver asked for.
 bool NoDisplay() {
     return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
+}
+
+// The video library falls back to drawing nowhere when the display named cannot be opened.
+bool DrawsNowhere(const engine::Window& window) {
+    std::string driver = window.VideoDriver();
+    return !Set("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
 } // namespace
@@ -83,7 +92,7 @@ int main(int argc, char** argv) {
     }
 
     if (NoDisplay()) {
-        std::fputs("gorb: Gorb needs a display to open its window; set DISPLAY or run under Xvfb\n", stderr);
+        std::fputs(NoDisplayMessage, stderr);
         return 1;
     }
 
@@ -96,6 +105,10 @@ int main(int argc, char** argv) {
         std::sscanf(options.window.c_str(), "%dx%d", &window.Width, &window.Height);
         window.Fullscreen = options.fullscreen;
         engine::DesktopHost host(window);
+        if (DrawsNowhere(host.GetWindow())) {
+            std::fputs(NoDisplayMessage, stderr);
+            return 1;
+        }
         // Declared after the host: the services go before its window does.
         engine::EngineServices services(host.GetWindow());
         host.OnShutdown = [] { engine::EngineServices::FinishPendingCalls(ShutdownSeconds); };

@@ -1,5 +1,8 @@
 #include "engine/host/EngineServices.h"
 
+#include "engine/assets/Content.h"
+#include "engine/locale/Languages.h"
+
 #include <chrono>
 #include <thread>
 
@@ -16,6 +19,19 @@
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
+
+namespace {
+// Every table under locale/ is a language; English is the default. The device's locale picks the first one.
+void InstallLanguages() {
+    std::vector<std::string> codes;
+    for (const std::string& path : Content::List("locale/", "json"))
+        codes.push_back(path.substr(7));
+    if (codes.empty()) return;
+    std::stable_partition(codes.begin(), codes.end(), [](const std::string& code) { return code == "en"; });
+    Languages::LoadFromContent(codes);
+    Languages::Active().SelectForDevice(EnvironmentLocale());
+}
+} // namespace
 
 EngineServices::EngineServices(Window& window, ServicesSettings settings) : _window(window) {
     _window.MakeCurrent();
@@ -40,6 +56,7 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
         if (std::filesystem::is_directory(folder)) Content::Mount(folder);
     InstallContentLayer();
     InstallAudioAssets();
+    InstallLanguages();
 }
 
 EngineServices::~EngineServices() {
