@@ -87,9 +87,10 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Load(std::string_view resourcePath
 }
 
 std::shared_ptr<Material> MaterialAsset::Get() const {
-    if (_material) return _material;
     VectorArt* art = VectorArt::Current();
     if (!art) return nullptr;
+    if (_material && _artSerial == art->Serial()) return _material;
+    _artSerial = art->Serial();
     auto material = std::make_shared<Material>(art->Device().CreateMaterial(_shader));
     material->SetName(ResourcePath());
     for (const MaterialProperty& property : _properties)

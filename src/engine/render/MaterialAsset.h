@@ -20,13 +20,15 @@ public:
 
     BuiltinMaterial Shader() const { return _shader; }
     std::span<const MaterialProperty> Properties() const { return _properties; }
-    // The shared material, made on first use on the installed device; null while vector drawing is not installed.
+    // The shared material, made on first use on the installed device (and again for a later install); null while
+    // vector drawing is not installed.
     std::shared_ptr<Material> Get() const;
 
 private:
     BuiltinMaterial _shader = BuiltinMaterial::Plain;
     std::vector<MaterialProperty> _properties;
     mutable std::shared_ptr<Material> _material;
+    mutable uint64_t _artSerial = 0;
 };
 
 } // namespace engine

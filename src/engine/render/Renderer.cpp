@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -77,6 +79,10 @@ Bounds SpriteRenderer::WorldBounds() const {
     bounds.Encapsulate(world.MultiplyPoint3x4({a.x, a.y + a.height, 0}));
     bounds.Encapsulate(world.MultiplyPoint3x4({a.x + a.width, a.y + a.height, 0}));
     return bounds;
+}
+
+void SpriteRenderer::Prepare(float) {
+    if (_asset) _asset->Get();
 }
 
 void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {

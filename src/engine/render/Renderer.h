@@ -3,18 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/Codec.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/MaterialAsset.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
+class MaterialAsset;
 class RenderDevice;
+class SpriteAsset;
 
 constexpr auto Describe(SortingLayer) {
     using L = SortingLayer;
@@ -112,6 +113,8 @@ public:
     // The world box of the sprite, current at once and also when disabled.
     Bounds WorldBounds() const;
 
+    // An asset's drawing is made before the lists are filled.
+    void Prepare(float pixelsPerUnit) override;
     void Collect(DrawList& list, uint32_t group) const override;
 
 private:

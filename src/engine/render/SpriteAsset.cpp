@@ -41,6 +41,8 @@ std::optional<Sprite> SpriteAsset::Get() const {
     VectorArt* art = VectorArt::Current();
     if (!art) return std::nullopt;
     const VectorImage& image = _picture->Image();
+    if (_artSerial != art->Serial()) _drawing.reset();
+    _artSerial = art->Serial();
     if (!_drawing || !art->Cache().Holds(*_drawing))
         _drawing = art->Draw(image, image.AuthoredLook(), art->StepDensity(image, _density));
     std::optional<Sprite> sprite = art->SpriteOf(*_drawing);

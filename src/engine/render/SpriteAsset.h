@@ -33,6 +33,7 @@ private:
     std::shared_ptr<VectorSprite> _picture;
     float _density;
     mutable std::optional<VectorDrawing> _drawing;
+    mutable uint64_t _artSerial = 0;
 };
 
 } // namespace engine

@@ -19,10 +19,13 @@ std::unique_ptr<VectorArt>& Installed() {
     return art;
 }
 
+uint64_t NextSerial = 0;
+
 } // namespace
 
 VectorArt::VectorArt(RenderDevice& device, VectorArtSettings settings)
-    : _device(device), _cache(settings.Atlas, settings.ByteBudget), _textures(_cache.GetAtlas()) {
+    : _device(device), _serial(++NextSerial), _cache(settings.Atlas, settings.ByteBudget),
+      _textures(_cache.GetAtlas()) {
     // Pages that a repack dropped may still be named by this frame's lists until the drawing is done.
     _hook = Runtime::AddHook(FramePhase::EndOfFrame, [this] { _textures.ReleaseRetired(); });
 }
@@ -78,8 +81,12 @@ std::optional<Sprite> VectorArt::UiSprite(const std::string& path, float density
     Vector2 pivot = image.Pivot();
     Rect box{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     if (density <= 0.0f) return Sprite{nullptr, {0, 0, 1, 1}, box, image.Slice()};
+    // Canvases scale by common factors (1.5 on a 1080-line screen for a 720-line reference), met exactly by eighths;
+    // a window being resized still makes only a few drawings.
+    float eighths = std::ceil(density * 8.0f - 1e-3f) / 8.0f;
     float stepped = StepDensity(image, density);
     if (stepped <= 0.0f) return std::nullopt;
+    stepped = std::min(stepped, eighths);
     std::optional<Sprite> sprite = SpriteOf(Draw(image, image.AuthoredLook(), stepped));
     if (!sprite) return std::nullopt;
     // The raster reaches up to a pixel past the view box on the right and at the bottom; the image shows the box.

@@ -35,6 +35,8 @@ public:
 
     // The installed one, or null.
     static VectorArt* Current();
+    // Distinct for every install: drawings and materials kept from an earlier one name nothing in this one.
+    uint64_t Serial() const { return _serial; }
 
     // A density (pixels per picture unit) rounded up to a quarter-octave step, so zooming re-rasterises rarely, and
     // kept small enough for the picture to fit a page. Zero for a density that draws nothing.
@@ -44,8 +46,9 @@ public:
     // Where a drawing lies now: its page, uv (v at the quad's bottom edge) and area in picture units around the pivot.
     // Pages are brought up to date first. None once the cache let the drawing go.
     std::optional<Sprite> SpriteOf(const VectorDrawing& drawing);
-    // A UI picture by resource path at a canvas's pixels per canvas unit (one canvas unit is one picture unit). The
-    // area is the picture's view box and the border its authored slice; density 0 asks for those measures only.
+    // A UI picture by resource path at a canvas's pixels per canvas unit (one canvas unit is one picture unit), rounded
+    // up to an eighth. The area is the picture's view box and the border its authored slice; density 0 asks for those
+    // measures only.
     std::optional<Sprite> UiSprite(const std::string& path, float density);
 
     VectorCache& Cache() { return _cache; }
@@ -55,6 +58,7 @@ public:
 private:
     friend void UninstallVectorDrawing();
     RenderDevice& _device;
+    uint64_t _serial;
     VectorCache _cache;
     AtlasTextures _textures;
     std::unordered_map<std::string, std::shared_ptr<VectorSprite>> _uiPictures;

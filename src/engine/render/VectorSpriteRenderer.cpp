@@ -16,6 +16,16 @@ constexpr float WorldPerUnit = 1.0f / VectorArt::UnitsPerWorldUnit;
 // Densities a renderer keeps drawings for at once: one a camera that sees it, as a rule.
 constexpr size_t KeptDrawings = 4;
 
+// Whether two looks of a picture put ink in the same places: the same layers shown and the same shapes filled. Colours
+// and opacities do not move the ink, so a recoloured look keeps the bounds measured on loading.
+bool SameInk(const VectorLook& a, const VectorLook& b) {
+    if (a.VisibilityHash() != b.VisibilityHash()) return false;
+    auto fa = a.AllFills(), fb = b.AllFills();
+    for (size_t i = 0; i < fa.size(); ++i)
+        if (fa[i].has_value() != fb[i].has_value()) return false;
+    return true;
+}
+
 Rect ToWorldUnits(Rect units) {
     return {units.x * WorldPerUnit, units.y * WorldPerUnit, units.width * WorldPerUnit, units.height * WorldPerUnit};
 }
@@ -72,8 +82,8 @@ void VectorSpriteRenderer::BuildNow() const {
         if (auto* modifier = dynamic_cast<VectorModifier*>(component); modifier && component->Enabled())
             modifiers.push_back(modifier);
     _look = BuildLook(image, modifiers);
-    // Measuring a look walks its geometry; the authored one was measured on loading.
-    _ink = *_look == image.AuthoredLook() ? image.Bounds() : image.Bounds(*_look);
+    // Measuring a look walks its geometry, so only a look that moves the ink is measured again.
+    _ink = SameInk(*_look, image.AuthoredLook()) ? image.Bounds() : image.Bounds(*_look);
     if (_useMesh) {
         VectorMesh mesh = VectorMesh::Build(image, *_look);
         _meshVertices.reserve(mesh.Positions.size());
@@ -119,6 +129,8 @@ float VectorSpriteRenderer::DensityFor(float pixelsPerUnit) const {
 std::optional<VectorDrawing> VectorSpriteRenderer::DrawingAt(float density) const {
     VectorArt* art = VectorArt::Current();
     if (!art || density <= 0.0f || !_look) return std::nullopt;
+    if (_artSerial != art->Serial()) _drawings.clear();
+    _artSerial = art->Serial();
     auto kept = std::find_if(_drawings.begin(), _drawings.end(), [&](const auto& d) { return d.first == density; });
     if (kept != _drawings.end() && art->Cache().Holds(kept->second)) return kept->second;
     if (kept != _drawings.end()) _drawings.erase(kept);
@@ -134,6 +146,8 @@ void VectorSpriteRenderer::Prepare(float pixelsPerUnit) {
     float density = DensityFor(pixelsPerUnit);
     if (density <= 0.0f) return;
     VectorArt* art = VectorArt::Current();
+    if (_artSerial != art->Serial()) _drawings.clear();
+    _artSerial = art->Serial();
     auto kept = std::find_if(_drawings.begin(), _drawings.end(), [&](const auto& d) { return d.first == density; });
     if (kept != _drawings.end() && art->Cache().Holds(kept->second)) {
         // Asked again, so that the cache counts it as in use this frame.

@@ -63,6 +63,7 @@ private:
     mutable std::vector<uint32_t> _meshIndices;
     // The drawings made for this frame's densities, newest last.
     mutable std::vector<std::pair<float, VectorDrawing>> _drawings;
+    mutable uint64_t _artSerial = 0;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -31,15 +32,17 @@
 
 namespace engine::test {
 
-/// Paints one shape of the picture a colour of its own.
+/// Paints one shape of the picture a colour of its own, or hides a layer.
 class Recolour : public Component, public VectorModifier {
 public:
     static void Describe(Type<Recolour>&) {}
     void ModifyLook(const VectorImage&, VectorLook& look) override {
         if (auto* fill = look.FindFill(Shape); fill && *fill) (*fill)->Color = Colour;
+        if (auto layer = look.FindLayer(Hidden)) look.SetLayerVisible(*layer, false);
     }
     std::string Shape;
     Color32 Colour;
+    std::string Hidden;
 };
 
 } // namespace engine::test
@@ -166,6 +169,19 @@ TEST_F(VectorDrawingTest, ContentNamesSpritesAndMaterialsByPath) {
     }
 }
 
+TEST_F(VectorDrawingTest, AssetsKeptOverANewInstallDrawTheirOwnPicture) {
+    auto swatch = Resources::Load<SpriteAsset>("swatches");
+    ASSERT_TRUE(swatch->Get());
+    // A fresh install numbers its atlas entries from the start again: the coin takes the number the swatch had.
+    art = &InstallVectorDrawing(*device);
+    auto coin = Resources::Load<VectorSprite>("art/coin");
+    art->Draw(coin->Image(), coin->Image().AuthoredLook(), 1.0f);
+    std::optional<Sprite> sprite = swatch->Get();
+    ASSERT_TRUE(sprite && sprite->Page);
+    EXPECT_EQ(std::lround(std::fabs(sprite->Uv.width) * sprite->Page->Width()), 40)
+        << "the swatch's own 40 pixels, not the coin's 64";
+}
+
 TEST_F(VectorDrawingTest, AModifiersRecolourShowsAfterARebuild) {
     VectorSpriteRenderer& renderer = Place("swatches");
     Frame();
@@ -198,6 +214,15 @@ TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {
     EXPECT_NEAR(bounds.Size().y, ink.height / 100, 1e-4f);
     renderer.SetSprite(Resources::Load<VectorSprite>("swatches"));
     EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+
+    // A recolour keeps the ink where it was; hiding the swatches leaves only the dot, 8 units across.
+    auto& modifier = renderer.GetEntity().AddComponent<engine::test::Recolour>();
+    modifier.Shape = "left";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+    modifier.Hidden = "body";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.08f, 1e-3f);
 }
 
 TEST_F(VectorDrawingTest, ZoomingRasterisesOnlyAtDensitySteps) {
@@ -373,18 +398,32 @@ TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     VectorSpriteRenderer& button = Place("art/button");
     button.GetTransform().SetPosition({0.2f, 0.55f, 0});
     Frame();
-    std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
-    // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
-    Color32 body = pixels[size_t(80) * 320 + 70];
-    EXPECT_GT(body.r, 200);
-    EXPECT_LT(body.b, 120);
-    if (const char* file = std::getenv("GORB_SCENE_SHOT")) {
+    auto save = [&](const char* file) {
+        std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
         // Rows from the top for the file.
         std::vector<Color32> flipped(pixels.size());
         for (int y = 0; y < 200; ++y)
             std::copy_n(&pixels[size_t(199 - y) * 320], 320, &flipped[size_t(y) * 320]);
         stbi_write_png(file, 320, 200, 4, flipped.data(), 320 * 4);
-    }
+    };
+    std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
+    // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
+    Color32 body = pixels[size_t(80) * 320 + 70];
+    EXPECT_GT(body.r, 200);
+    EXPECT_LT(body.b, 120);
+    // Nothing in the scene is darker than its deepest fills; edges blended the wrong way show as dark fringes.
+    int fringe = 0;
+    for (Color32 p : pixels)
+        fringe += p.r < 70 && p.g < 50 && p.b < 40;
+    EXPECT_EQ(fringe, 0);
+    const char* file = std::getenv("GORB_SCENE_SHOT");
+    if (!file) return;
+    save(file);
+    // And close up on the carrot's leaves, drawn anew at the higher density.
+    camera->GetTransform().SetPosition({-0.9f, 0.3f, -10});
+    camera->SetOrthographicSize(0.25f);
+    Frame();
+    save((std::string(file) + ".close.png").c_str());
 }
 
 } // namespace
