@@ -54,7 +54,10 @@ std::vector<uint8_t> OverPaper(const VectorRaster& raster) {
 // piece's borders leave a middle to stretch.
 TEST_F(ArtTest, EveryPictureDrawsInTheLook) {
     std::vector<std::string> pictures = Content::List("art/", "svg");
-    ASSERT_GE(pictures.size(), 17u);
+    for (const char* piece : {"ui/panel", "ui/ribbon", "ui/button_primary", "ui/button_plain", "ui/button_close",
+                              "ui/card", "ui/badge", "ui/tab_on", "ui/tab_off", "ui/bar_track", "ui/bar_fill",
+                              "scene/sky", "scene/hills", "scene/fence", "scene/cottage", "scene/carrot", "scene/coin"})
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), std::string("art/") + piece), pictures.end()) << piece;
     const char* sheet = std::getenv("GORB_ART_SHEET");
     for (const std::string& path : pictures) {
         SCOPED_TRACE(path);

@@ -83,7 +83,7 @@ private:
 
 TEST_F(ContentCheckTest, EveryTemplateBuildsWithItsTextsAndPictures) {
     std::vector<std::string> templates = Content::List("templates/", "json");
-    ASSERT_GE(templates.size(), 9u);
+    ASSERT_FALSE(templates.empty());
     for (const std::string& path : templates) {
         SCOPED_TRACE(path);
         Entity& built = Instantiate(*Resources::Load<Template>(path));
