@@ -1,23 +1,20 @@
 // The game: options, wiring, then frames until the player closes the window.
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameConfig.h"
 #include "engine/assets/Content.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/host/EngineServices.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderInUse.h"
 #include "engine/storage/DataFolderLock.h"
-
-#ifndef GORB_CONTENT_FOLDERS
-#define GORB_CONTENT_FOLDERS ""
-#endif
 
 namespace {
 
@@ -30,17 +27,17 @@ struct Options {
     std::string config;
 };
 
-// "content|build/content": the shipped content, then what the build made from it.
-void MountContent() {
-    std::string folders = GORB_CONTENT_FOLDERS;
-    size_t start = 0;
-    while (start < folders.size()) {
-        size_t end = folders.find('|', start);
-        std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (std::filesystem::is_directory(folder)) engine::Content::Mount(folder);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+// How long pending web calls may take after quit before the process ends anyway.
+constexpr double ShutdownSeconds = 2.0;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// No X or Wayland display to open, and no other video driver asked for.
+bool NoDisplay() {
+    return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
 }
 
 } // namespace
@@ -75,6 +72,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    gorb::GameConfig config;
+    if (!options.config.empty()) {
+        try {
+            config = gorb::GameConfig::Load(options.config);
+        } catch (const engine::ContentError& error) {
+            std::fprintf(stderr, "gorb: %s\n", error.what());
+            return 2;
+        }
+    }
+
+    if (NoDisplay()) {
+        std::fputs("gorb: Gorb needs a display to open its window; set DISPLAY or run under Xvfb\n", stderr);
+        return 1;
+    }
+
     try {
         std::string dataFolder =
             engine::DataFolder::Ensure(options.dataFolder.empty() ? engine::DataFolder::Default() : options.dataFolder);
@@ -84,10 +96,11 @@ int main(int argc, char** argv) {
         std::sscanf(options.window.c_str(), "%dx%d", &window.Width, &window.Height);
         window.Fullscreen = options.fullscreen;
         engine::DesktopHost host(window);
+        // Declared after the host: the services go before its window does.
+        engine::EngineServices services(host.GetWindow());
+        host.OnShutdown = [] { engine::EngineServices::FinishPendingCalls(ShutdownSeconds); };
 
-        MountContent();
-        engine::InstallContentLayer();
-        engine::SceneManager::Load("scenes/Showcase");
+        if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
         return host.Run();
     } catch (const engine::DataFolderInUse& error) {
         std::fprintf(stderr, "gorb: %s\n", error.what());

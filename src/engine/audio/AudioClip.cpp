@@ -35,6 +35,10 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
         throw std::invalid_argument(fmt::format("{}: the samples do not fill whole frames", _name));
 }
 
+AudioClip::AudioClip(AudioClip&& other) noexcept
+    : _name(std::move(other._name)), _channels(other._channels), _sampleRate(other._sampleRate),
+      _samples(std::move(other._samples)) {}
+
 AudioClip AudioClip::FromWav(std::span<const std::byte> bytes, std::string name) {
     auto fail = [&](std::string_view why) { return std::runtime_error(fmt::format("{}: {}", name, why)); };
     if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) throw fail("not a WAV file");

@@ -8,13 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+
 namespace engine {
 
-/// A sound held in memory as 16-bit PCM, mono or stereo, ready for any number of voices to play.
-class AudioClip {
+/// A sound held in memory as 16-bit PCM, mono or stereo, ready for any number of voices to play. As an asset it is
+/// the rendered WAV of a sound recipe, named by its resource path ("sound/ui/tap").
+class AudioClip : public Resource {
 public:
     // Samples are interleaved when there are two channels.
     AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+    // The samples move; the new clip is an object of its own.
+    AudioClip(AudioClip&& other) noexcept;
 
     // Reads a 16-bit PCM WAV file; damaged data throws an error that names the source.
     static AudioClip FromWav(std::span<const std::byte> bytes, std::string name);

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/MixerGroups.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 
 /// The mixer as content writes it: its groups and the parameters the game sets by name
 /// ("MusicVolume" in dB, where -80 is silence; a music low-pass cutoff in Hz).
-class AudioMixer : public Object {
+class AudioMixer : public Resource {
 public:
     static void Describe(Type<AudioMixer>& type);
 

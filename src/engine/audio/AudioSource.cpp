@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/MixerGroups.h"
 
 namespace engine {
 
@@ -40,18 +41,14 @@ AudioVoice& AudioSource::Voice() {
 
 void AudioSource::Bind() {
     AudioVoice& voice = Voice();
-    // Content may have changed the fields since the last play; load only what changed.
-    if (_clip != _boundClip) {
-        _loadedClip = _clip.empty() ? nullptr : AudioSystem::Clip(_clip);
-        _boundClip = _clip;
-    }
-    if (voice.Clip() != _loadedClip) voice.SetClip(_loadedClip);
-    if (_mixer != _boundMixer || _group != _boundGroup) {
-        if (_mixer.empty())
+    if (voice.Clip() != _clip.Shared()) voice.SetClip(_clip.Shared());
+    // Content or code may have changed the group since the last play.
+    if (_mixer.Shared() != _boundMixer || _group != _boundGroup) {
+        if (!_mixer)
             voice.ClearGroup();
         else
-            voice.SetGroup(AudioSystem::Mixer(_mixer)->Groups(), _group);
-        _boundMixer = _mixer;
+            voice.SetGroup(_mixer->Groups(), _group);
+        _boundMixer = _mixer.Shared();
         _boundGroup = _group;
     }
     voice.SetVolume(_volume);
@@ -81,15 +78,12 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    _loadedClip = std::move(clip);
-    // The clip no longer comes from a path.
-    _clip.clear();
-    _boundClip.clear();
-    if (_voice) _voice->SetClip(_loadedClip);
+    _clip = std::move(clip);
+    if (_voice) _voice->SetClip(_clip.Shared());
 }
 
-void AudioSource::SetGroup(std::string mixerPath, std::string group) {
-    _mixer = std::move(mixerPath);
+void AudioSource::SetGroup(std::string_view mixerPath, std::string group) {
+    _mixer = mixerPath.empty() ? nullptr : Resources::Load<AudioMixer>(mixerPath);
     _group = std::move(group);
     if (_voice) Bind();
 }

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AudioClip;
+class AudioMixer;
 class AudioVoice;
 
 /// Plays a clip on its entity, through a group of a mixer, and stops when it is disabled.
@@ -25,10 +27,11 @@ public:
     void UnPause();
     bool IsPlaying() const;
 
-    const std::shared_ptr<const AudioClip>& Clip() const { return _loadedClip; }
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip.Shared(); }
     void SetClip(std::shared_ptr<const AudioClip> clip);
-    // A mixer asset's resource path and one of its groups; an empty path plays outside any mixer.
-    void SetGroup(std::string mixerPath, std::string group);
+    // A mixer asset's resource path and one of its groups; an empty path plays outside any mixer. An unknown mixer
+    // throws ContentError.
+    void SetGroup(std::string_view mixerPath, std::string group);
 
     float Volume() const { return _volume; }
     void SetVolume(float volume);
@@ -47,18 +50,16 @@ private:
     AudioVoice& Voice();
     void Bind();
 
-    // Resource path of the clip, as content writes it.
-    std::string _clip;
-    std::string _mixer;
+    // Content names both by resource path; they load with the fields, so a wrong path fails where it is written.
+    Asset<const AudioClip> _clip;
+    Asset<AudioMixer> _mixer;
     std::string _group;
     float _volume = 1.0f;
     float _pitch = 1.0f;
     bool _loop = false;
     bool _playOnEnable = true;
 
-    std::shared_ptr<const AudioClip> _loadedClip;
-    std::string _boundClip;
-    std::string _boundMixer;
+    std::shared_ptr<AudioMixer> _boundMixer;
     std::string _boundGroup;
     std::unique_ptr<AudioVoice> _voice;
 };

@@ -87,6 +87,10 @@ void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(_native->Handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::SetSize(PixelSize size) {
+    SDL_SetWindowSize(_native->Handle, size.Width, size.Height);
+}
+
 void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_native->Handle, title.c_str());
 }

@@ -39,6 +39,8 @@ public:
     void Swap();
     void MakeCurrent();
     void SetFullscreen(bool fullscreen);
+    // In window units; the drawable follows once the driver has resized it.
+    void SetSize(PixelSize size);
     void SetTitle(const std::string& title);
     // The id that the video driver puts on this window's events.
     uint32_t Id() const;

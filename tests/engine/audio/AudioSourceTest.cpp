@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -29,28 +30,28 @@ class AudioSourceTest : public testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        AudioSystem::UseDevice(AudioDevice::OpenLoopback(Rate));
-        AudioSystem::SetMixerLoader([this](std::string_view path) -> Ref<AudioMixer> {
-            return path == "audio/Mixer" ? Ref<AudioMixer>(*_mixer) : nullptr;
-        });
+        AudioSystem::Attach(&_device);
+        Resources::RegisterLoader(typeid(AudioMixer), "json",
+                                  [this](std::string_view path) { return path == "audio/Mixer" ? _mixer : nullptr; });
     }
     void TearDown() override {
         Runtime::Reset();
-        AudioSystem::Reset();
+        AudioSystem::Attach(nullptr);
     }
 
     // The loudest sample in the next tenth of a second, after the device's gain ramps.
     float Heard() {
         std::vector<float> stereo(2 * Rate / 10);
-        AudioSystem::Device().Render(stereo);
-        AudioSystem::Device().Render(stereo);
+        _device.Render(stereo);
+        _device.Render(stereo);
         float peak = 0.0f;
         for (float sample : stereo)
             peak = std::max(peak, std::fabs(sample));
         return peak;
     }
 
-    std::unique_ptr<AudioMixer> _mixer = std::make_unique<AudioMixer>(MixerSettings{
+    AudioDevice _device = AudioDevice::OpenLoopback(Rate);
+    std::shared_ptr<AudioMixer> _mixer = std::make_shared<AudioMixer>(MixerSettings{
         .Groups = {{.Name = "Master"}, {.Name = "Music", .Parent = "Master"}},
         .Parameters = {{.Name = "MasterVolume", .Group = "Master"}, {.Name = "MusicVolume", .Group = "Music"}}});
 };
@@ -88,10 +89,10 @@ TEST_F(AudioSourceTest, MissingAssetsAndBrokenMixersAreContentErrors) {
     entity.SetActive(false);
     AudioSource& source = entity.AddComponent<AudioSource>();
     source.SetClip(StereoTone(220.0f, 0.1f));
-    source.SetGroup("audio/Nowhere", "Music");
-    EXPECT_THROW(source.Play(), ContentError);
+    EXPECT_THROW(source.SetGroup("audio/Nowhere", "Music"), ContentError);
 
     AudioMixer broken(MixerSettings{.Groups = {{.Name = "Music", .Parent = "Master"}}});
     EXPECT_THROW(broken.Groups(), ContentError);
-    EXPECT_THROW(AudioSystem::Clip("sound/none"), ContentError);
+    InstallAudioAssets();
+    EXPECT_THROW(Resources::Load<AudioClip>("sound/none"), ContentError);
 }

@@ -1,0 +1,35 @@
+#include "app/GameConfig.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/reflect/Json.h"
+
+namespace gorb {
+
+void GameConfig::Describe(engine::Type<GameConfig>& type) {
+    type.Field("TimeServers", &GameConfig::TimeServers)
+        .Field("NtpPort", &GameConfig::NtpPort)
+        .Field("WebAddresses", &GameConfig::WebAddresses)
+        .Field("QaMarker", &GameConfig::QaMarker)
+        .Field("SavePassword", &GameConfig::SavePassword)
+        .Field("ServicesFolder", &GameConfig::ServicesFolder);
+}
+
+GameConfig GameConfig::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw engine::ContentError(fmt::format("{}: cannot be read", file.string()));
+    std::stringstream text;
+    text << in.rdbuf();
+    GameConfig config;
+    engine::Serialize::FromJson(text.str(), config, file.string());
+    if (config.NtpPort < 1 || config.NtpPort > 65535)
+        throw engine::ContentError(fmt::format("{}: /NtpPort: {} is no port", file.string(), config.NtpPort));
+    return config;
+}
+
+} // namespace gorb
+
+ENGINE_REGISTER(gorb::GameConfig)

@@ -1,0 +1,68 @@
+#include "engine/host/EngineServices.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/host/Window.h"
+#include "engine/net/Network.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine {
+
+EngineServices::EngineServices(Window& window, ServicesSettings settings) : _window(window) {
+    _window.MakeCurrent();
+    _render = std::make_unique<RenderDevice>();
+    auto windowSize = [&window] {
+        PixelSize size = window.DrawableSize();
+        return std::pair(size.Width, size.Height);
+    };
+    // A frame without a camera shows black, not what the buffer held before.
+    _clearHook = Runtime::AddHook(
+        FramePhase::Draw, [this] { _render->Clear(nullptr, Color::Black()); }, -1000);
+    _draw = std::make_unique<DrawSystem>(*_render, windowSize);
+    _draw->Install();
+    // Vector drawing: InstallVectorDrawing(*_render);
+    _ui = std::make_unique<UiRenderer>(*_render, windowSize);
+    _ui->Install();
+
+    _audio = settings.Audio ? std::move(*settings.Audio) : AudioDevice::OpenDefault();
+    AudioSystem::Attach(&*_audio);
+
+    for (const std::filesystem::path& folder : settings.ContentFolders)
+        if (std::filesystem::is_directory(folder)) Content::Mount(folder);
+    InstallContentLayer();
+    InstallAudioAssets();
+}
+
+EngineServices::~EngineServices() {
+    // Scenes hold textures and voices: they go while the devices they were made on are still there.
+    SceneManager::EndAll();
+    Resources::UnloadUnused();
+    Content::UnmountAll();
+    AudioSystem::Attach(nullptr);
+    _audio.reset();
+    _ui.reset();
+    _draw.reset();
+    Runtime::RemoveHook(_clearHook);
+    _window.MakeCurrent();
+    _render.reset();
+}
+
+void EngineServices::FinishPendingCalls(double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Network& network = Network::Main();
+    while (network.Http.Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+        network.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace engine
