@@ -1,7 +1,9 @@
 #include "framework/helpers/Timer.h"
 
-#include "engine/core/Log.h"
+#include "framework/kernel/Lg.h"
+
 #include "engine/core/Time.h"
+#include <fmt/format.h>
 
 namespace JX::FromBrel::Utils {
 
@@ -13,7 +15,7 @@ int Timer::Add(float due, std::function<void()> onTimer) {
 
 void Timer::Add(int timerID, float due, std::function<void()> onTimer) {
     if (timerID >= InvalidTimerID) {
-        engine::Log::Error("custom TimerID should be less than {}", InvalidTimerID);
+        Lg::LogError(fmt::format("custom TimerID should be less than {}", InvalidTimerID));
         return;
     }
     AddInternal(timerID, due, std::move(onTimer));
@@ -21,7 +23,7 @@ void Timer::Add(int timerID, float due, std::function<void()> onTimer) {
 
 void Timer::AddInternal(int timerID, float due, std::function<void()> onTimer) {
     if (timerID == InvalidTimerID) {
-        engine::Log::Error("TimerID should not be equal to {}", InvalidTimerID);
+        Lg::LogError(fmt::format("TimerID should not be equal to {}", InvalidTimerID));
         return;
     }
     const float now = static_cast<float>(engine::Time::GameTime());
@@ -53,7 +55,7 @@ void Timer::Tick() {
             try {
                 entry.OnTimer();
             } catch (const std::exception& error) {
-                engine::Log::Exception(error, "a timer callback");
+                Lg::LogException(error);
             }
         } else {
             _kept.push_back(std::move(entry));
