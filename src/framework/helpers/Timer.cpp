@@ -56,6 +56,8 @@ void Timer::Tick() {
                 entry.OnTimer();
             } catch (const std::exception& error) {
                 Lg::LogException(error);
+            } catch (...) {
+                Lg::LogError("A timer callback threw something that is not an exception");
             }
         } else {
             _kept.push_back(std::move(entry));
