@@ -3,6 +3,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/helpers/InvokeExtensions.h"
 #include "framework/helpers/RoutineExtensions.h"
@@ -153,6 +154,20 @@ TEST_F(DelayedCallTest, ARoutineStopsWithItsEntityButNotWithItsComponent) {
     for (int i = 0; i < 3; ++i)
         engine::Runtime::Frame(0.1);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DelayedCallTest, DelaysOfAHostInAClosedSceneNeverRun) {
+    engine::SceneManager::Create("First", engine::LoadMode::Single);
+    Host& doomed = engine::Entity::Create("doomed").AddComponent<Host>();
+    auto counter = std::make_shared<int>(0);
+    (void)RoutineExtensions::ExecuteDelay(doomed, 0.15f, [counter] { ++*counter; });
+    (void)RoutineExtensions::ExecuteRepeat(doomed, [counter] { ++*counter; }, 0.1f);
+    (void)InvokeExtensions::Invoke(doomed, [counter] { ++*counter; }, 0.1f);
+    EXPECT_EQ(*counter, 1) << "the repeat's first run";
+    engine::SceneManager::Create("Second", engine::LoadMode::Single);
+    for (int i = 0; i < 5; ++i)
+        engine::Runtime::Frame(0.1);
+    EXPECT_EQ(*counter, 1);
 }
 
 TEST_F(DelayedCallTest, TimeOutsRaceTheOperationAgainstADelay) {
