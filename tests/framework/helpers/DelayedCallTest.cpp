@@ -161,8 +161,10 @@ TEST_F(DelayedCallTest, DelaysOfAHostInAClosedSceneNeverRun) {
     Host& doomed = engine::Entity::Create("doomed").AddComponent<Host>();
     auto counter = std::make_shared<int>(0);
     (void)RoutineExtensions::ExecuteDelay(doomed, 0.15f, [counter] { ++*counter; });
-    (void)RoutineExtensions::ExecuteRepeat(doomed, [counter] { ++*counter; }, 0.1f);
-    (void)InvokeExtensions::Invoke(doomed, [counter] { ++*counter; }, 0.1f);
+    (void)RoutineExtensions::ExecuteRepeat(
+        doomed, [counter] { ++*counter; }, 0.1f);
+    (void)InvokeExtensions::Invoke(
+        doomed, [counter] { ++*counter; }, 0.1f);
     EXPECT_EQ(*counter, 1) << "the repeat's first run";
     engine::SceneManager::Create("Second", engine::LoadMode::Single);
     for (int i = 0; i < 5; ++i)
