@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 librsvg-2.0 cairo pangocairo pugixml openal sqlite3 libsodium libcurl imgui stb)
+  sdl2 x11 glesv2 librsvg-2.0 cairo pangocairo pugixml openal sqlite3 libsodium libcurl imgui stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(BOX2D box2d REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)

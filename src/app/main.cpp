@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameConfig.h"
+#include "app/GameOptions.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
@@ -18,15 +19,6 @@
 
 namespace {
 
-struct Options {
-    std::string dataFolder;
-    std::string window = "1280x720";
-    bool fullscreen = false;
-    std::string platform = "google";
-    bool qa = false;
-    std::string config;
-};
-
 // How long pending web calls may take after quit before the process ends anyway.
 constexpr double ShutdownSeconds = 2.0;
 
@@ -35,30 +27,27 @@ bool Set(const char* name) {
     return value && *value;
 }
 
+constexpr const char* NoDisplayMessage =
+    "gorb: Gorb needs a display to open its window; set DISPLAY or run under Xvfb\n";
+
 // No X or Wayland display to open, and no other video driver asked for.
 bool NoDisplay() {
     return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
 }
 
+// The video library falls back to drawing nowhere when the display named cannot be opened.
+bool DrawsNowhere(const engine::Window& window) {
+    std::string driver = window.VideoDriver();
+    return !Set("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    gorb::GameOptions options;
     CLI::App app{"Gorb: sow, water and harvest, then make a home of it."};
     app.set_version_flag("--version", "Gorb 1.0.0");
-    app.add_option("--data-dir", options.dataFolder, "Where the player's save lives (default: the XDG data folder)");
-    app.add_option("--window", options.window, "Window size as WIDTHxHEIGHT")->check([](const std::string& value) {
-        int width = 0, height = 0;
-        char x = 0;
-        if (std::sscanf(value.c_str(), "%d%c%d", &width, &x, &height) != 3 || x != 'x' || width < 320 || height < 240)
-            return std::string("must be WIDTHxHEIGHT, at least 320x240");
-        return std::string();
-    });
-    app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
-    app.add_option("--platform", options.platform, "The device family to behave as")
-        ->check(CLI::IsMember({"google", "ios", "taptap", "amazon"}));
-    app.add_flag("--qa", options.qa, "Start in QA mode");
-    app.add_option("--config", options.config, "A JSON file of settings")->check(CLI::ExistingFile);
+    gorb::AddGameOptions(app, options, "Where the player's save lives (default: the XDG data folder)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -83,7 +72,7 @@ int main(int argc, char** argv) {
     }
 
     if (NoDisplay()) {
-        std::fputs("gorb: Gorb needs a display to open its window; set DISPLAY or run under Xvfb\n", stderr);
+        std::fputs(NoDisplayMessage, stderr);
         return 1;
     }
 
@@ -93,14 +82,19 @@ int main(int argc, char** argv) {
         engine::DataFolderLock lock(dataFolder);
 
         engine::WindowSettings window;
-        std::sscanf(options.window.c_str(), "%dx%d", &window.Width, &window.Height);
+        window.Width = options.width;
+        window.Height = options.height;
         window.Fullscreen = options.fullscreen;
         engine::DesktopHost host(window);
+        if (DrawsNowhere(host.GetWindow())) {
+            std::fputs(NoDisplayMessage, stderr);
+            return 1;
+        }
         // Declared after the host: the services go before its window does.
         engine::EngineServices services(host.GetWindow());
         host.OnShutdown = [] { engine::EngineServices::FinishPendingCalls(ShutdownSeconds); };
 
-        if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
+        gorb::StartGame(options, dataFolder);
         return host.Run();
     } catch (const engine::DataFolderInUse& error) {
         std::fprintf(stderr, "gorb: %s\n", error.what());

@@ -19,6 +19,8 @@ struct HookEntry {
     bool owned = false;
     bool removed = false;
     GraphEvents::Callback callback;
+    // Set for a hook that hears every name.
+    GraphEvents::AnyCallback any;
 };
 struct HookState {
     std::unordered_map<ObjectId, std::vector<std::shared_ptr<HookEntry>>> byEntity;
@@ -49,14 +51,23 @@ void GraphEvents::RaiseWith(const Ref<Entity>& target, std::string_view name, st
     // A snapshot: hooks added while raising hear the next event, removed ones are skipped.
     std::vector<std::shared_ptr<HookEntry>> hooks = found->second;
     for (const auto& hook : hooks) {
-        if (hook->removed || hook->name != name) continue;
+        if (hook->removed || (!hook->any && hook->name != name)) continue;
         if (hook->owned && Gone(hook->owner)) {
             Unhook(hook->id);
             continue;
         }
-        hook->callback(arguments);
+        if (hook->any)
+            hook->any(name, arguments);
+        else
+            hook->callback(arguments);
         if (!keep || keep->IsDoomed()) return;
     }
+}
+
+int GraphEvents::HookAll(Entity& entity, const Object* owner, AnyCallback callback) {
+    int id = Hook(entity, {}, owner, {});
+    if (auto hook = State().byId[id].lock()) hook->any = std::move(callback);
+    return id;
 }
 
 int GraphEvents::Hook(Entity& entity, std::string_view name, const Object* owner, Callback callback) {

@@ -17,6 +17,7 @@ class Entity;
 class GraphEvents {
 public:
     using Callback = std::function<void(std::span<const Value>)>;
+    using AnyCallback = std::function<void(std::string_view name, std::span<const Value>)>;
 
     template <class... A>
     static void Raise(const Ref<Entity>& entity, std::string_view name, A&&... arguments) {
@@ -27,6 +28,8 @@ public:
 
     // The callback lives as long as its owner (null: until unhooked). Returns an id for Unhook.
     static int Hook(Entity& entity, std::string_view name, const Object* owner, Callback callback);
+    // Hears every event raised on the entity, with its name; relays and dispatchers by name use it.
+    static int HookAll(Entity& entity, const Object* owner, AnyCallback callback);
     static void Unhook(int id);
     // Drops every hook, for a fresh start in tests.
     static void Clear();

@@ -122,7 +122,7 @@ void DesktopHost::PumpEvents() {
         default: break;
         }
     }
-    if (signalled) _quit = true;
+    if (signalled || _window->IsGone()) _quit = true;
 }
 
 int DesktopHost::Run() {

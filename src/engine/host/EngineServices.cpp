@@ -1,5 +1,9 @@
 #include "engine/host/EngineServices.h"
 
+#include "engine/assets/Content.h"
+#include "engine/locale/Languages.h"
+#include "engine/render/VectorArt.h"
+
 #include <chrono>
 #include <thread>
 
@@ -17,6 +21,19 @@
 
 namespace engine {
 
+namespace {
+// Every table under locale/ is a language; English is the default. The device's locale picks the first one.
+void InstallLanguages() {
+    std::vector<std::string> codes;
+    for (const std::string& path : Content::List("locale/", "json"))
+        codes.push_back(path.substr(7));
+    if (codes.empty()) return;
+    std::stable_partition(codes.begin(), codes.end(), [](const std::string& code) { return code == "en"; });
+    Languages::LoadFromContent(codes);
+    Languages::Active().SelectForDevice(EnvironmentLocale());
+}
+} // namespace
+
 EngineServices::EngineServices(Window& window, ServicesSettings settings) : _window(window) {
     _window.MakeCurrent();
     _render = std::make_unique<RenderDevice>();
@@ -29,7 +46,7 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
         FramePhase::Draw, [this] { _render->Clear(nullptr, Color::Black()); }, -1000);
     _draw = std::make_unique<DrawSystem>(*_render, windowSize);
     _draw->Install();
-    // Vector drawing: InstallVectorDrawing(*_render);
+    InstallVectorDrawing(*_render);
     _ui = std::make_unique<UiRenderer>(*_render, windowSize);
     _ui->Install();
 
@@ -40,6 +57,7 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
         if (std::filesystem::is_directory(folder)) Content::Mount(folder);
     InstallContentLayer();
     InstallAudioAssets();
+    InstallLanguages();
 }
 
 EngineServices::~EngineServices() {
@@ -51,6 +69,7 @@ EngineServices::~EngineServices() {
     _audio.reset();
     _ui.reset();
     _draw.reset();
+    UninstallVectorDrawing();
     Runtime::RemoveHook(_clearHook);
     _window.MakeCurrent();
     _render.reset();

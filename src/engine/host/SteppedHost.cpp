@@ -34,8 +34,6 @@ constexpr int ReservedSide = 1920;
 SteppedHost::SteppedHost(SteppedSettings settings)
     : _frameSeconds(settings.FrameSeconds), _startUtc(settings.StartUtc.value_or(Clock::DeviceUtcNow())) {
     if (!(_frameSeconds > 0.0)) throw std::invalid_argument("a stepped host's frame must last longer than 0 s");
-    Clock::SetRealTimeSource([this] { return _realTime; });
-    Clock::SetUtcSource([this] { return UtcNow(); });
     // The offscreen surface cannot grow later: make it big enough for the window turned either way.
     int reserve = std::max({settings.Width, settings.Height, ReservedSide});
     _window = Window::Headless(reserve, reserve);
@@ -44,6 +42,9 @@ SteppedHost::SteppedHost(SteppedSettings settings)
     PixelSize size = _window->DrawableSize();
     Screen::SetSize(size.Width, size.Height);
     _services = std::make_unique<EngineServices>(*_window, std::move(settings.Services));
+    // Last: a start that throws leaves the device's clocks in place.
+    Clock::SetRealTimeSource([this] { return _realTime; });
+    Clock::SetUtcSource([this] { return UtcNow(); });
 }
 
 SteppedHost::~SteppedHost() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -17,6 +18,46 @@ namespace {
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("window: {}: {}", what, SDL_GetError()));
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A window destroyed from outside, past the window manager, leaves the video driver calling on a dead id, and
+// Xlib's own handler ends the process for that. It is the player closing the window: note it and carry on.
+XID watchedWindow = 0;
+Display* watchedDisplay = nullptr;
+bool windowLost = false;
+XErrorHandler previousHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (watchedWindow != 0 && error->resourceid == watchedWindow) {
+        windowLost = true;
+        return 0;
+    }
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
+void WatchForDestruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watchedWindow = info.info.x11.window;
+    watchedDisplay = info.info.x11.display;
+    windowLost = false;
+    XErrorHandler previous = XSetErrorHandler(&OnXError);
+    if (previous != &OnXError) previousHandler = previous;
+}
+
+// The driver's last requests on a lost window fail once they reach the server; take those answers while this
+// handler is still the one in place, since the driver puts back Xlib's own when it closes the display.
+void StopWatching() {
+    if (watchedDisplay) XSync(watchedDisplay, False);
+    watchedWindow = 0;
+    watchedDisplay = nullptr;
+}
+#else
+bool windowLost = false;
+void WatchForDestruction(SDL_Window*) {}
+void StopWatching() {}
+#endif
 
 } // namespace
 
@@ -52,6 +93,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         throw SdlError("cannot make a GL ES 3.0 context with a stencil");
     }
     SDL_GL_MakeCurrent(_native->Handle, _native->Context);
+    WatchForDestruction(_native->Handle);
     // Frame pacing is the loop's job; a blocking swap would hide its timing.
     SDL_GL_SetSwapInterval(0);
 }
@@ -66,7 +108,12 @@ Window::~Window() {
     SDL_GL_MakeCurrent(_native->Handle, nullptr);
     SDL_GL_DeleteContext(_native->Context);
     SDL_DestroyWindow(_native->Handle);
+    StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::IsGone() const {
+    return windowLost;
 }
 
 PixelSize Window::DrawableSize() const {

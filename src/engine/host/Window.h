@@ -44,6 +44,8 @@ public:
     void SetTitle(const std::string& title);
     // The id that the video driver puts on this window's events.
     uint32_t Id() const;
+    // Destroyed from outside the program, as a close that bypasses the window manager does.
+    bool IsGone() const;
     // The name of the video driver in use ("x11", "wayland", "offscreen", ...).
     std::string VideoDriver() const;
 

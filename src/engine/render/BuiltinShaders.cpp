@@ -135,24 +135,52 @@ std::string_view SpriteVertexSource() {
     return Vertex;
 }
 
-std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
+std::string_view BuiltinName(BuiltinMaterial material) {
     switch (material) {
-    case BuiltinMaterial::Plain: return Make("Plain", Plain);
-    case BuiltinMaterial::Grey: return Make("Grey", Grey);
-    case BuiltinMaterial::Sketch:
-        return Make("Sketch", Sketch, {{"_LineColor", Ink}, {"_LineWidth", 1.0f}, {"_FillAmount", 0.15f}});
-    case BuiltinMaterial::Outline: return Make("Outline", Outline, {{"_OutlineColor", Ink}, {"_OutlinePixelWidth", 4}});
-    case BuiltinMaterial::PatternBrush:
-        return Make("PatternBrush", PatternBrush,
-                    {{"_PaintedTex", TextureProperty{}},
-                     {"_PaintingTex", TextureProperty{}},
-                     {"_PainterTex", TextureProperty{}},
-                     {"_PainterParams", Vector4(0.5f, 0.5f, 0.1f, 0.0f)},
-                     {"_Radius", 0.0f},
-                     {"_PainterIntensity", 0.0f},
-                     {"_HeightScale", 1.0f}});
+    case BuiltinMaterial::Plain: return "Plain";
+    case BuiltinMaterial::Grey: return "Grey";
+    case BuiltinMaterial::Sketch: return "Sketch";
+    case BuiltinMaterial::Outline: return "Outline";
+    case BuiltinMaterial::PatternBrush: return "PatternBrush";
     }
-    return Make("Plain", Plain);
+    return "Plain";
+}
+
+std::optional<BuiltinMaterial> FindBuiltinMaterial(std::string_view name) {
+    for (auto material : {BuiltinMaterial::Plain, BuiltinMaterial::Grey, BuiltinMaterial::Sketch,
+                          BuiltinMaterial::Outline, BuiltinMaterial::PatternBrush})
+        if (BuiltinName(material) == name) return material;
+    return std::nullopt;
+}
+
+std::vector<MaterialProperty> BuiltinDefaults(BuiltinMaterial material) {
+    switch (material) {
+    case BuiltinMaterial::Plain:
+    case BuiltinMaterial::Grey: return {};
+    case BuiltinMaterial::Sketch: return {{"_LineColor", Ink}, {"_LineWidth", 1.0f}, {"_FillAmount", 0.15f}};
+    case BuiltinMaterial::Outline: return {{"_OutlineColor", Ink}, {"_OutlinePixelWidth", 4}};
+    case BuiltinMaterial::PatternBrush:
+        return {{"_PaintedTex", TextureProperty{}},
+                {"_PaintingTex", TextureProperty{}},
+                {"_PainterTex", TextureProperty{}},
+                {"_PainterParams", Vector4(0.5f, 0.5f, 0.1f, 0.0f)},
+                {"_Radius", 0.0f},
+                {"_PainterIntensity", 0.0f},
+                {"_HeightScale", 1.0f}};
+    }
+    return {};
+}
+
+std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
+    std::string_view body = Plain;
+    switch (material) {
+    case BuiltinMaterial::Plain: body = Plain; break;
+    case BuiltinMaterial::Grey: body = Grey; break;
+    case BuiltinMaterial::Sketch: body = Sketch; break;
+    case BuiltinMaterial::Outline: body = Outline; break;
+    case BuiltinMaterial::PatternBrush: body = PatternBrush; break;
+    }
+    return Make(std::string(BuiltinName(material)), body, BuiltinDefaults(material));
 }
 
 std::shared_ptr<Shader> CompileMaskShader() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Shader.h"
 
@@ -14,6 +16,12 @@ enum class BuiltinMaterial : uint8_t { Plain, Grey, Sketch, Outline, PatternBrus
 // `vUv`, `vColor` (premultiplied tint) and `vWorld`; uniforms `_ViewProjection`, `_Viewport` (x, y, width, height in
 // pixels) and `_MainTex_TexelSize` (1/w, 1/h, w, h) are set by the device when declared.
 std::string_view SpriteVertexSource();
+
+// The name content gives a built-in material by ("Outline"), and back.
+std::string_view BuiltinName(BuiltinMaterial material);
+std::optional<BuiltinMaterial> FindBuiltinMaterial(std::string_view name);
+// The properties a built-in shader reads, with their defaults; known without a context, for content checks.
+std::vector<MaterialProperty> BuiltinDefaults(BuiltinMaterial material);
 
 // Compiles one of the built-in shaders with its property defaults. Needs a current context.
 std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);

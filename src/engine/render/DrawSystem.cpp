@@ -23,8 +23,26 @@ void DrawSystem::Install() {
 }
 
 void DrawSystem::DrawFrame() {
-    for (Camera* camera : Camera::ByDepth())
+    std::vector<Camera*> cameras = Camera::ByDepth();
+    // A copy, as preparing runs modifiers, which may enable or disable renderers.
+    _preparing.assign(Renderer::Active().begin(), Renderer::Active().end());
+    for (Camera* camera : cameras) {
+        float pixelsPerUnit = PixelsPerUnit(*camera);
+        if (!(pixelsPerUnit > 0.0f)) continue;
+        for (Renderer* renderer : _preparing)
+            if (renderer->IsActiveAndEnabled() && camera->Sees(renderer->GetEntity().Layer()))
+                Runtime::Guard("preparing a renderer", [&] { renderer->Prepare(pixelsPerUnit); });
+    }
+    for (Camera* camera : cameras)
         Runtime::Guard("drawing a camera", [&] { DrawCamera(*camera); });
+}
+
+float DrawSystem::PixelsPerUnit(const Camera& camera) {
+    const RenderTexture* target = camera.TargetTexture().get();
+    auto [width, height] = target ? std::pair(target->Width(), target->Height()) : _windowSize();
+    PixelRegion viewport = ViewportPixels(camera.ViewportRect(), width, height);
+    if (viewport.Height <= 0 || !(camera.OrthographicSize() > 0.0f)) return 0.0f;
+    return float(viewport.Height) / (2.0f * camera.OrthographicSize());
 }
 
 namespace {
@@ -60,6 +78,8 @@ void DrawSystem::DrawCamera(const Camera& camera) {
 
     _list.Clear();
     _groups.clear();
+    Renderer::_pixelsPerUnit =
+        camera.OrthographicSize() > 0.0f ? viewport.Height / (2.0f * camera.OrthographicSize()) : 1.0f;
     bool grouped = SortingGroup::EnabledCount() > 0;
     for (const SpriteMask* mask : SpriteMask::Active())
         if (camera.Sees(mask->GetEntity().Layer())) mask->Collect(_list, grouped ? GroupOf(mask->GetEntity()) : 0);
@@ -71,6 +91,7 @@ void DrawSystem::DrawCamera(const Camera& camera) {
                     .Viewport = viewport,
                     .ClearColor = camera.BackgroundColor(),
                     .Target = target};
+    Renderer::_pixelsPerUnit = 1.0f;
     _device.Draw(_list, view);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -26,6 +27,8 @@ public:
     void Install();
     void DrawFrame();
     void DrawCamera(const Camera& camera);
+    // Target pixels a world unit covers, vertically, in the camera's viewport.
+    float PixelsPerUnit(const Camera& camera);
 
 private:
     uint32_t GroupOf(const Entity& entity);
@@ -34,6 +37,7 @@ private:
     RenderDevice& _device;
     std::function<std::pair<int, int>()> _windowSize;
     DrawList _list;
+    std::vector<class Renderer*> _preparing;
     std::unordered_map<const SortingGroup*, uint32_t> _groups;
     int _hook = -1;
 };

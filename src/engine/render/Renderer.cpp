@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -22,10 +24,17 @@ void Renderer::Describe(Type<Renderer>& type) {
         .Field("_sortingLayer", &Renderer::_sortingLayer)
         .Field("_sortingOrder", &Renderer::_sortingOrder)
         .Field("_color", &Renderer::_color)
-        .Field("_maskInteraction", &Renderer::_maskInteraction);
+        .Field("_maskInteraction", &Renderer::_maskInteraction)
+        .Field("_material", &Renderer::_materialAsset);
+}
+
+const Material* Renderer::CurrentMaterial() const {
+    if (!_material && _materialAsset) _material = _materialAsset->Get();
+    return _material.get();
 }
 
 Material& Renderer::OwnMaterial() {
+    CurrentMaterial();
     if (!_ownsMaterial || !_material) {
         _material = _material ? std::make_shared<Material>(*_material) : nullptr;
         if (!_material) throw std::logic_error("renderer: no material to copy; set one first");
@@ -48,12 +57,23 @@ void Renderer::OnDisable() {
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
-    type.Base<Renderer>().Field("_flipX", &SpriteRenderer::_flipX).Field("_flipY", &SpriteRenderer::_flipY);
+    type.Base<Renderer>()
+        .Field("_sprite", &SpriteRenderer::_asset)
+        .Field("_flipX", &SpriteRenderer::_flipX)
+        .Field("_flipY", &SpriteRenderer::_flipY);
+}
+
+Sprite SpriteRenderer::GetSprite() const {
+    if (!_asset) return _sprite;
+    std::optional<Sprite> current = _asset->Get();
+    return current ? *current : Sprite{nullptr, {0, 0, 1, 1}, _asset->Area()};
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
     const Matrix4x4& world = GetTransform().LocalToWorld();
-    const Rect& a = _sprite.Area;
+    Rect a = _asset ? _asset->Area() : _sprite.Area;
+    if (_flipX) a = {-a.x - a.width, a.y, a.width, a.height};
+    if (_flipY) a = {a.x, -a.y - a.height, a.width, a.height};
     Bounds bounds{world.MultiplyPoint3x4({a.x, a.y, 0}), {}};
     bounds.Encapsulate(world.MultiplyPoint3x4({a.x + a.width, a.y, 0}));
     bounds.Encapsulate(world.MultiplyPoint3x4({a.x, a.y + a.height, 0}));
@@ -61,16 +81,24 @@ Bounds SpriteRenderer::WorldBounds() const {
     return bounds;
 }
 
+void SpriteRenderer::Prepare(float) {
+    if (_asset) _asset->Get();
+}
+
 void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {
-    if (!_sprite.Page) return;
-    Rect area = _sprite.Area;
+    // A sprite of code is used in place, as most are; an asset's is fetched.
+    std::optional<Sprite> fetched;
+    if (_asset) fetched = GetSprite();
+    const Sprite& sprite = fetched ? *fetched : _sprite;
+    if (!sprite.Page) return;
+    Rect area = sprite.Area;
     if (_flipX) area = {-area.x - area.width, area.y, area.width, area.height};
     if (_flipY) area = {area.x, -area.y - area.height, area.width, area.height};
-    Rect uv = _sprite.Uv;
+    Rect uv = sprite.Uv;
     // A flipped area runs the other way, so its texture coordinates do too.
     if (_flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (_flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    list.AddQuad(GetTransform().LocalToWorld(), area, uv, GetColor(), State(_sprite.Page.get(), group));
+    list.AddQuad(GetTransform().LocalToWorld(), area, uv, GetColor(), State(sprite.Page.get(), group));
 }
 
 } // namespace engine

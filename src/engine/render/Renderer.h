@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/Codec.h"
@@ -12,7 +13,9 @@
 
 namespace engine {
 
+class MaterialAsset;
 class RenderDevice;
+class SpriteAsset;
 
 constexpr auto Describe(SortingLayer) {
     using L = SortingLayer;
@@ -44,39 +47,65 @@ public:
     void SetInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
 
     // The material drawn with, shared with others until changed: `OwnMaterial` copies it once for this renderer.
-    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    const std::shared_ptr<Material>& SharedMaterial() const {
+        CurrentMaterial();
+        return _material;
+    }
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        _material = std::move(material);
+        _ownsMaterial = false;
+    }
+    // The material content named, made into the shared material when first drawn.
+    const Asset<MaterialAsset>& GetMaterialAsset() const { return _materialAsset; }
     Material& OwnMaterial();
 
     // Adds this renderer's draws to a camera's list, inside a sorting group (0: none).
     virtual void Collect(DrawList& list, uint32_t group) const = 0;
+    // Before any camera of the frame collects: a camera that sees this renderer covers `pixelsPerUnit` of its
+    // target's pixels with one world unit. Renderers whose pictures depend on it make them here, so that nothing
+    // moves in the atlas while lists are being filled.
+    virtual void Prepare(float /*pixelsPerUnit*/) {}
+    // The pixels per world unit of the camera whose list is being collected; 1 outside a camera's drawing.
+    static float PixelsPerUnit() { return _pixelsPerUnit; }
 
     // Every enabled renderer on an active entity, in the order they were enabled.
     static std::span<Renderer* const> Active();
 
 protected:
     DrawState State(const Texture* texture, uint32_t group) const {
-        return {texture, _material.get(), {_sortingLayer, _sortingOrder, group}, _maskInteraction};
+        return {texture, CurrentMaterial(), {_sortingLayer, _sortingOrder, group}, _maskInteraction};
     }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class DrawSystem;
+    const Material* CurrentMaterial() const;
+    static inline float _pixelsPerUnit = 1.0f;
+
     SortingLayer _sortingLayer = SortingLayer::Default;
     int32_t _sortingOrder = 0;
     Color _color = Color::White();
     MaskInteraction _maskInteraction = MaskInteraction::None;
-    std::shared_ptr<Material> _material;
+    Asset<MaterialAsset> _materialAsset;
+    // Set from the asset on first use, which needs the installed device.
+    mutable std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
 };
 
-/// Draws a sprite at its entity's transform.
+/// Draws a sprite at its entity's transform: one given by code, or a sprite asset that content names by path.
 class SpriteRenderer : public Renderer {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
-    const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    // The sprite drawn now; an asset's is looked up afresh, as its place in the atlas may move.
+    Sprite GetSprite() const;
+    void SetSprite(Sprite sprite) {
+        _sprite = std::move(sprite);
+        _asset = {};
+    }
+    const Asset<SpriteAsset>& GetSpriteAsset() const { return _asset; }
+    void SetSpriteAsset(Asset<SpriteAsset> asset) { _asset = std::move(asset); }
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
@@ -84,10 +113,13 @@ public:
     // The world box of the sprite, current at once and also when disabled.
     Bounds WorldBounds() const;
 
+    // An asset's drawing is made before the lists are filled.
+    void Prepare(float pixelsPerUnit) override;
     void Collect(DrawList& list, uint32_t group) const override;
 
 private:
     Sprite _sprite;
+    Asset<SpriteAsset> _asset;
     bool _flipX = false;
     bool _flipY = false;
 };

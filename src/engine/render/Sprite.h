@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct Sprite {
     std::shared_ptr<Texture> Page;
     Rect Uv = {0, 0, 1, 1};
     Rect Area = {-0.5f, -0.5f, 1, 1};
+    // Nine-slice borders (left, bottom, right, top) in the area's units; zero when the picture has none.
+    Vector4 Border;
 };
 
 } // namespace engine

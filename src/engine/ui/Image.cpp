@@ -26,10 +26,9 @@ void Image::SetFillAmount(float amount) {
 }
 
 std::optional<Vector2> UiSprites::Size(const std::string& path) {
-    std::optional<Sprite> sprite = Find(path);
-    if (!sprite || !sprite->Page) return std::nullopt;
-    return Vector2(std::fabs(sprite->Uv.width) * static_cast<float>(sprite->Page->Width()),
-                   std::fabs(sprite->Uv.height) * static_cast<float>(sprite->Page->Height()));
+    std::optional<engine::Sprite> sprite = Find(path, 0.0f);
+    if (!sprite) return std::nullopt;
+    return Vector2(std::fabs(sprite->Area.width), std::fabs(sprite->Area.height));
 }
 
 float Image::PreferredSize(int axis) const {
@@ -76,7 +75,9 @@ struct Piece {
 } // namespace
 
 void Image::PopulateSliced(std::vector<UiDrawItem>& items, const UiDrawState& state) const {
-    std::optional<Vector2> spriteSize = UiSprites::Size(_sprite);
+    std::optional<engine::Sprite> measures = UiSprites::Find(_sprite, 0.0f);
+    std::optional<Vector2> spriteSize;
+    if (measures) spriteSize = Vector2(std::fabs(measures->Area.width), std::fabs(measures->Area.height));
     RectTransform& rect = Rect();
     engine::Rect r = rect.GetRect();
     UiDrawItem pattern = RectItem(state);
@@ -86,7 +87,9 @@ void Image::PopulateSliced(std::vector<UiDrawItem>& items, const UiDrawState& st
         return;
     }
     // Borders shrink together when the rectangle is smaller than they are.
-    float left = _border.x, bottom = _border.y, right = _border.z, top = _border.w;
+    // The image's own border, else the one the picture was authored with.
+    Vector4 border = _border == Vector4() ? measures->Border : _border;
+    float left = border.x, bottom = border.y, right = border.z, top = border.w;
     float fitX = left + right > r.width && left + right > 0.0f ? r.width / (left + right) : 1.0f;
     float fitY = bottom + top > r.height && bottom + top > 0.0f ? r.height / (bottom + top) : 1.0f;
     auto fraction = [](float length, float whole) { return whole > 0.0f ? length / whole : 0.0f; };

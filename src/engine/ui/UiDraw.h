@@ -51,15 +51,17 @@ struct UiDrawList {
 };
 
 /// Where images find their pictures: the vector art module installs a source that turns a sprite path into a part of
-/// an atlas page. Without one, images draw as plain colour and offer no size of their own.
+/// an atlas page, drawn for a density in pixels per canvas unit. Without one, images draw as plain colour and offer no
+/// size of their own.
 class UiSprites {
 public:
-    using Source = std::function<std::optional<Sprite>(const std::string& path)>;
+    // Density 0 asks only for the picture's measures (area and border); the page may then be empty.
+    using Source = std::function<std::optional<Sprite>(const std::string& path, float density)>;
     static void SetSource(Source source) { Installed() = std::move(source); }
-    static std::optional<Sprite> Find(const std::string& path) {
-        return path.empty() || !Installed() ? std::nullopt : Installed()(path);
+    static std::optional<Sprite> Find(const std::string& path, float density) {
+        return path.empty() || !Installed() ? std::nullopt : Installed()(path, density);
     }
-    // The picture's size in its own pixels, which are canvas units.
+    // The picture's size in canvas units: its area.
     static std::optional<Vector2> Size(const std::string& path);
 
 private:

@@ -127,7 +127,7 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
                        {world.MultiplyPoint3x4({a.x + a.width, a.y + a.height, 0}), {1, 0}},
                        {world.MultiplyPoint3x4({a.x + a.width, a.y, 0}), {1, 1}}};
         } else {
-            std::optional<Sprite> sprite = UiSprites::Find(item.sprite);
+            std::optional<Sprite> sprite = UiSprites::Find(item.sprite, density);
             if (sprite) drawn.Texture = sprite->Page.get();
             for (const UiVertex& corner : item.corners) {
                 Vector2 uv = corner.uv;

@@ -361,8 +361,21 @@ VectorImage VectorImage::Parse(std::string_view name, std::string_view text) {
             throw VectorError(fmt::format("{}: /svg: data-pivot \"{}\" is not two numbers", name, authored.value()));
         pivot = {(*values)[0], (*values)[1]};
     }
+    Vector4 slice;
+    if (auto authored = root.attribute("data-slice")) {
+        auto values = svg::Numbers(authored.value());
+        Vector2 size = document->Size;
+        if (!values || values->size() != 4 ||
+            std::any_of(values->begin(), values->end(), [](float v) { return v < 0; }) ||
+            (*values)[0] + (*values)[2] > size.x || (*values)[1] + (*values)[3] > size.y)
+            throw VectorError(fmt::format(
+                "{}: /svg: data-slice \"{}\" is not four lengths (left bottom right top) that fit the picture", name,
+                authored.value()));
+        slice = {(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
+    }
     VectorImage image(std::move(document));
     image._pivot = pivot;
+    image._slice = slice;
     image._bounds = image.Bounds(image._authored);
     return image;
 }

@@ -45,6 +45,9 @@ public:
     // Normalised, from the bottom left with y up: (0.5, 0.5) unless the document sets data-pivot="x y".
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    // Nine-slice borders (left, bottom, right, top) in units, as the document's data-slice="l b r t" gives them;
+    // zero when it has none.
+    Vector4 Slice() const { return _slice; }
     // The ink of the authored look, in units around the pivot, y up.
     Rect Bounds() const { return _bounds; }
     // The ink of the given look, strokes included; filters and clips are not taken into account.
@@ -73,6 +76,7 @@ private:
     VectorLook _authored;
     uint64_t _id = 0;
     Vector2 _pivot{0.5f, 0.5f};
+    Vector4 _slice;
     Rect _bounds;
 };
 

@@ -23,7 +23,7 @@ public:
 
     static std::string Tag() { return TypeNameOf<T>(); }
 
-    // The instance, made when the settings allow it; empty otherwise.
+    // The instance, made when the settings allow it; empty otherwise, and empty while the game quits.
     static engine::Ref<T> Instance() { return ObtainOrCreateSingleton(false, nullptr); }
 
     // Never makes an instance and never marks one to survive.
@@ -50,7 +50,9 @@ public:
         TSingleBehaviourSettings settings;
         engine::Entity* parentEntity = parent ? &parent->GetEntity() : nullptr;
         // The settings are asked first, so a provider that computes its answer always gets the question.
-        if (!_instance && (settings.CreateNewOrLoadFromResource() || forceCreate)) {
+        // Nothing can be made while the game quits; what exists is still found.
+        bool mayMake = (settings.CreateNewOrLoadFromResource() || forceCreate) && !engine::Runtime::IsQuitting();
+        if (!_instance && mayMake) {
             std::shared_ptr<engine::Template> source;
             std::string path = settings.Path();
             if (!IsBlank(path)) source = engine::Resources::TryLoad<engine::Template>(TemplateFolder + path);

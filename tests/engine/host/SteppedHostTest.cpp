@@ -33,9 +33,9 @@ std::vector<std::string>& Heard() {
 }
 
 /// Writes down the pauses and the quit that reach components.
-class Listener : public Component {
+class PauseQuitRecorder : public Component {
 public:
-    static void Describe(Type<Listener>&) {}
+    static void Describe(Type<PauseQuitRecorder>&) {}
 
 private:
     void OnPause(bool paused) override { Heard().push_back(paused ? "pause" : "resume"); }
@@ -45,7 +45,7 @@ private:
 } // namespace
 } // namespace engine
 
-ENGINE_REGISTER(engine::Listener)
+ENGINE_REGISTER(engine::PauseQuitRecorder)
 
 namespace engine {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(SteppedHostTest, DrawsCamerasAndCanvasesIntoAScreenshotAlsoAfterAResize) 
 TEST_F(SteppedHostTest, StepsMoveTheClocksByWholeFramesAndAwayMovesThemWithoutAFrame) {
     DateTime start = DateTime::FromUnixSeconds(1'700'000'000);
     SteppedHost host({.Width = 64, .Height = 64, .StartUtc = start});
-    Entity::Create("Listener").AddComponent<Listener>();
+    Entity::Create("PauseQuitRecorder").AddComponent<PauseQuitRecorder>();
     host.Advance(1.0);
     EXPECT_EQ(Time::FrameCount(), 60);
     EXPECT_NEAR(Time::RealTime(), 1.0, 1e-9);
@@ -150,7 +150,7 @@ TEST_F(SteppedHostTest, StepsMoveTheClocksByWholeFramesAndAwayMovesThemWithoutAF
 
 TEST_F(SteppedHostTest, QuitPausesThenQuitsAndNoFrameRunsAfterIt) {
     SteppedHost host({.Width = 64, .Height = 64});
-    Entity::Create("Listener").AddComponent<Listener>();
+    Entity::Create("PauseQuitRecorder").AddComponent<PauseQuitRecorder>();
     host.Step();
     host.Quit();
     EXPECT_EQ(Heard(), (std::vector<std::string>{"pause", "quit"}));

@@ -65,9 +65,9 @@ TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
 
 TEST_F(UiDrawingTest, ASlicedImageKeepsItsCornersAtTheirSize) {
     auto page = std::make_shared<Texture>(32, 32);
-    UiSprites::SetSource([page](const std::string& path) -> std::optional<Sprite> {
+    UiSprites::SetSource([page](const std::string& path, float) -> std::optional<Sprite> {
         if (path != "art/ui/panel") return std::nullopt;
-        return Sprite{page, {0.0f, 0.0f, 0.5f, 0.5f}, {}};
+        return Sprite{page, {0.0f, 0.0f, 0.5f, 0.5f}, {0.0f, 0.0f, 16.0f, 16.0f}};
     });
     Image& image = Box(*root, {0, 0}, {40, 20}).AddComponent<Image>();
     image.SetSprite("art/ui/panel");

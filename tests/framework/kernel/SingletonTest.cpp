@@ -37,6 +37,25 @@ public:
     static void Describe(engine::Type<PlayingOnlyService>&) {}
 };
 
+class AutoService : public SingleBehaviour<AutoService, InSceneAutoCreateSingleBehaviourSettings> {
+public:
+    static void Describe(engine::Type<AutoService>&) {}
+};
+
+/// Asks for a service while its scene is torn down at quit.
+class QuitWatcher : public engine::Component {
+public:
+    static void Describe(engine::Type<QuitWatcher>&) {}
+    static inline int asked = 0;
+    static inline int found = 0;
+
+private:
+    void OnDestroy() override {
+        ++asked;
+        if (AutoService::Instance()) ++found;
+    }
+};
+
 class KernelTuning : public SingleDataAsset<KernelTuning> {
 public:
     static void Describe(engine::Type<KernelTuning>& type) { type.Field("speed", &KernelTuning::speed); }
@@ -44,7 +63,8 @@ public:
     void Uninitialize() override { ++uninitialized; }
     float speed = 0;
     int initialized = 0;
-    int uninitialized = 0;
+    // Counted beside the asset: once forgotten, nothing holds it any more.
+    static inline int uninitialized = 0;
 };
 
 struct MissingPath {
@@ -68,6 +88,8 @@ ENGINE_REGISTER(JX::FromBrel::Utils::InSceneService)
 ENGINE_REGISTER(JX::FromBrel::Utils::KeptService)
 ENGINE_REGISTER(JX::FromBrel::Utils::TemplatedService)
 ENGINE_REGISTER(JX::FromBrel::Utils::PlayingOnlyService)
+ENGINE_REGISTER(JX::FromBrel::Utils::AutoService)
+ENGINE_REGISTER(JX::FromBrel::Utils::QuitWatcher)
 ENGINE_REGISTER(JX::FromBrel::Utils::KernelTuning)
 ENGINE_REGISTER(JX::FromBrel::Utils::MissingTuning)
 
@@ -168,14 +190,29 @@ TEST_F(SingletonTest, OnPlayingSettingsMakeNothingOutsidePlay) {
     EXPECT_TRUE(IsKept(*made));
 }
 
+TEST_F(SingletonTest, NothingIsMadeWhileTheGameQuits) {
+    Entity::Create("watcher").AddComponent<QuitWatcher>();
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.level == engine::LogLevel::Error) errors.emplace_back(m.text);
+    });
+    QuitWatcher::asked = QuitWatcher::found = 0;
+    Runtime::Quit();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(QuitWatcher::asked, 1);
+    EXPECT_EQ(QuitWatcher::found, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(SingletonTest, DataAssetLoadsOnceAndAMissingOneIsTriedAgain) {
+    KernelTuning::uninitialized = 0;
     KernelTuning& tuning = KernelTuning::Instance();
     EXPECT_EQ(tuning.speed, 2.5f);
     EXPECT_EQ(&KernelTuning::Instance(), &tuning);
     EXPECT_EQ(tuning.initialized, 1);
 
     KernelTuning::DestroySingleton();
-    EXPECT_EQ(tuning.uninitialized, 1);
+    EXPECT_EQ(KernelTuning::uninitialized, 1);
     KernelTuning::TryPreloadInstance();
     EXPECT_EQ(KernelTuning::Instance().initialized, 1) << "a fresh load is initialised once";
     KernelTuning::DestroySingleton();

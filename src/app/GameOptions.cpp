@@ -1,0 +1,44 @@
+#include "app/GameOptions.h"
+
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Scene.h"
+#include "framework/helpers/AppStoreOpenHelper.h"
+#include "framework/kernel/PersistentData.h"
+
+namespace gorb {
+
+void AddGameOptions(CLI::App& app, GameOptions& options, const std::string& dataFolderHelp) {
+    app.add_option("--data-dir", options.dataFolder, dataFolderHelp);
+    app.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& value) {
+               std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height);
+           },
+           "Window size as WIDTHxHEIGHT (default 1280x720)")
+        ->check([](const std::string& value) {
+            int width = 0, height = 0;
+            char x = 0;
+            if (std::sscanf(value.c_str(), "%d%c%d", &width, &x, &height) != 3 || x != 'x' || width < 320 ||
+                height < 240)
+                return std::string("must be WIDTHxHEIGHT, at least 320x240");
+            return std::string();
+        });
+    app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+    app.add_option("--platform", options.platform, "The device family to behave as")
+        ->check(CLI::IsMember({"google", "ios", "taptap", "amazon"}));
+    app.add_flag("--qa", options.qa, "Start in QA mode");
+    app.add_option("--config", options.config, "A JSON file of settings")->check(CLI::ExistingFile);
+}
+
+void StartGame(const GameOptions& options, const std::string& dataFolder) {
+    JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = options.platform != "ios";
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
+    if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
+}
+
+} // namespace gorb

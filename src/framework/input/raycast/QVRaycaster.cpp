@@ -1,0 +1,291 @@
+#include "framework/input/raycast/QVRaycaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "framework/input/QVInput.h"
+#include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
+#include "framework/input/raycast/QVRaycastCamera.h"
+#include "framework/input/raycast/QVRaycastReceiver.h"
+
+namespace QVCommon {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The handle through which the dispatcher subscribes to the input component, so that it can unsubscribe again.
+class Listener final : public engine::Object {
+public:
+    void TouchUp(QVTouch& touch) { QVRaycaster::HandleOnTouchUp(touch); }
+    void Touching(QVTouch& touch) { QVRaycaster::HandleOnTouching(touch); }
+    void TouchDown(QVTouch& touch) { QVRaycaster::HandleOnTouchDown(touch); }
+};
+
+struct Listening {
+    std::unique_ptr<Listener> listener = std::make_unique<Listener>();
+    bool flag = false;
+    // The input component subscribed to; a new one (after a runtime reset) has none of our handlers.
+    engine::ObjectId source;
+};
+Listening& L() {
+    static Listening listening;
+    return listening;
+}
+
+// The comparers are no strict weak order (a hit without a sorting proxy equals everything), so the sort must
+// tolerate them: a stable insertion sort always ends and never reads outside the list.
+template <class T, class Compare>
+void InsertionSort(std::vector<T>& items, Compare compare) {
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && compare(items[j], items[j - 1]) < 0; --j)
+            std::swap(items[j], items[j - 1]);
+}
+
+engine::Entity& EntityOf(const engine::ColliderHit2D& hit) {
+    return hit.collider->GetEntity();
+}
+
+// The pixels of the target the camera draws into.
+std::pair<int, int> TargetSize(const engine::Camera& camera) {
+    if (const auto& target = camera.TargetTexture()) return {target->Width(), target->Height()};
+    return {engine::Screen::Width(), engine::Screen::Height()};
+}
+
+QVRay ScreenPointToRay(const engine::Camera& camera, Vector2 pixels) {
+    auto [width, height] = TargetSize(camera);
+    Vector3 origin = camera.ScreenToWorldPoint({pixels.x, pixels.y, camera.NearClipPlane()}, width, height);
+    return {origin, camera.GetTransform().Forward()};
+}
+
+} // namespace
+
+bool QVRaycaster::IsListening() {
+    return L().flag && engine::FindObject(L().source);
+}
+
+void QVRaycaster::StartListening() {
+    Listening& l = L();
+    if (IsListening()) return;
+    l.flag = true;
+    // Touch-downs heard from an input component that is gone mean nothing to a new one.
+    ProcessedTouchDown.clear();
+    QVInput& input = QVInput::Instance();
+    l.source = input.Id();
+    input.OnTouchUp.Add(l.listener.get(), &Listener::TouchUp);
+    input.OnTouching.Add(l.listener.get(), &Listener::Touching);
+    input.OnTouchDown.Add(l.listener.get(), &Listener::TouchDown);
+}
+
+void QVRaycaster::StopListening() {
+    Listening& l = L();
+    if (!l.flag) return;
+    l.flag = false;
+    if (auto* input = dynamic_cast<QVInput*>(engine::FindObject(l.source))) {
+        input->OnTouchUp.Remove(l.listener.get(), &Listener::TouchUp);
+        input->OnTouching.Remove(l.listener.get(), &Listener::Touching);
+        input->OnTouchDown.Remove(l.listener.get(), &Listener::TouchDown);
+    }
+    ProcessedTouchDown.clear();
+}
+
+void QVRaycaster::AddRaycastCamera(QVRaycastCamera* camera) {
+    StartListening();
+    if (camera && std::find(RaycastCameraList.begin(), RaycastCameraList.end(), camera) == RaycastCameraList.end())
+        RaycastCameraList.emplace_back(camera);
+    SortCameras();
+}
+
+void QVRaycaster::RemoveRaycastCamera(QVRaycastCamera* camera) {
+    auto found = std::find(RaycastCameraList.begin(), RaycastCameraList.end(), camera);
+    if (found != RaycastCameraList.end()) RaycastCameraList.erase(found);
+    // Cameras destroyed without a word (a runtime reset) leave nothing behind either.
+    std::erase_if(RaycastCameraList, [](const engine::Ref<QVRaycastCamera>& c) { return !c; });
+    if (RaycastCameraList.empty()) StopListening();
+}
+
+void QVRaycaster::EnableRaycast() {
+    StartListening();
+}
+
+void QVRaycaster::DisableRaycast() {
+    StopListening();
+}
+
+void QVRaycaster::SortCameras() {
+    std::erase_if(RaycastCameraList, [](const engine::Ref<QVRaycastCamera>& c) { return !c; });
+    InsertionSort(RaycastCameraList, [](const engine::Ref<QVRaycastCamera>& a, const engine::Ref<QVRaycastCamera>& b) {
+        return SortCamera(*a, *b);
+    });
+}
+
+bool QVRaycaster::ProcessTouchDown(QVTouch& touch) {
+    if (!IsListening()) return false;
+    if (!ProcessedTouchDown.contains(touch.fingerId)) HandleOnTouchDown(touch);
+    return ProcessedTouchDown[touch.fingerId];
+}
+
+int QVRaycaster::SortCamera(const QVRaycastCamera& a, const QVRaycastCamera& b) {
+    float depthA = a.GetCamera().Depth();
+    float depthB = b.GetCamera().Depth();
+    if (depthA > depthB) return -1;
+    if (engine::Mathf::Approximately(depthA, depthB)) return 0;
+    return 1;
+}
+
+bool QVRaycaster::GetSortingProxy(const engine::ColliderHit2D& hit, IQVRaycastReceiverSortingProxy*& proxy) {
+    proxy = nullptr;
+    if (!hit.collider) return false;
+    proxy = EntityOf(hit).GetComponent<IQVRaycastReceiverSortingProxy>().Get();
+    return proxy != nullptr;
+}
+
+int QVRaycaster::SortRaycastHit2D(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b) {
+    IQVRaycastReceiverSortingProxy* proxyA = nullptr;
+    IQVRaycastReceiverSortingProxy* proxyB = nullptr;
+    for (auto [hit, proxy] : {std::pair{&a, &proxyA}, std::pair{&b, &proxyB}}) {
+        if (!GetSortingProxy(*hit, *proxy)) {
+            engine::Log::Error("Raycast receiver: {} doesn't implement IQVRaycastReceiverSortingProxy.",
+                               hit->collider ? EntityOf(*hit).Name() : std::string("null"));
+            return 0;
+        }
+    }
+    int layerA = proxyA->GetSortingLayerValue();
+    int layerB = proxyB->GetSortingLayerValue();
+    if (layerA > layerB) return -1;
+    if (layerA < layerB) return 1;
+    int orderA = proxyA->GetOrderInLayer();
+    int orderB = proxyB->GetOrderInLayer();
+    if (orderA > orderB) return -1;
+    if (orderA < orderB) return 1;
+    return SortRaycastHit2DByPosition(a, b);
+}
+
+int QVRaycaster::SortRaycastHit2DByPosition(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b) {
+    auto distance = [](const engine::ColliderHit2D& hit) {
+        engine::Ref<engine::Rigidbody2D> body = hit.collider->AttachedRigidbody();
+        Vector3 position = body ? body->GetTransform().Position() : hit.collider->GetTransform().Position();
+        return (hit.point - Vector2{position.x, position.y}).Magnitude();
+    };
+    float distanceA = distance(a);
+    float distanceB = distance(b);
+    if (distanceA < distanceB) return -1;
+    if (distanceA > distanceB) return 1;
+    return 0;
+}
+
+bool QVRaycaster::IsBlockedByUI(const QVTouch& touch, const QVRaycastCamera& camera) {
+    return touch.isOverUI && camera.blockedByUI;
+}
+
+void QVRaycaster::HandleOnTouchDown(QVTouch& touch) {
+    if (ProcessedTouchDown.contains(touch.fingerId)) return;
+    // The entry is made before the cast, so that a handler asking again does not cast twice.
+    ProcessedTouchDown[touch.fingerId] = false;
+    bool reached = RaycastHitReceiver(touch);
+    ProcessedTouchDown[touch.fingerId] = reached;
+}
+
+void QVRaycaster::HandleOnTouching(QVTouch& touch) {
+    RaycastHitReceiver(touch);
+}
+
+void QVRaycaster::HandleOnTouchUp(QVTouch& touch) {
+    int fingerId = touch.fingerId;
+    struct Forget {
+        int fingerId;
+        ~Forget() { ProcessedTouchDown.erase(fingerId); }
+    } forget{fingerId};
+    RaycastHitReceiver(touch);
+}
+
+bool QVRaycaster::RaycastHitReceiver(QVTouch& touch) {
+    // A copy: a receiver's handler may add or remove cameras.
+    std::vector<engine::Ref<QVRaycastCamera>> cameras = RaycastCameraList;
+    for (const engine::Ref<QVRaycastCamera>& ref : cameras) {
+        hitInfo = {};
+        QVRaycastCamera* raycastCamera = ref.Get();
+        if (!raycastCamera || !raycastCamera->Enabled()) continue;
+        if (IsBlockedByUI(touch, *raycastCamera)) continue;
+        engine::Camera& camera = raycastCamera->GetCamera();
+        ray = ScreenPointToRay(camera, touch.touchPosition);
+
+        std::optional<Vector3> point;
+        engine::Entity* hitEntity = nullptr;
+        switch (raycastCamera->raycastMode) {
+        case QVRaycastMode::Raycast2D:
+        case QVRaycastMode::Raycast2DSorted: {
+            Vector2 origin{ray.origin.x, ray.origin.y};
+            Vector2 direction{ray.direction.x, ray.direction.y};
+            auto filter = engine::QueryFilter2D::Layers(raycastCamera->mask);
+            rayHit2D.reset();
+            if (raycastCamera->raycastMode == QVRaycastMode::Raycast2D) {
+                rayHit2D = engine::Physics2D::Raycast(origin, direction, raycastCamera->rayDistance, filter);
+            } else {
+                std::vector<engine::ColliderHit2D> hits =
+                    engine::Physics2D::RaycastAll(origin, direction, raycastCamera->rayDistance, filter);
+                InsertionSort(hits, &QVRaycaster::SortRaycastHit2D);
+                if (!hits.empty()) rayHit2D = hits.front();
+            }
+            if (rayHit2D && rayHit2D->collider) {
+                point = Vector3{rayHit2D->point.x, rayHit2D->point.y, 0.0f};
+                hitEntity = &rayHit2D->collider->GetEntity();
+            }
+            break;
+        }
+        case QVRaycastMode::Raycast3D:
+            rayHit = engine::Physics::Raycast(ray.origin, ray.direction, raycastCamera->rayDistance,
+                                              engine::QueryFilter3D{raycastCamera->mask});
+            if (rayHit && rayHit->collider) {
+                point = rayHit->point;
+                hitEntity = &rayHit->collider->GetEntity();
+            }
+            break;
+        }
+        if (hitEntity) {
+            hitInfo.touch = &touch;
+            hitInfo.worldPosition = *point;
+            hitInfo.raycastReceiver = hitEntity->GetComponent<QVRaycastReceiver>();
+            hitInfo.camera = engine::Ref<engine::Camera>(&camera);
+        }
+        if (hitInfo.raycastReceiver) {
+            HandleRaycastHit(hitInfo);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QVRaycaster::HandleRaycastHit(const QVRaycastHit& hit) {
+    QVRaycastReceiver& receiver = *hit.raycastReceiver;
+    if (!receiver.Enabled()) return;
+    QVTouch& touch = *hit.touch;
+    switch (touch.touchPhase) {
+    case engine::TouchPhase::Began:
+        // A touch that is being ended (by a pause or by turning input off) begins nothing: whoever took it on would
+        // hold a record that is reset as soon as the touch-up returns.
+        if (QVInput::IsEnding(touch)) {
+            receiver.OnReceiverTouching(hit);
+            break;
+        }
+        receiver.OnReceiverTouch(hit);
+        touch.raycastReceiver = hit.raycastReceiver;
+        break;
+    case engine::TouchPhase::Ended:
+        receiver.OnReceiverRelease(hit);
+        if (touch.raycastReceiver == hit.raycastReceiver) receiver.OnReceiverTouchAndRelease(hit);
+        break;
+    default: receiver.OnReceiverTouching(hit); break;
+    }
+}
+
+} // namespace QVCommon

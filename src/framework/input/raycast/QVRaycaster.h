@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "framework/input/raycast/QVRaycastHit.h"
+
+namespace QVCommon {
+
+class QVRaycastCamera;
+class IQVRaycastReceiverSortingProxy;
+
+// A ray in world space.
+struct QVRay {
+    engine::Vector3 origin;
+    engine::Vector3 direction;
+};
+
+/// Hands each touch of the input component to at most one receiver: the first that a registered camera's ray hits,
+/// walking the cameras from the highest depth down.
+class QVRaycaster {
+public:
+    // Highest camera depth first.
+    static inline std::vector<engine::Ref<QVRaycastCamera>> RaycastCameraList;
+    // Per finger: whether its touch-down reached a receiver.
+    static inline std::unordered_map<int, bool> ProcessedTouchDown = [] {
+        std::unordered_map<int, bool> map;
+        map.reserve(12);
+        return map;
+    }();
+
+    // The last hits and ray, reused from cast to cast; receivers get copies.
+    static inline std::optional<engine::ColliderHit> rayHit;
+    static inline std::optional<engine::ColliderHit2D> rayHit2D;
+    static inline std::vector<engine::ColliderHit2D> rayHit2DList;
+    static inline QVRaycastHit hitInfo;
+    static inline QVRay ray;
+
+    static void AddRaycastCamera(QVRaycastCamera* camera);
+    static void RemoveRaycastCamera(QVRaycastCamera* camera);
+    static void EnableRaycast();
+    // Cameras stay registered.
+    static void DisableRaycast();
+    static bool IsListening();
+
+    // For a component that hears the touch-down before the dispatcher: whether it went to a receiver.
+    static bool ProcessTouchDown(QVTouch& touch);
+
+    // Negative: a first.
+    static int SortCamera(const QVRaycastCamera& a, const QVRaycastCamera& b);
+    static int SortRaycastHit2D(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b);
+    static int SortRaycastHit2DByPosition(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b);
+    static bool GetSortingProxy(const engine::ColliderHit2D& hit, IQVRaycastReceiverSortingProxy*& proxy);
+    static bool IsBlockedByUI(const QVTouch& touch, const QVRaycastCamera& camera);
+
+    static void HandleOnTouchDown(QVTouch& touch);
+    static void HandleOnTouching(QVTouch& touch);
+    static void HandleOnTouchUp(QVTouch& touch);
+
+private:
+    static void StartListening();
+    static void StopListening();
+    static void SortCameras();
+    static bool RaycastHitReceiver(QVTouch& touch);
+    static void HandleRaycastHit(const QVRaycastHit& hit);
+};
+
+} // namespace QVCommon

@@ -1,0 +1,3 @@
+#include "framework/kernel/AssetDataObject.h"
+
+ENGINE_REGISTER(QVFramework::Common::AssetDataObject::TemplateDataObject)

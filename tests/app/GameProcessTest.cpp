@@ -1,0 +1,129 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/TemporaryFolder.h"
+
+#ifndef GORB_PROGRAM
+#define GORB_PROGRAM "gorb"
+#endif
+
+namespace {
+
+/// The game as a process of its own, with its standard error kept in a file.
+class GameProcess {
+public:
+    GameProcess(std::vector<std::string> arguments, std::vector<std::string> environment, std::string errorFile)
+        : _errorFile(std::move(errorFile)) {
+        // A sanitizer run's settings pass on to the game.
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+        _pid = fork();
+        if (_pid == 0) {
+            int error = open(_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(error, 2);
+            std::vector<char*> argv{const_cast<char*>(GORB_PROGRAM)};
+            for (std::string& argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            std::vector<char*> envp;
+            for (std::string& variable : environment)
+                envp.push_back(variable.data());
+            envp.push_back(nullptr);
+            execve(GORB_PROGRAM, argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+    ~GameProcess() {
+        if (_pid > 0 && !_ended) {
+            kill(_pid, SIGKILL);
+            Wait();
+        }
+    }
+
+    // The exit status, or -signal when a signal ended it.
+    int Wait() {
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    // True once the process handles the signal itself, that is once its main loop is set up.
+    bool WaitUntilHandling(int signal, std::chrono::seconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+            std::string line;
+            while (std::getline(status, line))
+                if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1))
+                    return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    void Signal(int signal) { kill(_pid, signal); }
+    std::string Errors() const {
+        std::ifstream in(_errorFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    pid_t _pid = -1;
+    bool _ended = false;
+    std::string _errorFile;
+};
+
+class GameProcessTest : public ::testing::Test {
+protected:
+    // What the game needs to run offscreen here; the home folder keeps it away from the real one.
+    std::vector<std::string> Offscreen() const {
+        return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "HOME=" + folder.Path()};
+    }
+    test::TemporaryFolder folder;
+};
+
+TEST_F(GameProcessTest, SigtermAndSigintEndTheGameWithSuccessAndASecondGameOnTheFolderIsTurnedAway) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        GameProcess game({"--data-dir", folder / "data"}, Offscreen(), folder / "first.txt");
+        ASSERT_TRUE(game.WaitUntilHandling(signal, std::chrono::seconds(30))) << game.Errors();
+
+        GameProcess second({"--data-dir", folder / "data"}, Offscreen(), folder / "second.txt");
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_NE(second.Errors().find("in use"), std::string::npos) << second.Errors();
+
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    }
+}
+
+TEST_F(GameProcessTest, AStartThatCannotGoOnSaysWhyInOneLine) {
+    std::string config = folder / "config.json";
+    std::ofstream(config) << R"({ "NtpPort": "soon" })";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        int status;
+        std::string says;
+    };
+    for (const Case& c : {Case{{"--data-dir", folder / "data"}, {"HOME=" + folder.Path()}, 1, "needs a display"},
+                          Case{{"--config", config}, Offscreen(), 2, config + ": /NtpPort:"},
+                          Case{{"--window", "10x10"}, Offscreen(), 2, "--window"}}) {
+        GameProcess game(c.arguments, c.environment, folder / "errors.txt");
+        EXPECT_EQ(game.Wait(), c.status) << c.says;
+        std::string errors = game.Errors();
+        EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "RenderFixture.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Screen.h"
+#include "engine/render/AtlasTextures.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/VectorArt.h"
+#include "engine/render/VectorSpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/vector/Atlas.h"
+#include "engine/vector/VectorModifier.h"
+#include "support/SourceFolder.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine::test {
+
+/// Paints one shape of the picture a colour of its own, or hides a layer.
+class Recolour : public Component, public VectorModifier {
+public:
+    static void Describe(Type<Recolour>&) {}
+    void ModifyLook(const VectorImage&, VectorLook& look) override {
+        if (auto* fill = look.FindFill(Shape); fill && *fill) (*fill)->Color = Colour;
+        if (auto layer = look.FindLayer(Hidden)) look.SetLayerVisible(*layer, false);
+    }
+    std::string Shape;
+    Color32 Colour;
+    std::string Hidden;
+};
+
+} // namespace engine::test
+
+ENGINE_REGISTER(engine::test::Recolour)
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+// Colours of the swatch picture over black: its left half, its right half's top (half opacity) and its dot.
+constexpr Color32 Coral{233, 112, 95, 255}, HalfWater{55, 96, 114, 255}, Brown{91, 64, 52, 255};
+
+bool Near(Color32 a, Color32 b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+/// Vector pictures drawn by the frame into the fixture's target. The camera sees 0.64 world units across its 64
+/// pixels, so one picture unit (a hundredth of a world unit) is one pixel.
+class VectorDrawingTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Runtime::Reset();
+        Content::UnmountAll();
+        Content::Mount(::test::SourceFolder() + "/tests/fixtures/vector");
+        InstallContentLayer();
+        art = &InstallVectorDrawing(*device, Settings());
+        Entity& eye = Entity::Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        camera = &eye.AddComponent<Camera>();
+        camera->SetOrthographicSize(0.32f);
+        camera->SetBackgroundColor(Color::Black());
+        camera->SetTargetTexture(std::shared_ptr<RenderTexture>(target.get(), [](RenderTexture*) {}));
+        system = std::make_unique<DrawSystem>(*device, [] { return std::pair(Size, Size); });
+        system->Install();
+    }
+    void TearDown() override {
+        system.reset();
+        Runtime::Reset();
+        UninstallVectorDrawing();
+        Content::UnmountAll();
+    }
+    virtual VectorArtSettings Settings() const { return {}; }
+
+    VectorSpriteRenderer& Place(const char* path) {
+        Entity& entity = Entity::Create(path);
+        auto& renderer = entity.AddComponent<VectorSpriteRenderer>();
+        renderer.SetSprite(Resources::Load<VectorSprite>(path));
+        return renderer;
+    }
+    void Frame() { Runtime::Frame(1.0 / 60); }
+
+    VectorArt* art = nullptr;
+    Camera* camera = nullptr;
+    std::unique_ptr<DrawSystem> system;
+};
+
+// The swatch picture is 40 x 20 units around its centre, so it covers pixels 12 to 52 across and 22 to 42 up.
+TEST_F(VectorDrawingTest, APicturePlacedByContentShowsItsAuthoredColoursInPlace) {
+    struct Case {
+        const char* name;
+        bool mesh;
+        bool flipX;
+    };
+    for (Case c : {Case{"raster", false, false}, Case{"mesh", true, false}, Case{"raster flipped", false, true},
+                   Case{"mesh flipped", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Entity& swatch = Instantiate(*Resources::Load<Template>("templates/Swatch"));
+        auto renderer = swatch.GetComponent<VectorSpriteRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->GetSprite().Path(), "swatches");
+        EXPECT_EQ(renderer->Order(), 3);
+        renderer->SetUseMesh(c.mesh);
+        renderer->SetFlipX(c.flipX);
+        Frame();
+        // Left and right trade places when flipped.
+        int left = c.flipX ? 49 : 14, right = c.flipX ? 18 : 45, dot = c.flipX ? 42 : 22;
+        EXPECT_TRUE(Near(At(left, 24), Coral)) << ::testing::PrintToString(At(left, 24));
+        EXPECT_TRUE(Near(At(right, 39), HalfWater))
+            << "the top of the right half: " << ::testing::PrintToString(At(right, 39));
+        EXPECT_FALSE(Near(At(right, 25), HalfWater)) << "the bottom of the right half is another colour";
+        EXPECT_TRUE(Near(At(dot, 32), Brown)) << ::testing::PrintToString(At(dot, 32));
+        EXPECT_EQ(At(6, 32), Black);
+        EXPECT_EQ(At(32, 46), Black);
+        // The bounds are those of the ink, in world units.
+        Bounds bounds = renderer->WorldBounds();
+        EXPECT_NEAR(bounds.Size().x, 0.4f, 1e-3f);
+        EXPECT_NEAR(bounds.Size().y, 0.2f, 1e-3f);
+        Runtime::DestroyImmediate(swatch);
+    }
+}
+
+TEST_F(VectorDrawingTest, ContentNamesSpritesAndMaterialsByPath) {
+    Entity& swatch = Instantiate(*Resources::Load<Template>("templates/GreySwatch"));
+    auto renderer = swatch.GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->GetSpriteAsset().Path(), "swatches");
+    EXPECT_NEAR(renderer->WorldBounds().Size().x, 0.4f, 1e-4f);
+    Frame();
+    // Coral through the grey material: its luma, 146.
+    Color32 grey = At(14, 24);
+    EXPECT_TRUE(Near(grey, {146, 146, 146, 255})) << ::testing::PrintToString(grey);
+    EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Grey");
+
+    auto ink = Resources::Load<MaterialAsset>("materials/ink");
+    EXPECT_EQ(ink->Get()->GetInt("_OutlinePixelWidth"), 2);
+    EXPECT_EQ(ink->Get()->GetColor("_OutlineColor"), *Color::FromHex("#5B4034"));
+
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (Case c : {Case{"materials/unknown-property", "unknown-property.json: /properties/_Glow: Outline has no such"},
+                   Case{"materials/wrong-kind", "wrong-kind.json: /properties/_OutlinePixelWidth: a whole number"},
+                   Case{"materials/no-such-shader", "no-such-shader.json: /shader: no shader is called \"Chrome\""}}) {
+        try {
+            Resources::Load<MaterialAsset>(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.error));
+        }
+    }
+}
+
+TEST_F(VectorDrawingTest, AssetsKeptOverANewInstallDrawTheirOwnPicture) {
+    auto swatch = Resources::Load<SpriteAsset>("swatches");
+    ASSERT_TRUE(swatch->Get());
+    // A fresh install numbers its atlas entries from the start again: the coin takes the number the swatch had.
+    art = &InstallVectorDrawing(*device);
+    auto coin = Resources::Load<VectorSprite>("art/coin");
+    art->Draw(coin->Image(), coin->Image().AuthoredLook(), 1.0f);
+    std::optional<Sprite> sprite = swatch->Get();
+    ASSERT_TRUE(sprite && sprite->Page);
+    EXPECT_EQ(std::lround(std::fabs(sprite->Uv.width) * sprite->Page->Width()), 40)
+        << "the swatch's own 40 pixels, not the coin's 64";
+}
+
+TEST_F(VectorDrawingTest, AModifiersRecolourShowsAfterARebuild) {
+    VectorSpriteRenderer& renderer = Place("swatches");
+    Frame();
+    ASSERT_TRUE(Near(At(14, 24), Coral));
+
+    auto& modifier = renderer.GetEntity().AddComponent<engine::test::Recolour>();
+    modifier.Shape = "left";
+    modifier.Colour = {0, 255, 0, 255};
+    Frame();
+    EXPECT_TRUE(Near(At(14, 24), Coral)) << "the look holds until a rebuild is asked for";
+
+    renderer.SetDirty();
+    Frame();
+    EXPECT_TRUE(Near(At(14, 24), Green)) << ::testing::PrintToString(At(14, 24));
+
+    modifier.SetEnabled(false);
+    renderer.Rebuild();
+    Frame();
+    EXPECT_TRUE(Near(At(14, 24), Coral)) << "a disabled modifier leaves the authored fills";
+}
+
+TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {
+    VectorSpriteRenderer& renderer = Place("art/carrot");
+    renderer.SetEnabled(false);
+    renderer.GetTransform().SetPosition({1, 0, 0});
+    Bounds bounds = renderer.WorldBounds();
+    // The carrot's ink, from its leaves' tips to its root, in hundredths of world units around its pivot.
+    Rect ink = renderer.GetSprite()->Bounds();
+    EXPECT_NEAR(bounds.Min().x, 1 + ink.x / 100, 1e-4f);
+    EXPECT_NEAR(bounds.Size().y, ink.height / 100, 1e-4f);
+    renderer.SetSprite(Resources::Load<VectorSprite>("swatches"));
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+
+    // A recolour keeps the ink where it was; hiding the swatches leaves only the dot, 8 units across.
+    auto& modifier = renderer.GetEntity().AddComponent<engine::test::Recolour>();
+    modifier.Shape = "left";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.4f, 1e-3f);
+    modifier.Hidden = "body";
+    renderer.Rebuild();
+    EXPECT_NEAR(renderer.WorldBounds().Size().x, 0.08f, 1e-3f);
+}
+
+TEST_F(VectorDrawingTest, ZoomingRasterisesOnlyAtDensitySteps) {
+    Place("swatches");
+    Frame();
+    size_t misses = art->Cache().Stats().Misses;
+    // A little zoom stays within the step; doubling the density does not.
+    camera->SetOrthographicSize(0.33f);
+    Frame();
+    camera->SetOrthographicSize(0.34f);
+    Frame();
+    EXPECT_EQ(art->Cache().Stats().Misses, misses);
+    camera->SetOrthographicSize(0.16f);
+    Frame();
+    EXPECT_EQ(art->Cache().Stats().Misses, misses + 1);
+    // Sharp at the new density: the coral-to-water edge sits in the middle, one pixel wide at most.
+    EXPECT_TRUE(Near(At(31, 40), Coral));
+    EXPECT_TRUE(Near(At(33, 50), HalfWater)) << ::testing::PrintToString(At(33, 50));
+}
+
+/// An atlas of one small page, to make the cache repack.
+class VectorRepackTest : public VectorDrawingTest {
+protected:
+    VectorArtSettings Settings() const override {
+        return {.Atlas = {.PageSize = 128, .Padding = 1, .MaxPages = 1}, .ByteBudget = size_t(1) << 20};
+    }
+};
+
+TEST_F(VectorRepackTest, AfterARepackSpritesStayRight) {
+    auto coin = Resources::Load<VectorSprite>("art/coin");
+    auto button = Resources::Load<VectorSprite>("art/button");
+    auto carrot = Resources::Load<VectorSprite>("art/carrot");
+    auto draw = [&](const VectorSprite& sprite, float density) {
+        return art->Draw(sprite.Image(), sprite.Image().AuthoredLook(), density);
+    };
+    // Two coins fill the page's first shelf, the swatch takes the next, a small button the one above it.
+    draw(*coin, 1.0f);
+    draw(*coin, 0.9f);
+    VectorSpriteRenderer& renderer = Place("swatches");
+    Frame();
+    ASSERT_TRUE(Near(At(14, 24), Coral));
+    draw(*button, 0.4f);
+    VectorDrawing swatch = art->Draw(renderer.GetSprite()->Image(), *renderer.Look(), 1.0f);
+    AtlasPlacement placed = art->Cache().Placement(swatch);
+
+    // Without the coins the first shelf is free but too low for the carrot: the cache closes the gaps.
+    art->Cache().Forget(coin->Image());
+    draw(*carrot, 1.0f);
+    ASSERT_EQ(art->Cache().Stats().Repacks, 1u);
+    ASSERT_TRUE(art->Cache().Holds(swatch));
+    EXPECT_NE(art->Cache().Placement(swatch).Pixels, placed.Pixels) << "the swatch did not move";
+
+    Frame();
+    EXPECT_TRUE(Near(At(14, 24), Coral)) << ::testing::PrintToString(At(14, 24));
+    EXPECT_TRUE(Near(At(45, 39), HalfWater));
+    EXPECT_TRUE(Near(At(22, 32), Brown));
+}
+
+TEST_F(RenderFixture, AtlasPagesFollowTheAtlasAndDroppedPagesGo) {
+    Atlas atlas({.PageSize = 64, .Padding = 1, .MaxPages = 2});
+    AtlasTextures textures(atlas);
+    auto square = [](Color32 c) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 60 * 60; ++i)
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        return rgba;
+    };
+    Atlas::Id red = *atlas.Add(60, 60, square(Red));
+    Atlas::Id green = *atlas.Add(60, 60, square(Green));
+    textures.Sync();
+    ASSERT_EQ(textures.Count(), 2);
+    std::shared_ptr<Texture> second = textures.Page(1);
+
+    atlas.Remove(red);
+    ASSERT_TRUE(atlas.Repack());
+    textures.Sync();
+    EXPECT_EQ(textures.Count(), 1);
+    EXPECT_EQ(second.use_count(), 2) << "kept until the frame's lists are done with it";
+    textures.ReleaseRetired();
+    EXPECT_EQ(second.use_count(), 1);
+
+    // The green square now lies on the first page, where the red one was.
+    AtlasPlacement placement = atlas.Find(green);
+    EXPECT_EQ(placement.Page, 0);
+    DrawState state{.Texture = textures.Page(0).get()};
+    list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 64}, placement.Uv, Color::White(), state);
+    Draw();
+    EXPECT_EQ(At(32, 32), Green);
+}
+
+/// UI images on an overlay canvas, one canvas unit a pixel.
+class VectorUiTest : public VectorDrawingTest {
+protected:
+    void SetUp() override {
+        VectorDrawingTest::SetUp();
+        Screen::SetSize(Size, Size);
+        root = &Entity::Create("Canvas", nullptr, &Registry::Of<RectTransform>());
+        canvas = &root->AddComponent<Canvas>();
+        canvas->SetScaling(CanvasScaling::ConstantPixelSize);
+    }
+    void TearDown() override {
+        VectorDrawingTest::TearDown();
+        Screen::SetSize(1280, 720);
+    }
+    Image& Picture(const char* path, Vector2 size) {
+        Entity& e = Entity::Create(path, root, &Registry::Of<RectTransform>());
+        auto& rect = dynamic_cast<RectTransform&>(e.GetTransform());
+        rect.SetSizeDelta(size);
+        Image& image = e.AddComponent<Image>();
+        image.SetSprite(path);
+        return image;
+    }
+    void DrawUi() {
+        Canvas::RefreshAll();
+        UiRenderer renderer(*device, [] { return std::pair(Size, Size); });
+        UiDrawList items;
+        canvas->BuildDrawList(items);
+        list.Clear();
+        renderer.Collect(items, canvas->ScaleFactor(), list);
+        device->Draw(list,
+                     {Matrix4x4::Ortho(0, Size, 0, Size, -100, 100), {0, 0, Size, Size}, Color::Black(), target.get()});
+    }
+
+    Entity* root = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(VectorUiTest, AnImageShowsThePictureAtItsOwnSize) {
+    Image& image = Picture("swatches", {40, 20});
+    EXPECT_EQ(image.PreferredSize(0), 40.0f);
+    EXPECT_EQ(image.PreferredSize(1), 20.0f);
+    DrawUi();
+    EXPECT_TRUE(Near(At(14, 24), Coral)) << ::testing::PrintToString(At(14, 24));
+    EXPECT_TRUE(Near(At(45, 39), HalfWater)) << ::testing::PrintToString(At(45, 39));
+    EXPECT_TRUE(Near(At(22, 32), Brown));
+    EXPECT_EQ(At(6, 32), Black);
+}
+
+// The frame picture is 32 units square with 8-unit slices: a red top left corner, a green bottom right one.
+TEST_F(VectorUiTest, ASlicedImageKeepsItsAuthoredCorners) {
+    Image& image = Picture("art/ui/frame", {60, 40});
+    image.SetImageType(ImageType::Sliced);
+    DrawUi();
+    // The image spans 2 to 62 across and 12 to 52 up; its corners stay 8 pixels.
+    EXPECT_EQ(At(4, 49), Red);
+    EXPECT_EQ(At(8, 46), Red);
+    EXPECT_EQ(At(12, 49), Blue) << "a stretched corner would reach here";
+    EXPECT_EQ(At(4, 42), Blue);
+    EXPECT_EQ(At(58, 14), Green);
+    EXPECT_EQ(At(50, 14), Blue);
+    EXPECT_EQ(At(32, 32), Blue);
+
+    image.SetImageType(ImageType::Simple);
+    DrawUi();
+    EXPECT_EQ(At(12, 49), Red) << "unsliced, the corner stretches with the image";
+}
+
+// A small scene of sample pictures, written to the file that GORB_SCENE_SHOT names, for a person to look at.
+TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
+    RenderTexture shot(320, 200);
+    camera->SetTargetTexture(std::shared_ptr<RenderTexture>(&shot, [](RenderTexture*) {}));
+    camera->SetOrthographicSize(1.0f);
+    camera->SetBackgroundColor(Color{0xBF / 255.0f, 0xE6 / 255.0f, 0xF2 / 255.0f, 1.0f});
+    VectorSpriteRenderer& carrot = Place("art/carrot");
+    carrot.GetTransform().SetPosition({-0.9f, -0.3f, 0});
+    carrot.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    VectorSpriteRenderer& coin = Place("art/coin");
+    coin.GetTransform().SetPosition({0.1f, -0.2f, 0});
+    VectorSpriteRenderer& mirrored = Place("art/coin");
+    mirrored.GetTransform().SetPosition({0.6f, -0.2f, 0});
+    mirrored.SetFlipX(true);
+    mirrored.SetUseMesh(true);
+    VectorSpriteRenderer& button = Place("art/button");
+    button.GetTransform().SetPosition({0.2f, 0.55f, 0});
+    Frame();
+    auto save = [&](const char* file) {
+        std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
+        // Rows from the top for the file.
+        std::vector<Color32> flipped(pixels.size());
+        for (int y = 0; y < 200; ++y)
+            std::copy_n(&pixels[size_t(199 - y) * 320], 320, &flipped[size_t(y) * 320]);
+        stbi_write_png(file, 320, 200, 4, flipped.data(), 320 * 4);
+    };
+    std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
+    // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
+    Color32 body = pixels[size_t(80) * 320 + 70];
+    EXPECT_GT(body.r, 200);
+    EXPECT_LT(body.b, 120);
+    // Nothing in the scene is darker than its deepest fills; edges blended the wrong way show as dark fringes.
+    int fringe = 0;
+    for (Color32 p : pixels)
+        fringe += p.r < 70 && p.g < 50 && p.b < 40;
+    EXPECT_EQ(fringe, 0);
+    const char* file = std::getenv("GORB_SCENE_SHOT");
+    if (!file) return;
+    save(file);
+    // And close up on the carrot's leaves, drawn anew at the higher density.
+    camera->GetTransform().SetPosition({-0.9f, 0.3f, -10});
+    camera->SetOrthographicSize(0.25f);
+    Frame();
+    save((std::string(file) + ".close.png").c_str());
+}
+
+} // namespace
+} // namespace test

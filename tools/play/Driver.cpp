@@ -1,0 +1,540 @@
+#include "play/Driver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "play/Target.h"
+
+namespace play {
+
+using engine::Vector2;
+
+namespace {
+
+// The longest `until` waits, in seconds of game time.
+constexpr double UntilLimit = 30.0;
+constexpr double DefaultDragSeconds = 0.5;
+
+/// A command that did not do what the script said; the message names no line, the runner adds it.
+struct StepFailure {
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) {
+    throw StepFailure{std::move(message)};
+}
+
+// "10m", "30s", "2h", "1d" or plain seconds.
+double ParseDuration(const std::string& text) {
+    if (text.empty()) Fail("a time is missing");
+    double scale = 1.0;
+    std::string number = text;
+    switch (text.back()) {
+    case 's': scale = 1.0; break;
+    case 'm': scale = 60.0; break;
+    case 'h': scale = 3600.0; break;
+    case 'd': scale = 86400.0; break;
+    default: number += ' ';
+    }
+    number.pop_back();
+    char* end = nullptr;
+    double value = std::strtod(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(value) || value < 0.0)
+        Fail(fmt::format("'{}' is not a time (like 30s, 10m, 2h or 1d)", text));
+    return value * scale;
+}
+
+int ParseCount(const std::string& text, const char* what) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 1'000'000)
+        Fail(fmt::format("'{}' is not a {}", text, what));
+    return static_cast<int>(value);
+}
+
+std::string MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gorb-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+    return pattern;
+}
+
+/// A small splitmix generator of our own, so that the monkey's choices repeat across standard libraries.
+class MonkeyRandom {
+public:
+    explicit MonkeyRandom(uint64_t seed) : _state(seed) {}
+    uint64_t Next() {
+        uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Below(int bound) { return bound <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
+    float Between(float min, float max) {
+        return min + (max - min) * static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
+    }
+
+private:
+    uint64_t _state;
+};
+
+} // namespace
+
+struct Driver::State {
+    DriverOptions options;
+    std::unique_ptr<engine::SteppedHost> host;
+    std::string dataFolder;
+    bool temporary = false;
+    std::optional<engine::DataFolderLock> lock;
+    bool started = false;
+    std::string failure;
+    std::vector<std::string> allowed;
+    int logListener = -1;
+    // The first error the script did not announce, since the current line began.
+    std::optional<std::string> loggedError;
+    std::map<int, Vector2> fingers;
+    MonkeyRandom monkey{1};
+    std::vector<std::string> monkeyLog;
+
+    std::ostream& Out() { return options.Out ? *options.Out : std::cout; }
+    void MakeHost(std::optional<engine::DateTime> startUtc);
+    void EndHost();
+    void Key(const std::string& name);
+    void RunLine(const ScriptLine& line);
+    void CheckLog();
+    void StartGame();
+    void Restart(double seconds);
+
+    Vector2 Aim(const Word& word, bool mustLand);
+    void Tap(Vector2 point);
+    void Tree();
+    void Monkey(int steps);
+};
+
+Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
+    State& state = *_state;
+    state.options = std::move(options);
+    if (state.options.DataFolder.empty()) {
+        state.dataFolder = MakeTemporaryFolder();
+        state.temporary = true;
+    } else {
+        state.dataFolder = engine::DataFolder::Ensure(state.options.DataFolder);
+    }
+    try {
+        state.lock.emplace(state.dataFolder);
+        state.MakeHost(std::nullopt);
+    } catch (...) {
+        if (state.temporary) std::filesystem::remove_all(state.dataFolder);
+        throw;
+    }
+    state.monkey = MonkeyRandom(state.options.Seed.value_or(1));
+    state.logListener = engine::Log::AddListener([this](const engine::LogMessage& message) {
+        if (message.level != engine::LogLevel::Error) return;
+        State& state = *_state;
+        std::string_view text = message.text;
+        for (const std::string& expected : ExpectedErrors())
+            if (text.find(expected) != std::string_view::npos) return;
+        for (const std::string& allowed : state.allowed)
+            if (text.find(allowed) != std::string_view::npos) return;
+        if (!state.loggedError) state.loggedError = std::string(text);
+    });
+}
+
+Driver::~Driver() {
+    State& state = *_state;
+    engine::Log::RemoveListener(state.logListener);
+    state.EndHost();
+    state.lock.reset();
+    if (state.temporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(state.dataFolder, ignored);
+    }
+}
+
+const std::vector<std::string>& Driver::ExpectedErrors() {
+    static const std::vector<std::string> expected{};
+    return expected;
+}
+
+engine::SteppedHost& Driver::Host() {
+    return *_state->host;
+}
+
+const std::string& Driver::DataFolder() const {
+    return _state->dataFolder;
+}
+
+const std::string& Driver::Failure() const {
+    return _state->failure;
+}
+
+const std::vector<std::string>& Driver::MonkeyLog() const {
+    return _state->monkeyLog;
+}
+
+void Driver::Start() {
+    _state->StartGame();
+}
+
+void Driver::State::StartGame() {
+    if (started) return;
+    started = true;
+    if (options.Seed) engine::Random::Seed(*options.Seed);
+    if (options.Start) options.Start(dataFolder);
+    // The first scene loads at the end of the first frame and starts in the next.
+    host->Step(2);
+}
+
+void Driver::State::MakeHost(std::optional<engine::DateTime> startUtc) {
+    engine::SteppedSettings settings;
+    settings.Width = options.Width;
+    settings.Height = options.Height;
+    settings.StartUtc = startUtc;
+    if (options.ContentFolders) settings.Services.ContentFolders = *options.ContentFolders;
+    // Nobody listens to a driven game: the mix runs, and reaches no speaker.
+    settings.Services.Audio = engine::AudioDevice::OpenSilent();
+    host = std::make_unique<engine::SteppedHost>(std::move(settings));
+}
+
+// Pause and quit reach the game first; then everything goes, as when a process ends.
+void Driver::State::EndHost() {
+    if (!host) return;
+    host->Quit();
+    host.reset();
+    engine::Runtime::Reset();
+    engine::EventSystem::Reset();
+    engine::Input::Reset();
+    fingers.clear();
+}
+
+// A new process on the same data folder, with the device clock moved on; its own clock of time since start begins
+// again.
+void Driver::State::Restart(double seconds) {
+    engine::DateTime utc = host->UtcNow() + engine::TimeSpan::FromSeconds(seconds);
+    EndHost();
+    MakeHost(utc);
+    started = false;
+    StartGame();
+}
+
+void Driver::State::Key(const std::string& name) {
+    try {
+        host->Key(name, true);
+    } catch (const std::invalid_argument&) {
+        Fail(fmt::format("no key is called {}", name));
+    }
+    host->Step(1);
+    host->Key(name, false);
+    host->Step(1);
+}
+
+bool Driver::RunFile(const std::filesystem::path& script) {
+    try {
+        return Run(ReadScript(script));
+    } catch (const ScriptError& error) {
+        _state->failure = error.what();
+        return false;
+    }
+}
+
+bool Driver::RunText(std::string_view text, const std::string& name, const std::filesystem::path& folder) {
+    try {
+        return Run(ParseScript(text, name, folder));
+    } catch (const ScriptError& error) {
+        _state->failure = error.what();
+        return false;
+    }
+}
+
+bool Driver::Run(const std::vector<ScriptLine>& lines) {
+    State& state = *_state;
+    state.failure.clear();
+    // Each script announces its own errors.
+    state.allowed.clear();
+    for (const ScriptLine& line : lines) {
+        try {
+            state.loggedError.reset();
+            state.RunLine(line);
+            state.CheckLog();
+        } catch (const StepFailure& failure) {
+            state.failure = fmt::format("{}:{}: {}", line.File, line.Line, failure.message);
+        } catch (const std::exception& error) {
+            state.failure = fmt::format("{}:{}: {}", line.File, line.Line, error.what());
+        }
+        if (!state.failure.empty()) return false;
+    }
+    return true;
+}
+
+void Driver::State::CheckLog() {
+    if (loggedError) Fail(fmt::format("the game logged an error: {}", *loggedError));
+}
+
+Vector2 Driver::State::Aim(const Word& word, bool mustLand) {
+    Target target = Target::Parse(word);
+    Found found = Locate(target);
+    if (mustLand) {
+        if (auto why = WhyMissed(target, found)) Fail(*why);
+    } else if (target.Type != Target::Kind::Pixel && !found.Where) {
+        Fail(found.Entity ? fmt::format("{} is hidden", target.Display())
+                          : fmt::format("no object {} exists", target.Display()));
+    }
+    return found.Where->Centre();
+}
+
+void Driver::State::Tap(Vector2 point) {
+    host->Press(0, point);
+    host->Step(1);
+    host->Release(0, point);
+    host->Step(1);
+}
+
+void Driver::State::RunLine(const ScriptLine& line) {
+    const std::vector<Word>& words = line.Words;
+    const std::string& command = words[0].Text;
+    auto arguments = [&](size_t least, size_t most, const char* form) {
+        if (words.size() - 1 < least || words.size() - 1 > most) Fail(fmt::format("usage: {}", form));
+    };
+    auto finger = [&](size_t index) { return words.size() > index ? ParseCount(words[index].Text, "finger") : 0; };
+
+    if (command == "allow-error") {
+        if (line.Rest.empty()) Fail("usage: allow-error TEXT");
+        allowed.push_back(line.Rest);
+        return;
+    }
+    if (command == "to-farm" || command == "record" || command == "console" ||
+        (command == "expect" && words.size() > 1 && words[1].Text == "record"))
+        Fail(fmt::format("{} is not available yet", command == "expect" ? "expect record" : command));
+
+    StartGame();
+    CheckLog();
+    if (command == "tap") {
+        arguments(1, 1, "tap TARGET");
+        Tap(Aim(words[1], true));
+    } else if (command == "hold") {
+        arguments(2, 2, "hold TARGET SECONDS");
+        Vector2 point = Aim(words[1], true);
+        double seconds = ParseDuration(words[2].Text);
+        host->Press(0, point);
+        host->Step(1);
+        host->Advance(seconds);
+        host->Release(0, point);
+        host->Step(1);
+    } else if (command == "drag") {
+        arguments(2, 3, "drag TARGET TARGET [SECONDS]");
+        Vector2 from = Aim(words[1], true);
+        Vector2 to = Aim(words[2], false);
+        double seconds = words.size() > 3 ? ParseDuration(words[3].Text) : DefaultDragSeconds;
+        int steps = std::max(2, static_cast<int>(std::ceil(seconds / host->FrameSeconds())));
+        host->Press(0, from);
+        host->Step(1);
+        for (int i = 1; i <= steps; ++i) {
+            host->Move(0, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            host->Step(1);
+        }
+        host->Release(0, to);
+        host->Step(1);
+    } else if (command == "press") {
+        arguments(1, 2, "press TARGET [FINGER]");
+        int id = finger(2);
+        if (fingers.contains(id)) Fail(fmt::format("finger {} is down already", id));
+        Vector2 point = Aim(words[1], true);
+        fingers[id] = point;
+        host->Press(id, point);
+        host->Step(1);
+    } else if (command == "move") {
+        arguments(1, 2, "move TARGET [FINGER]");
+        int id = finger(2);
+        if (!fingers.contains(id)) Fail(fmt::format("finger {} is not down", id));
+        Vector2 point = Aim(words[1], false);
+        fingers[id] = point;
+        host->Move(id, point);
+        host->Step(1);
+    } else if (command == "release") {
+        arguments(0, 1, "release [FINGER]");
+        int id = finger(1);
+        auto held = fingers.find(id);
+        if (held == fingers.end()) Fail(fmt::format("finger {} is not down", id));
+        host->Release(id, held->second);
+        fingers.erase(held);
+        host->Step(1);
+    } else if (command == "key") {
+        arguments(1, 1, "key NAME");
+        Key(words[1].Text);
+    } else if (command == "type") {
+        if (line.Rest.empty()) Fail("usage: type TEXT");
+        host->Type(line.Rest);
+        host->Step(1);
+    } else if (command == "wait") {
+        arguments(1, 1, "wait SECONDS");
+        host->Advance(ParseDuration(words[1].Text));
+    } else if (command == "until") {
+        arguments(1, 1, "until TARGET");
+        Target target = Target::Parse(words[1]);
+        int frames = static_cast<int>(std::ceil(UntilLimit / host->FrameSeconds()));
+        for (int i = 0; !Locate(target).Where; ++i) {
+            if (i >= frames) Fail(fmt::format("{} did not show within {} s", target.Display(), UntilLimit));
+            host->Step(1);
+            CheckLog();
+        }
+    } else if (command == "away") {
+        arguments(1, 1, "away TIME");
+        fingers.clear();
+        host->Away(ParseDuration(words[1].Text));
+        host->Step(1);
+    } else if (command == "restart") {
+        arguments(0, 1, "restart [TIME]");
+        Restart(words.size() > 1 ? ParseDuration(words[1].Text) : 0.0);
+    } else if (command == "expect") {
+        arguments(2, 2, "expect visible TARGET, or expect hidden TARGET");
+        Target target = Target::Parse(words[2]);
+        bool shown = Locate(target).Where.has_value();
+        if (words[1].Text == "visible") {
+            if (!shown) Fail(fmt::format("{} is not visible", target.Display()));
+        } else if (words[1].Text == "hidden") {
+            if (shown) Fail(fmt::format("{} is visible", target.Display()));
+        } else {
+            Fail(fmt::format("expect what? '{}' is not visible, hidden or record", words[1].Text));
+        }
+    } else if (command == "tree") {
+        arguments(0, 0, "tree");
+        Tree();
+    } else if (command == "shot") {
+        arguments(1, 1, "shot FILE.png");
+        host->Screenshot(words[1].Text);
+    } else if (command == "monkey") {
+        arguments(1, 1, "monkey STEPS");
+        Monkey(ParseCount(words[1].Text, "number of steps"));
+    } else {
+        Fail(fmt::format("no command is called {}", command));
+    }
+}
+
+void Driver::State::Tree() {
+    std::function<bool(engine::Entity&, int, std::string&)> print = [&](engine::Entity& entity, int depth,
+                                                                        std::string& out) {
+        if (!entity.ActiveInHierarchy() || entity.IsDoomed()) return false;
+        std::string below;
+        for (const auto& child : entity.Children())
+            print(*child, depth + 1, below);
+        std::optional<Place> place = PlaceOf(entity, false);
+        if (!place && below.empty()) return false;
+        std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + entity.Name();
+        if (place)
+            line += fmt::format("  {},{} {}x{}", std::lround(place->Screen.x), std::lround(place->Screen.y),
+                                std::lround(place->Screen.width), std::lround(place->Screen.height));
+        if (auto text = entity.GetComponent<engine::Text>(); text && place)
+            line += fmt::format("  \"{}\"", text->Value());
+        out += line + "\n" + below;
+        return true;
+    };
+    std::string out;
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        for (engine::Entity* root : scene->Roots())
+            print(*root, 0, out);
+    Out() << out;
+    Out().flush();
+}
+
+void Driver::State::Monkey(int steps) {
+    fingers.clear();
+    for (int step = 0; step < steps; ++step) {
+        // What a finger could aim at: UI that takes hits and world objects with colliders, in hierarchy order.
+        std::vector<std::pair<engine::Entity*, Place>> aims;
+        std::function<void(engine::Entity&)> gather = [&](engine::Entity& entity) {
+            if (!entity.ActiveInHierarchy() || entity.IsDoomed()) return;
+            if (auto place = PlaceOf(entity, false)) {
+                auto graphic = entity.GetComponent<engine::Graphic>();
+                bool touchable = place->Ui ? graphic && graphic->RaycastTarget()
+                                           : static_cast<bool>(entity.GetComponent<engine::Collider2D>());
+                if (touchable) aims.emplace_back(&entity, *place);
+            }
+            for (const auto& child : entity.Children())
+                gather(*child);
+        };
+        for (engine::Scene* scene : engine::SceneManager::Loaded())
+            for (engine::Entity* root : scene->Roots())
+                gather(*root);
+
+        auto pick = [&](std::string& name) {
+            float width = static_cast<float>(engine::Screen::Width());
+            float height = static_cast<float>(engine::Screen::Height());
+            // One time in five anywhere at all, else somewhere on a thing that takes touches.
+            if (aims.empty() || monkey.Below(5) == 0) {
+                name = "the screen";
+                return Vector2{std::floor(monkey.Between(0.0f, width - 1.0f)),
+                               std::floor(monkey.Between(0.0f, height - 1.0f))};
+            }
+            auto& [entity, place] = aims[static_cast<size_t>(monkey.Below(static_cast<int>(aims.size())))];
+            name = entity->Path();
+            const engine::Rect& r = place.Screen;
+            return Vector2{std::floor(monkey.Between(r.x, r.x + r.width)),
+                           std::floor(monkey.Between(r.y, r.y + r.height))};
+        };
+
+        std::string action;
+        int roll = monkey.Below(100);
+        if (roll < 55) {
+            std::string name;
+            Vector2 point = pick(name);
+            action = fmt::format("tap {},{} ({})", point.x, point.y, name);
+            Tap(point);
+        } else if (roll < 70) {
+            std::string fromName, toName;
+            Vector2 from = pick(fromName), to = pick(toName);
+            int frames = 2 + monkey.Below(30);
+            action = fmt::format("drag {},{} {},{} in {} frames ({} to {})", from.x, from.y, to.x, to.y, frames,
+                                 fromName, toName);
+            host->Press(0, from);
+            host->Step(1);
+            for (int i = 1; i <= frames; ++i) {
+                host->Move(0, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+                host->Step(1);
+            }
+            host->Release(0, to);
+            host->Step(1);
+        } else if (roll < 80) {
+            action = "key Escape";
+            Key("Escape");
+        } else if (roll < 88) {
+            int seconds = monkey.Below(60);
+            action = fmt::format("pause for {} s", seconds);
+            host->Away(seconds);
+            host->Step(1);
+        } else if (roll < 93) {
+            int minutes = 10 + monkey.Below(24 * 60);
+            action = fmt::format("away {}m", minutes);
+            host->Away(minutes * 60.0);
+            host->Step(1);
+        } else {
+            int frames = 1 + monkey.Below(60);
+            action = fmt::format("wait {} frames", frames);
+            host->Step(frames);
+        }
+        monkeyLog.push_back(action);
+        if (loggedError)
+            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action, *loggedError));
+    }
+}
+
+} // namespace play

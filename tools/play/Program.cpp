@@ -1,0 +1,80 @@
+#include "play/Program.h"
+
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameConfig.h"
+#include "app/GameOptions.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolderInUse.h"
+
+namespace play {
+
+int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std::ostream& err) {
+    DriverOptions options = std::move(game);
+    gorb::GameOptions gameOptions;
+    std::string script;
+    uint64_t seed = 0;
+
+    CLI::App app{"Plays Gorb offscreen from a script, or from standard input, on a stepped clock."};
+    // Accepted as the game accepts them; offscreen there is no full screen to take.
+    gorb::AddGameOptions(app, gameOptions, "Where the player's save lives (default: a fresh temporary one)");
+    app.footer("Script lines (TARGET: a name or path, a \"visible text\", or x,y pixels from the lower left):\n"
+               "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
+               "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
+               "  expect visible T | expect hidden T | tree | shot FILE.png | monkey STEPS\n"
+               "  include FILE | allow-error TEXT | # comment");
+    auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
+    app.add_option("SCRIPT", script, "The script to play; standard input when left out");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        err << "gorb-play: " << error.what() << "\n";
+        return 2;
+    }
+    if (!gameOptions.config.empty()) {
+        try {
+            gorb::GameConfig::Load(gameOptions.config);
+        } catch (const engine::ContentError& error) {
+            err << "gorb-play: " << error.what() << "\n";
+            return 2;
+        }
+    }
+    options.DataFolder = gameOptions.dataFolder;
+    options.Width = gameOptions.width;
+    options.Height = gameOptions.height;
+    if (seedOption->count() > 0) options.Seed = seed;
+    options.Out = &out;
+
+    // A good run prints only what the script asks for; the game's errors reach the script's verdict instead.
+    engine::Log::SetEcho(false, false);
+    try {
+        Driver driver(options);
+        bool passed = false;
+        if (script.empty()) {
+            std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+            passed = driver.RunText(text, "<stdin>", std::filesystem::current_path());
+        } else {
+            passed = driver.RunFile(script);
+        }
+        if (passed) return 0;
+        err << driver.Failure() << "\n";
+        return 1;
+    } catch (const engine::DataFolderInUse& error) {
+        err << "gorb-play: " << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        err << "gorb-play: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace play
