@@ -2,20 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/reflect/Registry.h"
+#include "framework/helpers/Utils.h"
 #include "framework/kernel/Lg.h"
 
 #include <fmt/format.h>
 #include <numeric>
 
 namespace JX::FromBrel::Sound {
-
-namespace {
-// Fisher-Yates in place, drawing from the engine's random source.
-void Shuffle(std::vector<int>& values) {
-    for (int i = static_cast<int>(values.size()) - 1; i > 0; --i)
-        std::swap(values[i], values[engine::Random::Range(0, i + 1)]);
-}
-} // namespace
 
 void SoundInfo::Describe(engine::Type<SoundInfo>& type) {
     type.Base<engine::DataAsset>()
@@ -33,7 +26,7 @@ void SoundInfo::Describe(engine::Type<SoundInfo>& type) {
 void SoundInfo::InitializeRandomIndex() {
     _randomIndices.resize(Clips.size());
     std::iota(_randomIndices.begin(), _randomIndices.end(), 0);
-    Shuffle(_randomIndices);
+    Utils::Utils::RandomArray(_randomIndices);
     _indexOfRandomIndices = 0;
 }
 
@@ -44,7 +37,7 @@ int SoundInfo::GetRandomClipIndex() {
     const int index = _randomIndices[static_cast<std::size_t>(_indexOfRandomIndices)];
     if (++_indexOfRandomIndices >= static_cast<int>(_randomIndices.size())) {
         _indexOfRandomIndices = 0;
-        Shuffle(_randomIndices);
+        Utils::Utils::RandomArray(_randomIndices);
     }
     return index;
 }
