@@ -165,6 +165,8 @@ TEST_F(WebRequestTest, AStalledRequestRetriesTwiceThenFailsOnce) {
     auto request = Get(server.Url("/stall"), responses);
     request->OnRequestWillRestart.Add(nullptr, [&restarts](int attempts) { restarts.push_back(attempts); });
     request->StartRequest();
+    // Short frames until the server holds the request, so that the stall below is one of a live connection.
+    ASSERT_TRUE(RunUntil([&] { return server.Stalls() >= 1; }, 0.001, 2000));
     // Frame time, not wall time, counts the stall: 8 + 12 + 16 seconds in frames of a third of a second.
     int frames = 0;
     while (responses.empty() && frames < 200) {
@@ -179,7 +181,6 @@ TEST_F(WebRequestTest, AStalledRequestRetriesTwiceThenFailsOnce) {
     for (int i = 0; i < 60; ++i)
         engine::Runtime::Frame(1.0 / 3.0);
     EXPECT_EQ(responses.size(), 1u) << "completion is reported once";
-    EXPECT_GE(server.Stalls(), 1);
 }
 
 TEST_F(WebRequestTest, AThrowingSubscriberStillFreesItsSlot) {
