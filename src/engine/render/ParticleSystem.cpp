@@ -130,7 +130,8 @@ void ParticleSystem::Simulate(float deltaTime) {
         }
     }
     _emitCarry += _rateOverTime * std::max(emitting, 0.0f);
-    int owed = static_cast<int>(std::floor(_emitCarry));
+    // Frame times summed in floats fall a hair short of whole particles; a small tolerance keeps the count.
+    int owed = static_cast<int>(std::floor(_emitCarry + 1e-4f));
     _emitCarry -= static_cast<float>(owed);
     Emit(owed);
 }

@@ -22,9 +22,12 @@ enum class LightStyleCode {
 constexpr auto Describe(LightStyleCode) {
     using C = LightStyleCode;
     using E = engine::EnumName<C>;
-    return std::array{E{C::Off, "Off"},           E{C::Lit, "Lit"},
-                      E{C::Flicker, "Flicker"},   E{C::Candle01, "Candle01"},
-                      E{C::Candle02, "Candle02"}, E{C::SlowStrobe, "SlowStrobe"},
+    return std::array{E{C::Off, "Off"},
+                      E{C::Lit, "Lit"},
+                      E{C::Flicker, "Flicker"},
+                      E{C::Candle01, "Candle01"},
+                      E{C::Candle02, "Candle02"},
+                      E{C::SlowStrobe, "SlowStrobe"},
                       E{C::FluorescentFlicker, "FluorescentFlicker"}};
 }
 

@@ -14,7 +14,8 @@ EntityAspects::HandlerList& EntityAspects::HandlersStore() {
 
 void EntityAspects::RegisterHandler(const engine::TypeInfo& handler, std::vector<const engine::TypeInfo*> required) {
     HandlerList& handlers = HandlersStore();
-    bool known = std::any_of(handlers.begin(), handlers.end(), [&](const auto& entry) { return entry.first == &handler; });
+    bool known =
+        std::any_of(handlers.begin(), handlers.end(), [&](const auto& entry) { return entry.first == &handler; });
     if (known) throw std::invalid_argument(fmt::format("EntityAspects: {} is registered already", handler.Name()));
     handlers.emplace_back(&handler, std::move(required));
 }

@@ -11,8 +11,7 @@ namespace JX::FromBrel::Game {
 
 /// The active scene's entities by registration name. It is made in the scene on first use and dies with it, so no
 /// registration crosses a scene change.
-class EntityRegistry
-    : public Utils::SingleBehaviour<EntityRegistry, Utils::InSceneAutoCreateSingleBehaviourSettings> {
+class EntityRegistry : public Utils::SingleBehaviour<EntityRegistry, Utils::InSceneAutoCreateSingleBehaviourSettings> {
 public:
     static void Describe(engine::Type<EntityRegistry>& type);
 
