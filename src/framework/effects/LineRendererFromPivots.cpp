@@ -11,7 +11,7 @@ void LineRendererFromPivots::OnMade() {
 }
 
 void LineRendererFromPivots::OnLateUpdate() {
-    if (!_lineRenderer || _pivots.empty()) return;
+    if (!_lineRenderer) return;
     int count = static_cast<int>(_pivots.size());
     if (_lineRenderer->PositionCount() != count) _lineRenderer->SetPositionCount(count);
     for (int i = 0; i < count; ++i)

@@ -75,14 +75,13 @@ std::vector<const engine::Template*> Spawner::SelectObjects() const {
 }
 
 void Spawner::SpawnAt(const engine::Transform& place) {
-    engine::Ref<engine::Transform> keep(const_cast<engine::Transform&>(place));
     for (const engine::Template* source : SelectObjects()) {
         if (!source) {
             Utils::Lg::LogError(fmt::format("{}: Spawner has an empty template in its list", GetEntity().Path()), this);
             continue;
         }
-        if (!keep) return;
-        engine::Entity& spawned = engine::Instantiate(*source, nullptr, GetSpawnPosition(*keep));
+        // Destruction waits for the end of the frame, so the place outlives whatever the new entity does.
+        engine::Entity& spawned = engine::Instantiate(*source, nullptr, GetSpawnPosition(place));
         spawned.GetTransform().SetRotation(engine::Quaternion::Identity());
         OnSpawned.Raise(spawned);
     }

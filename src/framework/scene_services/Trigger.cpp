@@ -4,8 +4,11 @@
 #include <cmath>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "framework/kernel/Lg.h"
 #include "framework/scene_services/EntityIdentifier.h"
 
 namespace JX::FromBrel::Game {
@@ -65,6 +68,13 @@ void Trigger::OnFixedUpdate() {
         engine::Entity& entity = entered->GetEntity();
         if (Passes(entity)) _triggerEnterEvent.Invoke(entity);
     }
+}
+
+void Trigger::OnEnable() {
+    engine::Ref<engine::Collider> own = GetComponent<engine::Collider>();
+    if (!own || !own->IsTrigger())
+        Utils::Lg::LogError(fmt::format("{}: Trigger needs a 3D trigger collider on its entity", GetEntity().Path()),
+                            this);
 }
 
 void Trigger::OnDisable() {

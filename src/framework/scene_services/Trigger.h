@@ -27,6 +27,7 @@ public:
     void SetIdentifiers(std::vector<std::string> identifiers) { _identifiers = std::move(identifiers); }
 
 private:
+    void OnEnable() override;
     void OnFixedUpdate() override;
     void OnDisable() override;
     // The other colliders inside the own trigger now.

@@ -242,6 +242,9 @@ TEST_F(EffectsTest, ALineRunsThroughItsPivotsAfterTheUpdates) {
     follower.SetPivots({Ref<engine::Transform>(b.GetTransform())});
     Frames(1);
     EXPECT_EQ(line.Positions(), (std::vector<Vector3>{{2, 0, 0}}));
+    follower.SetPivots({});
+    Frames(1);
+    EXPECT_TRUE(line.Positions().empty());
 }
 
 TEST_F(EffectsTest, AnAutoplayerPlaysItsSystemsWheneverItIsEnabled) {
