@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/helpers/RoutineExtensions.h"
 #include "framework/kernel/Lg.h"
 
 namespace JX::FromBrel::Core {
@@ -25,15 +26,10 @@ void EffectController::Play(float delay) {
     if (!_newEffectInstance) CreateEffectInstance();
     if (delay > 0.0f) {
         _delayRoutine.Stop();
-        _delayRoutine = engine::StartRoutine(*this, DelayedPlay(delay));
+        _delayRoutine = Utils::RoutineExtensions::ExecuteDelay(*this, delay, [this] { PlayEffect(); });
     } else {
         PlayEffect();
     }
-}
-
-engine::Routine EffectController::DelayedPlay(float delay) {
-    co_await engine::Delay(delay);
-    PlayEffect();
 }
 
 void EffectController::CreateEffectInstance() {

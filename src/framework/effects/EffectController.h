@@ -29,7 +29,6 @@ public:
 
 private:
     void OnMade() override;
-    engine::Routine DelayedPlay(float delay);
 
     engine::Asset<engine::Template> _fxTemplate;
     engine::Ref<engine::Transform> _attachPoint;
