@@ -13,7 +13,12 @@ void FollowTransform::Describe(engine::Type<FollowTransform>& type) {
         .Field("_lerpToTarget", &FollowTransform::_lerpToTarget)
         .Field("_positionFollowSpeed", &FollowTransform::_positionFollowSpeed)
         .Field("_rotationFollowSpeed", &FollowTransform::_rotationFollowSpeed)
-        .Field("_scaleFollowSpeed", &FollowTransform::_scaleFollowSpeed);
+        .Field("_scaleFollowSpeed", &FollowTransform::_scaleFollowSpeed)
+        .Method("SetFollow", &FollowTransform::SetFollow)
+        .Method("SetFreezePosition", &FollowTransform::SetFreezePosition)
+        .Method("SetFreezeRotation", &FollowTransform::SetFreezeRotation)
+        .Method("SetFollowLossyScale", &FollowTransform::SetFollowLossyScale)
+        .Method("SetLerpToTarget", &FollowTransform::SetLerpToTarget);
 }
 
 void FollowTransform::OnMade() {

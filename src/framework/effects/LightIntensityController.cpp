@@ -14,7 +14,8 @@ void LightIntensityController::Describe(engine::Type<LightIntensityController>& 
         .Field("_intensity", &LightIntensityController::_intensity)
         .Field("_speedMultiplier", &LightIntensityController::_speedMultiplier)
         .Field("_interpolateSpeed", &LightIntensityController::_interpolateSpeed)
-        .Field("_action", &LightIntensityController::_action);
+        .Field("_action", &LightIntensityController::_action)
+        .Method("SetCode", &LightIntensityController::SetCode);
 }
 
 void LightIntensityController::OnMade() {

@@ -14,7 +14,8 @@ void RaysFromSphere::Describe(engine::Type<RaysFromSphere>& type) {
         .Field("_zMax", &RaysFromSphere::_zMax)
         .Field("_phiMin", &RaysFromSphere::_phiMin)
         .Field("_phiMax", &RaysFromSphere::_phiMax)
-        .Field("_samplingDelta", &RaysFromSphere::_samplingDelta);
+        .Field("_samplingDelta", &RaysFromSphere::_samplingDelta)
+        .Method("UpdateParameters", &RaysFromSphere::UpdateParameters);
 }
 
 void RaysFromSphere::OnMade() {
