@@ -203,28 +203,42 @@ private:
     engine::DrawList _list;
 };
 
-// Milliseconds a frame of each path, timed in interleaved blocks after a warm-up so drift hits all alike. Every path
-// draws the same frame numbers.
-inline std::vector<double> TimeInterleaved(const std::vector<std::function<void(int)>>& paths, int frames = 200,
-                                           int block = 20, int warmup = 20) {
+// Milliseconds a frame of each path, one figure a round of short blocks, each path one block a round, after a
+// warm-up. Every path draws the same frames, and the paths take turns at going first, so that drift and the other
+// work on a shared machine hit all alike. Returns [path][round].
+inline std::vector<std::vector<double>> TimeInterleaved(const std::vector<std::function<void(int)>>& paths,
+                                                        int rounds = 30, int block = 10, int warmup = 20) {
     using Clock = std::chrono::steady_clock;
     int frame = 0;
     for (int i = 0; i < warmup; ++i, ++frame)
         for (const auto& path : paths)
             path(frame);
-    std::vector<double> totals(paths.size(), 0.0);
-    for (int done = 0; done < frames; done += block) {
-        for (size_t p = 0; p < paths.size(); ++p) {
+    std::vector<std::vector<double>> ms(paths.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t turn = 0; turn < paths.size(); ++turn) {
+            size_t p = (turn + round) % paths.size();
             auto start = Clock::now();
             for (int i = 0; i < block; ++i)
                 paths[p](frame + i);
-            totals[p] += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            ms[p].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() / block);
         }
         frame += block;
     }
-    for (double& total : totals)
-        total /= frames;
-    return totals;
+    return ms;
+}
+
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The median over rounds of one path's time over another's in the same round.
+inline double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return Median(ratios);
 }
 
 } // namespace bench

@@ -12,7 +12,7 @@
 namespace {
 
 // N moving sprite entities through whole runtime frames, against the same quads in one bare call and through a bare
-// draw list, interleaved in one run.
+// draw list, interleaved in one run. Times are medians over rounds, ratios medians of the ratios within a round.
 void Sprites(int count) {
     std::string name = "sprites-" + std::to_string(count);
     auto window = engine::Window::Headless(bench::SpriteScene::Width, bench::SpriteScene::Height);
@@ -29,13 +29,13 @@ void Sprites(int count) {
     auto expected = picture([&](int f) { bare.Frame(f); });
     if (picture([&](int f) { entities.Frame(f); }) != expected || picture([&](int f) { batch.Frame(f); }) != expected)
         throw std::runtime_error(name + ": the engine's picture differs from the bare one");
-    std::vector<double> ms = bench::TimeInterleaved(
+    auto ms = bench::TimeInterleaved(
         {[&](int f) { bare.Frame(f); }, [&](int f) { entities.Frame(f); }, [&](int f) { batch.Frame(f); }});
-    std::printf("%s %.3f ms\n", name.c_str(), ms[1]);
-    std::printf("%s-bare %.3f ms\n", name.c_str(), ms[0]);
-    std::printf("%s-ratio %.3f x\n", name.c_str(), ms[1] / ms[0]);
-    std::printf("%s-batch %.3f ms\n", name.c_str(), ms[2]);
-    std::printf("%s-batch-ratio %.3f x\n", name.c_str(), ms[2] / ms[0]);
+    std::printf("%s %.3f ms\n", name.c_str(), bench::Median(ms[1]));
+    std::printf("%s-bare %.3f ms\n", name.c_str(), bench::Median(ms[0]));
+    std::printf("%s-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[1], ms[0]));
+    std::printf("%s-batch %.3f ms\n", name.c_str(), bench::Median(ms[2]));
+    std::printf("%s-batch-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[2], ms[0]));
     std::fflush(stdout);
 }
 

@@ -117,8 +117,7 @@ void DrawList::AddQuad(const Matrix4x4& transform, const Rect& local, const Rect
     auto first = static_cast<uint32_t>(_vertices.size());
     Vertex corners[4];
     Corners(transform, local, uv, ToColor32(tint), corners);
-    for (const Vertex& corner : corners)
-        _vertices.push_back(corner);
+    _vertices.insert(_vertices.end(), corners, corners + 4);
     Push(state, first, QuadIndices, 6);
 }
 
