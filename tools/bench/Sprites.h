@@ -1,5 +1,6 @@
 // The sprite scene: N moving 64 px quads over a full-screen backdrop, drawn bare (one hand-made buffer, indexed
-// four corners a quad, and one GL call) and through the engine's draw list, timed alternately in the same run.
+// four corners a quad, and one GL call) and through a bare draw list, and the timing that interleaves them with the
+// scene's entities (SpriteEntities.h) in one run.
 #pragma once
 
 #include <GLES3/gl3.h>
