@@ -77,7 +77,7 @@ void Runtime::RunHooks(FramePhase phase) {
 
 void Runtime::Made(Component& component) {
     component._made = true;
-    Guard(component.DebugName(), [&] { component.OnMade(); });
+    Guard(component, [&] { component.OnMade(); });
 }
 
 void Runtime::Enable(Component& component) {
@@ -101,7 +101,7 @@ void Runtime::Enable(Component& component) {
         }
     }
     if (!component._started) state.pendingStart.emplace_back(&component);
-    Guard(component.DebugName(), [&] { component.OnEnable(); });
+    Guard(component, [&] { component.OnEnable(); });
 }
 
 void Runtime::Disable(Component& component) {
@@ -116,7 +116,7 @@ void Runtime::Disable(Component& component) {
             if (entry.component == &component) entry.component = nullptr;
     }
     component._updateSlot = -1;
-    Guard(component.DebugName(), [&] { component.OnDisable(); });
+    Guard(component, [&] { component.OnDisable(); });
 }
 
 void Runtime::RunStarts() {
@@ -128,7 +128,7 @@ void Runtime::RunStarts() {
             Component* component = ref.Get();
             if (!component || component->_started || !component->_enableCalled) continue;
             component->_started = true;
-            Guard(component->DebugName(), [&] { component->OnStart(); });
+            Guard(*component, [&] { component->OnStart(); });
         }
     }
 }
@@ -227,7 +227,7 @@ void Runtime::SetPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
     ForEachActiveComponent([paused](Component& component) {
-        if (component._enableCalled) Guard(component.DebugName(), [&] { component.OnPause(paused); });
+        if (component._enableCalled) Guard(component, [&] { component.OnPause(paused); });
     });
     Guard("a pause listener", [&] { State().paused.Raise(paused); });
 }
@@ -235,7 +235,7 @@ void Runtime::SetPaused(bool paused) {
 void Runtime::Quit() {
     if (_quitting) return;
     ForEachActiveComponent([](Component& component) {
-        if (component._enableCalled) Guard(component.DebugName(), [&] { component.OnQuit(); });
+        if (component._enableCalled) Guard(component, [&] { component.OnQuit(); });
     });
     Guard("a quit listener", [] { State().quitting.Raise(); });
     _quitting = true;
@@ -295,7 +295,7 @@ void Runtime::DestroyNow(Component& component) {
     if (dynamic_cast<Transform*>(&component)) return;
     component._doomed = true;
     Disable(component);
-    if (component._made) Guard(component.DebugName(), [&] { component.OnDestroy(); });
+    if (component._made) Guard(component, [&] { component.OnDestroy(); });
     auto& components = component._entity->_components;
     auto slot =
         std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
@@ -314,7 +314,7 @@ void Runtime::DestroyNow(Entity& entity) {
         static void Destroyed(Entity& e) {
             for (size_t i = e._components.size(); i-- > 0;) {
                 Component& component = *e._components[i];
-                if (component._made) Guard(component.DebugName(), [&] { component.OnDestroy(); });
+                if (component._made) Guard(component, [&] { component.OnDestroy(); });
             }
             for (auto& child : e._children)
                 Destroyed(*child);

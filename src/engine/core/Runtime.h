@@ -56,6 +56,15 @@ public:
             Log::Exception(error, where);
         }
     }
+    // The same, naming an object; its name is only worked out when something fails.
+    template <class F>
+    static void Guard(const Object& where, F&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            Log::Exception(error, where.DebugName());
+        }
+    }
 
 private:
     friend class Component;
