@@ -87,7 +87,9 @@ void QVDrag::ApplySettings() {
 void QVDrag::ListenToTouchEvents() {
     for (const auto& ref : settings.raycastReceivers)
         if (QVRaycastReceiver* receiver = ref.Get()) receiver->OnTouch.Add(this, &QVDrag::HandleOnTouch);
-    QVInput::Instance().OnTouchUp.Add(this, &QVDrag::HandleOnTouchUp);
+    QVInput& input = QVInput::Instance();
+    input.OnTouchUp.Add(this, &QVDrag::HandleOnTouchUp);
+    _input = engine::Ref<QVInput>(input);
 }
 
 void QVDrag::SetVariables() {
@@ -97,7 +99,8 @@ void QVDrag::SetVariables() {
 }
 
 void QVDrag::OnDestroy() {
-    if (QVInput* input = &QVInput::Instance()) input->OnTouchUp.Remove(this, &QVDrag::HandleOnTouchUp);
+    // Only the input component listened to: none is made while the game quits.
+    if (QVInput* input = _input.Get()) input->OnTouchUp.Remove(this, &QVDrag::HandleOnTouchUp);
     for (const auto& ref : settings.raycastReceivers)
         if (QVRaycastReceiver* receiver = ref.Get()) receiver->OnTouch.Remove(this, &QVDrag::HandleOnTouch);
     if (QVDragManager* manager = _qvDragManager.Get()) {

@@ -15,6 +15,7 @@
 namespace QVCommon {
 
 class QVTouch;
+class QVInput;
 class QVDragAreaController;
 class QVDragManager;
 
@@ -100,6 +101,7 @@ private:
     std::optional<engine::Vector3> _targetNormal;
     std::optional<engine::Vector3> _targetPosition;
     engine::Ref<QVDragManager> _qvDragManager;
+    engine::Ref<QVInput> _input;
     bool _isQVUpdateRegistered = false;
     engine::Vector3 _lastDraggingScreenPosition;
     engine::Vector3 _lastDraggingWorldPosition;
