@@ -304,6 +304,7 @@ void Animation::OnMade() {
         }
         _loaded.push_back(std::move(clip));
     }
+    _speeds.assign(_clips.size(), 1.0f);
 }
 
 void Animation::OnEnable() {
@@ -338,12 +339,47 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::Step(float seconds) {
     if (_playing < 0) return;
     const AnimationClip& clip = *_loaded[_playing];
-    _time += seconds;
+    _time += seconds * (static_cast<size_t>(_playing) < _speeds.size() ? _speeds[_playing] : 1.0f);
     ClipSampler::Pose pose;
     ClipSampler::Sample(clip, _time, pose);
     _sampler->Apply(pose, GetEntity());
     _sampler->ApplySprites(clip, _time, GetEntity());
     if (!clip.loop && _time >= clip.length) _playing = -1;
+}
+
+std::vector<std::string> Animation::ClipNames() const {
+    std::vector<std::string> names;
+    for (const NamedClip& named : _clips)
+        names.push_back(named.name);
+    return names;
+}
+
+float Animation::Speed(std::string_view name) const {
+    for (size_t i = 0; i < _clips.size() && i < _speeds.size(); ++i)
+        if (_clips[i].name == name) return _speeds[i];
+    return 1.0f;
+}
+
+void Animation::SetSpeed(std::string_view name, float speed) {
+    for (size_t i = 0; i < _clips.size() && i < _speeds.size(); ++i)
+        if (_clips[i].name == name) _speeds[i] = speed;
+}
+
+void Animation::SetTime(float seconds) {
+    if (_playing >= 0) _time = seconds;
+}
+
+float Animation::Length() const {
+    return _playing >= 0 ? _loaded[_playing]->length : 0.0f;
+}
+
+void Animation::Sample() {
+    if (_playing < 0) return;
+    const AnimationClip& clip = *_loaded[_playing];
+    ClipSampler::Pose pose;
+    ClipSampler::Sample(clip, _time, pose);
+    _sampler->Apply(pose, GetEntity());
+    _sampler->ApplySprites(clip, _time, GetEntity());
 }
 
 } // namespace engine

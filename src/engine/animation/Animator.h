@@ -149,6 +149,18 @@ public:
     bool IsPlaying(std::string_view name) const;
     void Step(float seconds);
 
+    // The clips' names, in content order.
+    std::vector<std::string> ClipNames() const;
+    // How fast a named clip plays, 1 by default; an unknown name reads 1 and sets nothing.
+    float Speed(std::string_view name) const;
+    void SetSpeed(std::string_view name, float speed);
+    // Seconds into the playing clip, and its length; 0 when none plays.
+    float Time() const { return _playing >= 0 ? _time : 0.0f; }
+    void SetTime(float seconds);
+    float Length() const;
+    // Puts the pose of the current time on the entity now, between steps.
+    void Sample();
+
 private:
     void OnMade() override;
     void OnEnable() override;
@@ -161,6 +173,8 @@ private:
     std::vector<std::shared_ptr<const AnimationClip>> _loaded;
     int _playing = -1;
     float _time = 0.0f;
+    // One a clip, filled when the clips load.
+    std::vector<float> _speeds;
     std::unique_ptr<ClipSampler> _sampler;
 };
 

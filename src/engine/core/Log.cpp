@@ -1,10 +1,10 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/TypeName.h"
+
 #include <cstdio>
 #include <typeinfo>
 #include <vector>
-
-#include <cxxabi.h>
 
 namespace engine {
 
@@ -23,13 +23,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-std::string Demangle(const char* name) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    std::string out = status == 0 && demangled ? demangled : name;
-    std::free(demangled);
-    return out;
 }
 } // namespace
 
@@ -56,7 +49,7 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view trace) {
 }
 
 void Log::Exception(const std::exception& error, std::string_view where) {
-    std::string trace = fmt::format("  {}: {}\n  caught in {}", Demangle(typeid(error).name()), error.what(), where);
+    std::string trace = fmt::format("  {}: {}\n  caught in {}", TypeName(typeid(error)), error.what(), where);
     Write(LogLevel::Error, error.what(), trace);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/Object.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "engine/core/TypeName.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {
@@ -11,13 +11,6 @@ namespace {
 std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
-}
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : type.name();
-    std::free(name);
-    return out;
 }
 } // namespace
 
@@ -28,11 +21,11 @@ std::vector<detail::ObjectSlot>& detail::ObjectSlots() {
 }
 
 void detail::ThrowNullReference(const std::type_info& type) {
-    throw NullReferenceError(fmt::format("The {} is missing or has been destroyed", Demangled(type)));
+    throw NullReferenceError(fmt::format("The {} is missing or has been destroyed", TypeName(type)));
 }
 
 void detail::ThrowInvalidCast(const Object* object, const std::type_info& type) {
-    throw InvalidCastError(fmt::format("{} is not a {}", object->DebugName(), Demangled(type)));
+    throw InvalidCastError(fmt::format("{} is not a {}", object->DebugName(), TypeName(type)));
 }
 
 Object::Object() {
@@ -64,7 +57,7 @@ const TypeInfo& Object::GetType() const {
 }
 
 std::string Object::DebugName() const {
-    return Demangled(typeid(*this));
+    return TypeName(typeid(*this));
 }
 
 } // namespace engine

@@ -257,19 +257,18 @@ void Runtime::Reset() {
     Time::_unscaledDeltaTime = 0.0f;
 }
 
+void Runtime::Doom(Entity& entity) {
+    entity._doomed = true;
+    for (auto& component : entity._components)
+        component->_doomed = true;
+    for (auto& child : entity._children)
+        Doom(*child);
+}
+
 void Runtime::Destroy(Object& object) {
     if (object.IsDoomed()) return;
     if (auto* entity = dynamic_cast<Entity*>(&object)) {
-        struct Walk {
-            static void Mark(Entity& e) {
-                e._doomed = true;
-                for (auto& component : e._components)
-                    component->_doomed = true;
-                for (auto& child : e._children)
-                    Mark(*child);
-            }
-        };
-        Walk::Mark(*entity);
+        Doom(*entity);
     } else if (dynamic_cast<Transform*>(&object)) {
         Log::Error("A transform cannot be destroyed on its own: {}", object.DebugName());
         return;
@@ -317,7 +316,7 @@ void Runtime::DestroyNow(Entity& entity) {
                 Destroyed(*child);
         }
     };
-    Walk::Mark(entity);
+    Doom(entity);
     if (entity._activeInHierarchy) entity.Propagate(false);
     Walk::Destroyed(entity);
     auto& siblings = entity._parent ? entity._parent->_children : entity._scene->_roots;

@@ -72,6 +72,8 @@ private:
     static void RunHooks(FramePhase phase);
     static void RunDestruction();
     static void Renumber();
+    // Marks an entity, its components and its descendants as doomed.
+    static void Doom(Entity& entity);
 
     static inline bool _paused = false;
     static inline bool _quitting = false;

@@ -1,8 +1,8 @@
 #include "engine/host/EngineServices.h"
 
 #include "engine/assets/Content.h"
-#include "engine/render/VectorArt.h"
 #include "engine/locale/Languages.h"
+#include "engine/render/VectorArt.h"
 
 #include <chrono>
 #include <thread>

@@ -146,6 +146,18 @@ bool HttpClient::Cancel(HttpRequestId id) {
     return true;
 }
 
+std::optional<std::int64_t> HttpClient::Transferred(HttpRequestId id) const {
+    const auto found = _transfers.find(id);
+    if (found == _transfers.end()) return std::nullopt;
+    const Transfer& transfer = *found->second;
+    if (!transfer.Easy || transfer.Finished) return std::int64_t{0};
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+    curl_easy_getinfo(transfer.Easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(transfer.Easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    return static_cast<std::int64_t>(sent + received);
+}
+
 void HttpClient::Poll() {
     int running = 0;
     curl_multi_perform(_multi->Handle, &running);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
     /// False when the request had already ended or was never sent.
     bool Cancel(HttpRequestId id);
     void Poll();
+    /// Bytes sent and received so far by a running request, to tell a stalled transfer from a slow one; none when the
+    /// request has ended or was never sent.
+    std::optional<std::int64_t> Transferred(HttpRequestId id) const;
     std::size_t Pending() const { return _transfers.size(); }
 
 private:

@@ -1,8 +1,8 @@
-#include <cxxabi.h>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/core/TypeName.h"
 #include "engine/reflect/Type.h"
 
 namespace engine {
@@ -18,13 +18,6 @@ RegistryState& State() {
     static RegistryState state;
     return state;
 }
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : type.name();
-    std::free(name);
-    return out;
-}
 } // namespace
 
 TypeInfo& Registry::Entry(std::type_index type) {
@@ -37,7 +30,7 @@ const TypeInfo& Registry::Of(const std::type_info& type) {
     auto& byType = State().byType;
     auto found = byType.find(std::type_index(type));
     if (found == byType.end() || found->second->Kind() == TypeKind::Unregistered)
-        throw InvalidCastError(fmt::format("{} is not a registered type", Demangled(type)));
+        throw InvalidCastError(fmt::format("{} is not a registered type", TypeName(type)));
     return *found->second;
 }
 
@@ -261,11 +254,7 @@ const char* Value::KindName(ValueKind kind) {
 }
 
 void Value::ThrowWrongKind(const char* wanted) const {
-    int status = 0;
-    char* name = abi::__cxa_demangle(wanted, nullptr, nullptr, &status);
-    std::string readable = status == 0 && name ? name : wanted;
-    std::free(name);
-    throw InvalidCastError(fmt::format("A {} value was read as {}", KindName(Kind()), readable));
+    throw InvalidCastError(fmt::format("A {} value was read as {}", KindName(Kind()), TypeName(wanted)));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/math/Mathf.h"
 #include "engine/vector/SvgSyntax.h"
@@ -587,13 +588,28 @@ VectorMesh VectorMesh::Build(const VectorImage& image, const VectorLook& look, f
     image.Check(look);
     VectorMesh mesh;
     MeshBuilder(*image._document, look, image.Pivot(), std::max(tolerance, 1e-4f), mesh).Run();
-    if (!mesh.Positions.empty()) {
-        Vector2 min = mesh.Positions[0], max = min;
-        for (auto p : mesh.Positions)
-            min = Vector2::Min(min, p), max = Vector2::Max(max, p);
-        mesh._bounds = Rect::MinMax(min, max);
-    }
+    mesh.UpdateBounds();
     return mesh;
+}
+
+VectorMesh VectorMesh::FromTriangles(std::vector<Vector2> positions, std::vector<Color32> colors,
+                                     std::vector<uint32_t> indices) {
+    for (const uint32_t index : indices)
+        if (index >= positions.size()) throw std::out_of_range("A triangle names a vertex that the mesh does not have");
+    VectorMesh mesh;
+    mesh.Positions = std::move(positions);
+    mesh.Colors = std::move(colors);
+    mesh.Indices = std::move(indices);
+    mesh.UpdateBounds();
+    return mesh;
+}
+
+void VectorMesh::UpdateBounds() {
+    if (Positions.empty()) return;
+    Vector2 min = Positions[0], max = min;
+    for (auto p : Positions)
+        min = Vector2::Min(min, p), max = Vector2::Max(max, p);
+    _bounds = Rect::MinMax(min, max);
 }
 
 } // namespace engine

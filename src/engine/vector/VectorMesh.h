@@ -16,6 +16,9 @@ class VectorMesh {
 public:
     // `tolerance` is the largest distance, in units, between a curve and the lines that stand for it.
     static VectorMesh Build(const VectorImage& image, const VectorLook& look, float tolerance = 0.1f);
+    // A mesh made elsewhere (read from a file); every index must name a position.
+    static VectorMesh FromTriangles(std::vector<Vector2> positions, std::vector<Color32> colors,
+                                    std::vector<uint32_t> indices);
 
     std::vector<Vector2> Positions;
     // Straight (not premultiplied) alpha, opacities applied.
@@ -27,6 +30,7 @@ public:
     Rect Bounds() const { return _bounds; }
 
 private:
+    void UpdateBounds();
     Rect _bounds;
 };
 

@@ -2,23 +2,13 @@
 
 #include <typeinfo>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 
 namespace JX::FromBrel::Utils {
-
-namespace {
-std::string TypeName(const std::exception& ex) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(ex).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(ex).name();
-    std::free(demangled);
-    return name;
-}
-} // namespace
 
 void Lg::Log(std::string_view message, const engine::Object* context) {
     Instance().LogInternal(message, context);
@@ -56,7 +46,7 @@ void Lg::LogErrorInternal(std::string_view message, const engine::Object*) {
 }
 void Lg::LogExceptionInternal(const std::exception& ex, const engine::Object* context) {
     engine::Log::Exception(ex, context ? context->DebugName() : std::string("Lg.LogException"));
-    AppendLog(LogLevel::Error, TypeName(ex) + ": " + ex.what());
+    AppendLog(LogLevel::Error, engine::TypeName(typeid(ex)) + ": " + ex.what());
     OnLogChanged.Raise();
 }
 

@@ -14,14 +14,13 @@ std::vector<std::shared_ptr<QVGesture>>& List() {
     return gestures;
 }
 
-// Each gesture in list order; one that a handler adds is reached in this walk, one it removes is not.
+// Each gesture in list order, over the list as it stood: one that a handler adds waits for the next touch event, one
+// that it removes is not called.
 template <class F>
 void EachGesture(F&& visit) {
-    auto& gestures = List();
-    for (size_t i = 0; i < gestures.size(); ++i) {
-        std::shared_ptr<QVGesture> gesture = gestures[i];
-        visit(*gesture);
-    }
+    std::vector<std::shared_ptr<QVGesture>> gestures = List();
+    for (const std::shared_ptr<QVGesture>& gesture : gestures)
+        if (std::find(List().begin(), List().end(), gesture) != List().end()) visit(*gesture);
 }
 } // namespace
 
