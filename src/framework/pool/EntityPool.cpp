@@ -1,21 +1,14 @@
 #include "framework/pool/EntityPool.h"
 
 #include "engine/assets/Template.h"
-#include "engine/async/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "framework/helpers/RoutineExtensions.h"
 
 namespace JX::FromBrel::Utils {
 
 using engine::Entity;
 using engine::Ref;
-
-namespace {
-engine::Routine DelayedRelease(float seconds, Ref<Entity> instance) {
-    co_await engine::Delay(seconds);
-    EntityPool::Release(instance.Get(), 0.0f);
-}
-} // namespace
 
 void EntityPool::Describe(engine::Type<EntityPool>&) {}
 
@@ -94,11 +87,13 @@ void EntityPool::Release(Entity* instance, float delay) {
     if (!instance) return;
     if (!engine::Mathf::Approximately(delay, 0.0f)) {
         Ref<EntityPool> pools = Instance();
-        if (delay < 0.0f || !pools) {
+        if (!pools) {
             Release(instance, 0.0f);
             return;
         }
-        engine::StartRoutine(*pools, DelayedRelease(delay, Ref<Entity>(instance)));
+        // A negative delay runs at once, inside this call.
+        RoutineExtensions::ExecuteDelay(*pools, delay,
+                                        [handle = Ref<Entity>(instance)] { Release(handle.Get(), 0.0f); });
         return;
     }
     Ref<EntityPool> pools = Instance();

@@ -3,7 +3,9 @@
 #include "DragFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "framework/drag/QVDrag3D.h"
 #include "framework/drag/modes/QVDragModeMoveTransform.h"
 #include "framework/drag/modes/QVDragModeRotate.h"
 #include "framework/input/QVInput.h"
@@ -244,6 +246,93 @@ TEST_F(Drag, APhysicsDragMovesItsBodyEachStepAndGivesItsGravityBackCapped) {
     EXPECT_EQ(body.GravityScale(), 2.0f);
     EXPECT_LE(body.Velocity().Magnitude(), 1.0f + 1e-4f);
     EXPECT_NEAR(body.AngularVelocity(), -30.0f, 1e-3f);
+}
+
+TEST_F(Drag, KeepingTheOffsetOrAPivotMovesAnotherPointOfTheObjectUnderTheFinger) {
+    struct Case {
+        const char* what;
+        bool keepOffset;
+        bool pivot;
+        Vector3 expected;
+    };
+    for (const Case& c : {Case{"under the finger", false, false, {1.25f, 0.25f, 0}},
+                          Case{"the offset kept", true, false, {1.0f, 0.0f, 0}},
+                          Case{"the pivot under the finger", false, true, {0.75f, 0.25f, 0}}}) {
+        SCOPED_TRACE(c.what);
+        QVDrag2D& drag = MakeCrate([&c](engine::Entity&, QVDrag2D& d) {
+            d.settings.moveSpeed = 100.0f;
+            d.settings.keepInitialTouchScreenOffset = c.keepOffset;
+            d.settings.customPivot.enabled = c.pivot;
+            d.settings.customPivot.pivot = {0.5f, 0, 0};
+        });
+        Frame();
+        Down(0, Pixel(0.25f, 0.25f));
+        Move(0, Pixel(1.25f, 0.25f));
+        Frame();
+        Vector3 position = drag.MyTransform().Position();
+        EXPECT_NEAR(position.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(position.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(drag.LastDraggingWorldPosition().x, 1.25f, 1e-3f) << "the world point is the finger's";
+        Up(0, Pixel(1.25f, 0.25f));
+        engine::Runtime::Destroy(drag.GetEntity());
+        Frame();
+    }
+}
+
+TEST_F(Drag, WithoutAutoStartStopTheOwnerStartsAndStopsAndForceStopEndsTheTouches) {
+    QVDrag2D& drag = MakeCrate([](engine::Entity&, QVDrag2D& d) { d.settings.autoStartStop = false; });
+    Frame();
+    Down(0, Pixel(0, 0));
+    Move(0, Pixel(2.0f, 0));
+    EXPECT_EQ(drag.State(), QVDrag::DragState::Idle);
+    drag.StartDragging();
+    drag.StartDragging();
+    EXPECT_EQ(errors, Strings{"You are already dragging this object."});
+    Up(0, Pixel(2.0f, 0));
+    EXPECT_EQ(drag.State(), QVDrag::DragState::Dragging) << "the lifted finger does not end it";
+    drag.StopDragging();
+    drag.StopDragging();
+    EXPECT_EQ(errors, (Strings{"You are already dragging this object.", "This object is not being dragged."}));
+
+    drag.settings.autoStartStop = true;
+    Down(0, Pixel(0, 0));
+    Down(1, Pixel(0.25f, 0));
+    engine::Application::SetIsPlaying(false);
+    drag.ForceStopDragging();
+    EXPECT_TRUE(Listed(drag)) << "outside play nothing is ended";
+    engine::Application::SetIsPlaying(true);
+    drag.ForceStopDragging();
+    EXPECT_FALSE(Listed(drag));
+    EXPECT_EQ(log, (Strings{"start", "end", "start", "end"}));
+}
+
+TEST_F(Drag, ASecondManagerDestroysItsOwnEntity) {
+    QVCommon::QVDragManager& first = QVCommon::QVDragManager::Instance();
+    engine::Ref<engine::Entity> second(engine::Entity::Create("Another"));
+    second->AddComponent<QVCommon::QVDragManager>();
+    Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&QVCommon::QVDragManager::Instance(), &first);
+}
+
+TEST_F(Drag, A3DPhysicsDragTakesGravityAndCapsItsBodyAtRelease) {
+    engine::Entity& entity = engine::Entity::Create("Ball");
+    entity.SetActive(false);
+    engine::Rigidbody& body = entity.AddComponent<engine::Rigidbody>();
+    auto& drag = entity.AddComponent<QVCommon::QVDrag3D>();
+    drag.settings.dragModeType = QVDragModeType::RotatePhysics;
+    entity.SetActive(true);
+    ASSERT_EQ(drag.DragMode()->dragModeType, QVDragModeType::RotatePhysics);
+    EXPECT_EQ(body.MaxAngularVelocity(), 100.0f);
+    drag.StartDragging();
+    EXPECT_FALSE(body.UseGravity());
+    body.SetVelocity({0, 80, 0});
+    body.SetAngularVelocity({0, 0, 20});
+    drag.StopDragging();
+    EXPECT_TRUE(body.UseGravity());
+    EXPECT_NEAR(body.Velocity().y, 50.0f, 1e-3f);
+    EXPECT_NEAR(body.Velocity().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(body.AngularVelocity().z, 20.0f, 1e-3f) << "slower than the cap: untouched";
 }
 
 } // namespace

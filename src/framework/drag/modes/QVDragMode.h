@@ -49,16 +49,4 @@ public:
     explicit QVDragModeIdle(QVDrag& drag) : QVDragMode(drag, QVDragModeType::Idle) {}
 };
 
-namespace detail {
-// Unit length, or zero for a vector of length 1e-5 or less.
-engine::Vector3 NormalizedOrZero(engine::Vector3 v);
-// The look rotation whose forward is `forward`; the identity for a zero vector, and a turn of the z axis onto it
-// when it lies along the up axis.
-engine::Quaternion LookRotation(engine::Vector3 forward);
-// Signed degrees that `from` turns to reach `to`, positive counter-clockwise about `normal`.
-float AngleInPlane(engine::Vector3 from, engine::Vector3 to, engine::Vector3 normal);
-// The vector rescaled to at most `max`, its direction kept.
-engine::Vector3 ClampMagnitude(engine::Vector3 v, float max);
-} // namespace detail
-
 } // namespace QVCommon

@@ -8,6 +8,14 @@
 
 namespace QVCommon {
 
+namespace {
+// Rescaled to the cap when longer, its direction kept; left as it is otherwise.
+engine::Vector3 Cap(engine::Vector3 v, float cap) {
+    float length = v.Magnitude();
+    return length > cap && length > 0.0f ? v * (cap / length) : v;
+}
+} // namespace
+
 QVDragModeMovePhysics::QVDragModeMovePhysics(QVDrag& drag) : QVDragModeMovePhysics(drag, QVDragModeType::MovePhysics) {}
 
 QVDragModeMovePhysics::QVDragModeMovePhysics(QVDrag& drag, QVDragModeType type) : QVDragMode(drag, type) {
@@ -56,8 +64,8 @@ void QVDragModeMovePhysics::StopDragging() {
 void QVDragModeMovePhysics::Release() {
     const QVDragSettings& settings = drag.Settings();
     if (engine::Rigidbody* body = rigidbody.Get()) {
-        body->SetVelocity(detail::ClampMagnitude(body->Velocity(), settings.maxReleaseSpeed));
-        body->SetAngularVelocity(detail::ClampMagnitude(body->AngularVelocity(), settings.maxReleaseAngularSpeed));
+        body->SetVelocity(Cap(body->Velocity(), settings.maxReleaseSpeed));
+        body->SetAngularVelocity(Cap(body->AngularVelocity(), settings.maxReleaseAngularSpeed));
         body->SetUseGravity(gravityActivatedBeforeDrag);
     } else if (engine::Rigidbody2D* body2D = rigidbody2D.Get()) {
         engine::Vector2 velocity = body2D->Velocity();

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/drag/QVDrag.h"
+#include "framework/helpers/Vector3Extension.h"
+#include "framework/helpers/Vector3Helper.h"
 
 namespace QVCommon {
 
@@ -14,7 +16,7 @@ bool AccumulateTurn(const QVDrag& drag, const std::optional<engine::Vector3>& la
     if (!lastTargetPosition || !targetPosition || !targetNormal) return false;
     engine::Transform& transform = drag.MyTransform();
     engine::Vector3 centre = transform.Position();
-    float angle = AngleInPlane(*lastTargetPosition - centre, *targetPosition - centre, *targetNormal);
+    float angle = Vector3Helper::GetAngleInPlane(*lastTargetPosition - centre, *targetPosition - centre, *targetNormal);
     if (!targetRotation) targetRotation = transform.Rotation();
     targetRotation = *targetRotation * engine::Quaternion::Euler(NormalizedOrZero(*targetNormal) *
                                                                  (angle * drag.Settings().rotationSpeed));
