@@ -74,9 +74,7 @@ void QVDrag::Initialize() {
 }
 
 void QVDrag::ApplySettings() {
-    bool none = std::none_of(settings.raycastReceivers.begin(), settings.raycastReceivers.end(),
-                             [](const engine::Ref<QVRaycastReceiver>& receiver) { return receiver.Id(); });
-    if (settings.raycastReceivers.empty() || none) {
+    if (settings.raycastReceivers.empty()) {
         engine::Ref<QVRaycastReceiver> own = GetComponent<QVRaycastReceiver>();
         if (!own) engine::Log::Error("Please specify raycast receiver for {}", Name());
         settings.raycastReceivers = {own};
@@ -222,7 +220,7 @@ void QVDrag::DragStartCheck() {
 void QVDrag::UpdateTargetPosition() {
     engine::Camera* camera = settings.raycastCamera.Get();
     if (!camera) {
-        engine::Log::Error("null RaycastCamera ({})", Name());
+        engine::Log::Error("null RaycastCamera");
         return;
     }
     if (_touches.empty()) return;
