@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/LineRenderer.h"
@@ -169,6 +170,22 @@ TEST_F(TrailDrawingTest, ATrailThatIsNotEmittingOrClearedLeavesNothing) {
     Runtime::Frame(0.1);
     EXPECT_EQ(OnPath(0), Black);
     EXPECT_EQ(OnPath(-4), Black);
+}
+
+TEST_F(TrailDrawingTest, ContentSetsATrailsLook) {
+    // As content would: the registered type found by name reads the fields into the component.
+    const TypeInfo* type = Registry::Find("engine::TrailRenderer");
+    ASSERT_NE(type, nullptr);
+    Json::ReadText(R"({"_time": 2.5, "_minVertexDistance": 0.5, "_startWidth": 3, "_endWidth": 0,
+                      "_endColor": "#00FF0080", "_emitting": false, "_sortingOrder": -2})",
+                   "trail", [&](Reader& reader) { type->ReadFields(reader, type->FromObject(trail)); });
+    EXPECT_EQ(trail->Time(), 2.5f);
+    EXPECT_EQ(trail->MinVertexDistance(), 0.5f);
+    EXPECT_EQ(trail->StartWidth(), 3.0f);
+    EXPECT_EQ(trail->EndWidth(), 0.0f);
+    EXPECT_EQ(Color32::From(trail->EndColor()), (Color32{0, 255, 0, 128}));
+    EXPECT_FALSE(trail->Emitting());
+    EXPECT_EQ(trail->Order(), -2);
 }
 
 TEST_F(SceneDrawingTest, ScreenAndWorldPointsRoundTrip) {
