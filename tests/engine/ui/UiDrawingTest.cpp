@@ -93,7 +93,14 @@ TEST_F(UiDrawingTest, NestedMasksIntersectAndEachEdgeKeepsItsOwnFade) {
     Entity& inner = Box(outer, {12, 0}, {40, 40});
     inner.AddComponent<RectMask>().SetSoftness({8, 8});
     Box(inner, {0, 0}, {64, 64}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    // A strip under the hard mask only, along the bottom.
+    Box(outer, {0, -28}, {64, 8}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    device->ResetStats();
     DrawUi();
+    EXPECT_EQ(device->Stats().DrawCalls, 1u) << "soft and hard clipping keep the items in one batch";
+    EXPECT_EQ(At(0, 2), Red);
+    EXPECT_EQ(At(39, 2), Red);
+    EXPECT_EQ(At(40, 2), Black);
     EXPECT_NEAR(At(16, 32).r, 4.5f / 8 * 255, 3);
     EXPECT_EQ(At(39, 32), Red) << "the hard edge does not take the inner mask's fade";
     EXPECT_EQ(At(40, 32), Black);
