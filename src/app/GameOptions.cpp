@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/Content.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/kernel/PersistentData.h"
@@ -38,6 +39,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = options.platform != "ios";
     QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
+    // An iOS device has no back key.
+    engine::Application::SetHasBackKey(options.platform != "ios");
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 

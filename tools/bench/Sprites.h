@@ -1,9 +1,11 @@
 // The sprite scene: N moving 64 px quads over a full-screen backdrop, drawn bare (one hand-made buffer, indexed
-// four corners a quad, and one GL call) and through the engine's draw list, timed alternately in the same run.
+// four corners a quad, and one GL call) and through a bare draw list, and the timing that interleaves them with the
+// scene's entities (SpriteEntities.h) in one run.
 #pragma once
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -37,7 +39,7 @@ struct SpriteScene {
                     p = {static_cast<uint8_t>(150 + x / 4), 220, static_cast<uint8_t>(200 + y / 8), 255};
                 }
             }
-        Atlas = std::make_unique<engine::Texture>(Page, Page, pixels);
+        Atlas = std::make_shared<engine::Texture>(Page, Page, pixels);
     }
 
     // Where sprite i is on frame f, in pixels from the lower left: each circles round its own home.
@@ -48,8 +50,11 @@ struct SpriteScene {
         return {homeX + 20.0f * std::cos(angle), homeY + 20.0f * std::sin(angle)};
     }
 
+    // Sprites sit at a few orders, so that drawing them takes a real sort.
+    static int Order(int i) { return i % 8; }
+
     int Count;
-    std::unique_ptr<engine::Texture> Atlas;
+    std::shared_ptr<engine::Texture> Atlas;
 };
 
 /// The reference: a prebuilt buffer of four corners a quad, refilled each frame, with fixed indices and one
@@ -84,6 +89,11 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
         glAttachShader(_program, compile(GL_VERTEX_SHADER, vertex));
         glAttachShader(_program, compile(GL_FRAGMENT_SHADER, fragment));
         glLinkProgram(_program);
+        // The quads in the order the engine sorts them to, fixed once, so that both draw the same picture.
+        for (int i = 0; i < scene.Count; ++i)
+            _drawOrder.push_back(i);
+        std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                         [](int a, int b) { return SpriteScene::Order(a) < SpriteScene::Order(b); });
         auto quads = static_cast<uint32_t>(scene.Count + 1);
         _vertices.resize(quads * 4);
         std::vector<uint32_t> indices;
@@ -112,7 +122,7 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
     void Frame(int frame) {
         Vertex* out = _vertices.data();
         Quad(out, 0, 0, SpriteScene::Width, SpriteScene::Height, SpriteScene::BackdropUv);
-        for (int i = 0; i < _scene.Count; ++i) {
+        for (int i : _drawOrder) {
             engine::Vector2 p = _scene.Place(i, frame);
             Quad(out += 4, p.x, p.y, SpriteScene::Sprite, SpriteScene::Sprite, SpriteScene::SpriteUv);
         }
@@ -150,6 +160,7 @@ private:
     }
 
     const SpriteScene& _scene;
+    std::vector<int> _drawOrder;
     std::vector<Vertex> _vertices;
     GLuint _program = 0, _vao = 0, _buffer = 0, _indices = 0;
     GLsizei _indexCount = 0;
@@ -179,7 +190,8 @@ public:
             world.m[3][0] = p.x;
             world.m[3][1] = p.y;
             _list.AddQuad(world, {0, 0, SpriteScene::Sprite, SpriteScene::Sprite}, SpriteScene::SpriteUv,
-                          engine::Color::White(), {.Texture = atlas, .Key = {engine::SortingLayer::Default, i % 8}});
+                          engine::Color::White(),
+                          {.Texture = atlas, .Key = {engine::SortingLayer::Default, SpriteScene::Order(i)}});
         }
         _device.Draw(_list, _view);
         _device.Finish();
@@ -192,41 +204,42 @@ private:
     engine::DrawList _list;
 };
 
-// Milliseconds a frame of each path, timed in alternating blocks after a warm-up so drift hits both alike.
-inline std::pair<double, double> TimeAlternately(const std::function<void(int)>& a, const std::function<void(int)>& b,
-                                                 int frames = 200, int block = 20, int warmup = 20) {
+// Milliseconds a frame of each path, one figure a round of short blocks, each path one block a round, after a
+// warm-up. Every path draws the same frames, and the paths take turns at going first, so that drift and the other
+// work on a shared machine hit all alike. Returns [path][round].
+inline std::vector<std::vector<double>> TimeInterleaved(const std::vector<std::function<void(int)>>& paths,
+                                                        int rounds = 30, int block = 10, int warmup = 20) {
     using Clock = std::chrono::steady_clock;
     int frame = 0;
-    for (int i = 0; i < warmup; ++i)
-        a(frame), b(frame++);
-    double totalA = 0.0, totalB = 0.0;
-    for (int done = 0; done < frames; done += block) {
-        auto start = Clock::now();
-        for (int i = 0; i < block; ++i)
-            a(frame + i);
-        auto middle = Clock::now();
-        for (int i = 0; i < block; ++i)
-            b(frame + i);
-        auto end = Clock::now();
+    for (int i = 0; i < warmup; ++i, ++frame)
+        for (const auto& path : paths)
+            path(frame);
+    std::vector<std::vector<double>> ms(paths.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t turn = 0; turn < paths.size(); ++turn) {
+            size_t p = (turn + round) % paths.size();
+            auto start = Clock::now();
+            for (int i = 0; i < block; ++i)
+                paths[p](frame + i);
+            ms[p].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() / block);
+        }
         frame += block;
-        totalA += std::chrono::duration<double, std::milli>(middle - start).count();
-        totalB += std::chrono::duration<double, std::milli>(end - middle).count();
     }
-    return {totalA / frames, totalB / frames};
+    return ms;
 }
 
-inline void SpritesBareAndBatch(int count) {
-    auto window = engine::Window::Headless(SpriteScene::Width, SpriteScene::Height);
-    engine::RenderDevice device;
-    SpriteScene scene(count);
-    BarePath bare(scene);
-    BatchPath batch(scene, device);
-    auto [bareMs, batchMs] = TimeAlternately([&](int f) { bare.Frame(f); }, [&](int f) { batch.Frame(f); });
-    std::string name = "sprites-" + std::to_string(count);
-    std::printf("%s-bare %.3f ms\n", name.c_str(), bareMs);
-    std::printf("%s-batch %.3f ms\n", name.c_str(), batchMs);
-    std::printf("%s-batch-ratio %.3f x\n", name.c_str(), batchMs / bareMs);
-    std::fflush(stdout);
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The median over rounds of one path's time over another's in the same round.
+inline double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return Median(ratios);
 }
 
 } // namespace bench

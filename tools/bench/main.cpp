@@ -1,16 +1,50 @@
 // gorb-bench [CASE]: prints one "name value unit" line a figure; with no case, runs them all.
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
+
+namespace {
+
+// N moving sprite entities through whole runtime frames, against the same quads in one bare call and through a bare
+// draw list, interleaved in one run. Times are medians over rounds, ratios medians of the ratios within a round.
+void Sprites(int count) {
+    std::string name = "sprites-" + std::to_string(count);
+    auto window = engine::Window::Headless(bench::SpriteScene::Width, bench::SpriteScene::Height);
+    engine::RenderDevice device;
+    bench::SpriteScene scene(count);
+    bench::BarePath bare(scene);
+    bench::BatchPath batch(scene, device);
+    bench::EntityPath entities(scene, device, *window);
+    // A figure for drawing the wrong picture would mean nothing.
+    auto picture = [&](const std::function<void(int)>& path) {
+        path(7);
+        return device.ReadPixels(nullptr, {0, 0, bench::SpriteScene::Width, bench::SpriteScene::Height});
+    };
+    auto expected = picture([&](int f) { bare.Frame(f); });
+    if (picture([&](int f) { entities.Frame(f); }) != expected || picture([&](int f) { batch.Frame(f); }) != expected)
+        throw std::runtime_error(name + ": the engine's picture differs from the bare one");
+    auto ms = bench::TimeInterleaved(
+        {[&](int f) { bare.Frame(f); }, [&](int f) { entities.Frame(f); }, [&](int f) { batch.Frame(f); }});
+    std::printf("%s %.3f ms\n", name.c_str(), bench::Median(ms[1]));
+    std::printf("%s-bare %.3f ms\n", name.c_str(), bench::Median(ms[0]));
+    std::printf("%s-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[1], ms[0]));
+    std::printf("%s-batch %.3f ms\n", name.c_str(), bench::Median(ms[2]));
+    std::printf("%s-batch-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[2], ms[0]));
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"sprites-500", [] { bench::SpritesBareAndBatch(500); }},
-        {"sprites-2000", [] { bench::SpritesBareAndBatch(2000); }},
+        {"sprites-500", [] { Sprites(500); }},
+        {"sprites-2000", [] { Sprites(2000); }},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
     if (wanted == "--help") {
@@ -22,7 +56,15 @@ int main(int argc, char** argv) {
     }
     bool ran = false;
     for (const auto& [name, run] : cases)
-        if (wanted.empty() || wanted == name) run(), ran = true;
+        if (wanted.empty() || wanted == name) {
+            try {
+                run();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "gorb-bench: %s\n", error.what());
+                return 1;
+            }
+            ran = true;
+        }
     if (!ran) {
         std::fprintf(stderr, "gorb-bench: no case named %s\n", wanted.c_str());
         return 2;

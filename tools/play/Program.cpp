@@ -49,6 +49,8 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
         }
     }
     options.DataFolder = gameOptions.dataFolder;
+    if (!options.Start)
+        options.Start = [gameOptions](const std::string& folder) { gorb::StartGame(gameOptions, folder); };
     options.Width = gameOptions.width;
     options.Height = gameOptions.height;
     if (seedOption->count() > 0) options.Seed = seed;

@@ -2,11 +2,9 @@
 
 #include <iostream>
 
-#include "app/GameOptions.h"
 #include "play/Program.h"
 
 int main(int argc, char** argv) {
-    play::DriverOptions game;
-    game.Start = [](const std::string& dataFolder) { gorb::StartGame({}, dataFolder); };
-    return play::RunProgram(argc, argv, std::move(game), std::cout, std::cerr);
+    // The game's own start comes from its options.
+    return play::RunProgram(argc, argv, {}, std::cout, std::cerr);
 }

@@ -216,7 +216,8 @@ void Discard(Entity* entity) {
 
 } // namespace
 
-Entity& Instantiate(const Template& source, Entity* parent) {
+namespace {
+Entity& Build(const Template& source, Entity* parent, std::optional<Vector3> position) {
     Scene& scene = parent ? parent->GetScene() : SceneManager::Active();
     BuildContext context{scene, {}, {}, {source.ResourcePath()}};
     FileLevel& level = NewLevel(context, false);
@@ -225,6 +226,8 @@ Entity& Instantiate(const Template& source, Entity* parent) {
         std::unique_ptr<Reader> reader = OpenFile(context, source.Document(), source.Source(), level);
         built = &BuildEntity(context, *reader, parent, level);
         Resolve(context);
+        // Placed before it is made, so that "made" sees where it stands.
+        if (position) built->GetTransform().SetPosition(*position);
     } catch (...) {
         Discard(level.root);
         throw;
@@ -232,11 +235,14 @@ Entity& Instantiate(const Template& source, Entity* parent) {
     EntityBuilder::Finish(*built);
     return *built;
 }
+} // namespace
+
+Entity& Instantiate(const Template& source, Entity* parent) {
+    return Build(source, parent, std::nullopt);
+}
 
 Entity& Instantiate(const Template& source, Entity* parent, Vector3 position) {
-    Entity& entity = Instantiate(source, parent);
-    entity.GetTransform().SetPosition(position);
-    return entity;
+    return Build(source, parent, position);
 }
 
 void BuildScene(Scene& scene) {

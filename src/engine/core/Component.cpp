@@ -7,10 +7,6 @@ namespace engine {
 
 void Component::Describe(Type<Component>&) {}
 
-Transform& Component::GetTransform() const {
-    return _entity->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return _entity->Name();
 }

@@ -21,7 +21,7 @@ public:
     static void Describe(Type<Component>& type);
 
     Entity& GetEntity() const { return *_entity; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     // The entity's name.
     const std::string& Name() const;
 
@@ -61,6 +61,8 @@ private:
     friend class Scene;
 
     Entity* _entity = nullptr;
+    // The entity's transform, which is its first component for life; kept here as nearly every component asks.
+    Transform* _transform = nullptr;
     bool _enabled = true;
     bool _made = false;
     bool _enableCalled = false;

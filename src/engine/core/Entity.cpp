@@ -228,6 +228,7 @@ Component& Entity::AddComponent(const TypeInfo& type) {
 
 Component& Entity::Attach(std::unique_ptr<Component> component) {
     component->_entity = this;
+    component->_transform = _components.empty() ? static_cast<Transform*>(component.get()) : &GetTransform();
     _components.push_back(std::move(component));
     return *_components.back();
 }

@@ -137,7 +137,11 @@ void Runtime::RunUpdates(int which) {
     RuntimeState& state = State();
     state.iterating = true;
     size_t count = state.updatables.size();
+    // Components lie scattered over the heap and many have nothing to do here: ask for the next few early, so that
+    // the walk does not wait on each in turn.
+    constexpr size_t Ahead = 8;
     for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) __builtin_prefetch(state.updatables[i + Ahead].component);
         Component* component = state.updatables[i].component;
         if (!component || !component->_started) continue;
         try {

@@ -87,10 +87,14 @@ public:
     static void SetIsEditor(bool editor) { _isEditor = editor; }
     static bool IsPlaying() { return _isPlaying; }
     static void SetIsPlaying(bool playing) { _isPlaying = playing; }
+    // Whether the device has a back key (Escape on a desktop); some devices have none.
+    static bool HasBackKey() { return _hasBackKey; }
+    static void SetHasBackKey(bool hasBackKey) { _hasBackKey = hasBackKey; }
 
 private:
     static inline bool _isEditor = false;
     static inline bool _isPlaying = true;
+    static inline bool _hasBackKey = true;
 };
 
 } // namespace engine

@@ -48,9 +48,16 @@ void Transform::SetRotation(Quaternion rotation) {
 
 const Matrix4x4& Transform::LocalToWorld() const {
     if (_worldDirty) {
-        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        if (!_localBasisBuilt || !(_localBasisRotation == _localRotation) || !(_localBasisScale == _localScale)) {
+            _local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+            _localBasisRotation = _localRotation;
+            _localBasisScale = _localScale;
+            _localBasisBuilt = true;
+        } else {
+            _local.m[3][0] = _localPosition.x, _local.m[3][1] = _localPosition.y, _local.m[3][2] = _localPosition.z;
+        }
         Transform* parent = Parent();
-        _world = parent ? parent->LocalToWorld() * local : local;
+        _world = parent ? parent->LocalToWorld() * _local : _local;
         _worldDirty = false;
     }
     return _world;

@@ -74,6 +74,12 @@ private:
     Vector3 _localScale = Vector3::One();
     mutable Matrix4x4 _world;
     mutable bool _worldDirty = true;
+    // The local matrix, kept with the rotation and scale it was built from: most moves change the position only,
+    // which then costs three stores instead of a rebuild. Compared by value, as content writes the fields directly.
+    mutable Matrix4x4 _local;
+    mutable Quaternion _localBasisRotation;
+    mutable Vector3 _localBasisScale;
+    mutable bool _localBasisBuilt = false;
     uint64_t _version = 1;
 };
 

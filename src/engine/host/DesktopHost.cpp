@@ -105,13 +105,16 @@ void DesktopHost::PumpEvents() {
         case SDL_FINGERUP: {
             // Touch screens report normalised positions; finger ids count from 0 like a device's.
             Vector2 at{event.tfinger.x * Screen::Width(), (1.0f - event.tfinger.y) * Screen::Height()};
-            int finger = static_cast<int>(event.tfinger.fingerId & 0xffff);
+            int finger = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (finger < 0) break;
             if (event.type == SDL_FINGERDOWN)
                 Input::PointerDown(finger, at);
             else if (event.type == SDL_FINGERMOTION)
                 Input::PointerMove(finger, at);
-            else
+            else {
                 Input::PointerUp(finger, at);
+                _fingers[finger] = -1;
+            }
             break;
         }
         case SDL_KEYDOWN:
@@ -154,10 +157,20 @@ int DesktopHost::Run() {
     return 0;
 }
 
-} // namespace engine
-
-namespace engine {
 void DesktopHost::ShowError(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+int DesktopHost::FingerSlot(int64_t systemId, bool down) {
+    for (size_t i = 0; i < _fingers.size(); ++i)
+        if (_fingers[i] == systemId) return static_cast<int>(i);
+    if (!down) return -1;
+    // The lowest free number, as a device reuses them.
+    for (size_t i = 0; i < _fingers.size(); ++i)
+        if (_fingers[i] < 0) {
+            _fingers[i] = systemId;
+            return static_cast<int>(i);
+        }
+    _fingers.push_back(systemId);
+    return static_cast<int>(_fingers.size() - 1);
 }
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/host/Window.h"
 
@@ -26,6 +28,9 @@ public:
 
 private:
     void PumpEvents();
+    // The small finger number of a touch-screen finger; -1 for one that is not down.
+    int FingerSlot(int64_t systemId, bool down);
+    std::vector<int64_t> _fingers;
     std::unique_ptr<Window> _window;
     bool _quit = false;
     bool _minimised = false;

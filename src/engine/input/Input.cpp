@@ -91,6 +91,8 @@ void Input::PointerUp(int fingerId, Vector2 position, bool canceled) {
 }
 void Input::KeyChanged(Key key, bool isDown) {
     if (key == Key::None) return;
+    // A device without a back key never reports one.
+    if (key == Key::Escape && !Application::HasBackKey()) return;
     State().queue.push_back({isDown ? PendingEvent::KeyDown : PendingEvent::KeyUp, 0, {}, key});
 }
 void Input::TextTyped(std::string_view text) {

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -243,6 +244,29 @@ struct Codec<std::map<std::string, T>> {
         std::string key;
         while (r.NextKey(key))
             Codec<T>::Read(r, v[key]);
+        r.EndObject();
+    }
+};
+
+// Keys in the order they were added, as an object.
+template <class T>
+struct Codec<OrderedMap<T>> {
+    static void Write(Writer& w, const OrderedMap<T>& v) {
+        w.BeginObject();
+        for (const auto& [key, item] : v) {
+            w.Key(key);
+            Codec<T>::Write(w, item);
+        }
+        w.EndObject();
+    }
+    static void Read(Reader& r, OrderedMap<T>& v) {
+        v.Clear();
+        r.BeginObject();
+        std::string key;
+        while (r.NextKey(key)) {
+            if (v.Contains(key)) r.Fail(fmt::format("\"{}\" stands twice", key));
+            Codec<T>::Read(r, v[key]);
+        }
         r.EndObject();
     }
 };

@@ -265,7 +265,25 @@ private:
 std::shared_ptr<const JsonDocument> Json::Parse(std::string_view text, std::string_view source) {
     auto document = std::make_shared<JsonDocument>();
     try {
-        document->root = json::parse(text.begin(), text.end(), nullptr, true, true);
+        // A key written twice in one object would silently lose one value: refuse it.
+        std::vector<std::vector<std::string>> keys;
+        std::string repeated;
+        auto check = [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::object_start) {
+                keys.emplace_back();
+            } else if (event == json::parse_event_t::object_end) {
+                if (!keys.empty()) keys.pop_back();
+            } else if (event == json::parse_event_t::key && !keys.empty()) {
+                std::string key = parsed.get<std::string>();
+                auto& seen = keys.back();
+                if (std::find(seen.begin(), seen.end(), key) != seen.end() && repeated.empty()) repeated = key;
+                seen.push_back(std::move(key));
+            }
+            return true;
+        };
+        document->root = json::parse(text.begin(), text.end(), check, true, true);
+        if (!repeated.empty())
+            throw ContentError(fmt::format("{}: the key \"{}\" stands twice in one object", source, repeated));
     } catch (const json::parse_error& error) {
         // The library's message carries the line and column.
         std::string message = error.what();

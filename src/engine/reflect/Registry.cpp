@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/TypeName.h"
+#include "engine/reflect/Poly.h"
 #include "engine/reflect/Type.h"
 
 namespace engine {
@@ -148,6 +149,47 @@ void TypeInfo::ReadFields(Reader& reader, void* instance) const {
     }
     reader.EndObject();
 }
+
+const TypeInfo& Record::GetRecordType() const {
+    return Registry::Of(typeid(*this));
+}
+
+namespace detail {
+void WritePoly(Writer& w, const Record& record) {
+    const TypeInfo& type = record.GetRecordType();
+    w.BeginObject();
+    w.Key("$type");
+    w.String(type.Name());
+    type.WriteFields(w, type.FromRecord(const_cast<Record*>(&record)));
+    w.EndObject();
+}
+
+std::unique_ptr<Record> ReadPoly(Reader& r, bool (*accepts)(const Record&), const char* baseName) {
+    if (r.Kind() == ArchiveKind::Null) {
+        r.ReadNull();
+        return nullptr;
+    }
+    auto tag = r.PeekMember("$type");
+    if (!tag) r.Fail("a record needs its \"$type\"");
+    const TypeInfo* type = Registry::Find(*tag);
+    if (!type || type->Kind() != TypeKind::Record) r.Fail(fmt::format("\"{}\" is no registered record type", *tag));
+    std::unique_ptr<Record> record = type->CreateRecord();
+    if (!accepts(*record)) r.Fail(fmt::format("{} is no kind of {}", type->Name(), TypeName(baseName)));
+    void* instance = type->FromRecord(record.get());
+    r.BeginObject();
+    std::string key;
+    while (r.NextKey(key)) {
+        if (key == "$type" || type->ReadField(r, key, instance)) {
+            if (key == "$type") r.Skip();
+            continue;
+        }
+        if (r.Strict()) r.Fail(fmt::format("{} has no such field", type->ShortName()));
+        r.Skip();
+    }
+    r.EndObject();
+    return record;
+}
+} // namespace detail
 
 void Writer::ObjectRef(const Object* target) {
     throw ContentError(fmt::format("This form cannot hold a reference to {}", target->DebugName()));

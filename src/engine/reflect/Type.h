@@ -21,6 +21,8 @@ class DataAsset;
 class Record {
 public:
     virtual ~Record() = default;
+    // The registered type of this record; throws when it was never registered.
+    const TypeInfo& GetRecordType() const;
 };
 
 enum class FieldFlags : unsigned {

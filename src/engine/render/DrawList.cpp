@@ -73,7 +73,12 @@ void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t first
               .Kind = ItemKind::Geometry,
               .Mask = state.Mask};
     _usesStencil |= state.Mask != MaskInteraction::None;
-    Place(item, state.Key.Group, Pack(state.Key.Layer, state.Key.Order, NextSequence()));
+    uint64_t level = Pack(state.Key.Layer, state.Key.Order, NextSequence());
+    if (state.Key.Group != 0) return Place(item, state.Key.Group, level);
+    // Outside any group, the common case, the item is its own entry.
+    _entries.push_back({level, static_cast<uint32_t>(_items.size())});
+    _items.push_back(item);
+    _indexTotal += indexCount;
 }
 
 namespace {
@@ -230,17 +235,35 @@ void DrawList::Sort() {
     for (size_t i = 1; i < count && sorted; ++i)
         sorted = _entries[i - 1].Key <= _entries[i].Key;
     if (!sorted) {
-        // Least significant byte first, each pass stable; a byte that every key shares costs no pass.
+        // Least significant byte first, each pass stable. A byte that every key shares costs neither a count nor a
+        // pass: usually only the sequence and a few order bits differ. When the entries already stand in sequence
+        // order (no sorting group took an earlier place), a stable sort on layer and order alone gives the same
+        // result, and the sequence bytes need no pass either.
+        constexpr uint64_t SequenceMask = (uint64_t{1} << SequenceBits) - 1;
+        uint64_t common = ~uint64_t{0}, seen = 0, previous = 0;
+        bool inSequence = true;
+        for (const Entry& e : _entries) {
+            common &= e.Key, seen |= e.Key;
+            uint64_t sequence = e.Key & SequenceMask;
+            inSequence &= &e == _entries.data() || sequence > previous;
+            previous = sequence;
+        }
+        uint64_t varying = common ^ seen;
+        if (inSequence) varying &= ~SequenceMask;
+        int bytes[8];
+        int byteCount = 0;
+        for (int b = 0; b < 8; ++b)
+            if ((varying >> (b * 8)) & 0xFF) bytes[byteCount++] = b;
         uint32_t histogram[8][256] = {};
         for (const Entry& e : _entries)
-            for (int b = 0; b < 8; ++b)
-                ++histogram[b][(e.Key >> (b * 8)) & 0xFF];
+            for (int i = 0; i < byteCount; ++i)
+                ++histogram[i][(e.Key >> (bytes[i] * 8)) & 0xFF];
         _sortScratch.resize(count);
         Entry* from = _entries.data();
         Entry* to = _sortScratch.data();
-        for (int b = 0; b < 8; ++b) {
-            uint32_t* bucket = histogram[b];
-            if (bucket[(from[0].Key >> (b * 8)) & 0xFF] == count) continue;
+        for (int pass = 0; pass < byteCount; ++pass) {
+            int b = bytes[pass];
+            uint32_t* bucket = histogram[pass];
             uint32_t offset = 0;
             for (int i = 0; i < 256; ++i) {
                 uint32_t n = bucket[i];

@@ -21,7 +21,7 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
 }
 
 void TrailRenderer::OnLateUpdate() {
-    double now = engine::Time::GameTime();
+    double now = Time::GameTime();
     // Points are born in order, so the expired ones are a run at the front.
     auto alive = std::find_if(_points.begin(), _points.end(),
                               [&](const Point& p) { return now - p.born < static_cast<double>(_time); });
@@ -34,7 +34,7 @@ void TrailRenderer::OnLateUpdate() {
 
 void TrailRenderer::Collect(DrawList& list, uint32_t group) const {
     if (_time <= 0.0f) return;
-    double now = engine::Time::GameTime();
+    double now = Time::GameTime();
     // Head first: the entity itself while emitting, then the points from the newest back, without repeats.
     _ribbon.clear();
     if (_emitting) _ribbon.push_back({GetTransform().Position(), now});

@@ -113,12 +113,10 @@ protected:
         mover->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
         MoveTo(-24);
         trail = &mover->AddComponent<TrailRenderer>();
-        trail->SetTime(1);
+        trail->SetTrailTime(1);
         trail->SetMinVertexDistance(1);
-        trail->SetStartWidth(4);
-        trail->SetEndWidth(4);
-        trail->SetStartColor({1, 0, 0, 1});
-        trail->SetEndColor({0, 0, 1, 0});
+        trail->SetWidths(4, 4);
+        trail->SetColors({1, 0, 0, 1}, {0, 0, 1, 0});
     }
     void MoveTo(float x) { mover->GetTransform().SetPosition({x, 0, 0}); }
     // Moves right by `step` each frame.
@@ -179,7 +177,7 @@ TEST_F(TrailDrawingTest, ContentSetsATrailsLook) {
     Json::ReadText(R"({"_time": 2.5, "_minVertexDistance": 0.5, "_startWidth": 3, "_endWidth": 0,
                       "_endColor": "#00FF0080", "_emitting": false, "_sortingOrder": -2})",
                    "trail", [&](Reader& reader) { type->ReadFields(reader, type->FromObject(trail)); });
-    EXPECT_EQ(trail->Time(), 2.5f);
+    EXPECT_EQ(trail->TrailTime(), 2.5f);
     EXPECT_EQ(trail->MinVertexDistance(), 0.5f);
     EXPECT_EQ(trail->StartWidth(), 3.0f);
     EXPECT_EQ(trail->EndWidth(), 0.0f);

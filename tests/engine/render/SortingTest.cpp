@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Render, SortingGroupTest,
                          ::testing::Values(GroupCase{"group behind the loose draw", 5, Red},
                                            GroupCase{"group in front: its highest member shows", 20, Green}));
 
+TEST_F(RenderFixture, AGroupTiesAtItsOwnPlaceInSubmission) {
+    // The group was made before the loose draw at its order, so it stays behind that draw though its member came
+    // later; the last draw, at a lower order, makes the list unsorted.
+    uint32_t group = list.AddGroup(SortingLayer::Default, 10);
+    Fill(R, {.Key = {SortingLayer::Default, 10}});
+    Fill(G, {.Key = {SortingLayer::Default, 0, group}});
+    Fill(B, {.Key = {SortingLayer::Default, 5}});
+    RenderFixture::Draw();
+    EXPECT_EQ(At(32, 32), Red);
+}
+
 TEST_F(RenderFixture, NestedGroupsSortInsideTheirParent) {
     uint32_t outer = list.AddGroup(SortingLayer::Default, 0);
     uint32_t inner = list.AddGroup(SortingLayer::Default, 1, outer);
