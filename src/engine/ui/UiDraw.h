@@ -22,10 +22,14 @@ struct UiVertex {
     Vector2 uv;
 };
 
-/// A clipping rectangle in the canvas's world plane; pixels within `softness` of an edge fade out.
+/// A clipping rectangle in the canvas's world plane. Each edge has its own fade width in world units (the mask that
+/// set that edge decides it, so nested masks keep theirs); 0 clips hard. The fade is linear from the edge inwards.
 struct UiClip {
     Rect rect;
-    Vector2 softness;
+    // Fade widths at the left and bottom edges.
+    Vector2 softMin;
+    // Fade widths at the right and top edges.
+    Vector2 softMax;
 };
 
 /// What a UI element asks to be drawn: a four-cornered piece of a picture (a triangle repeats a corner), or a text

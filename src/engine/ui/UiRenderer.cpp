@@ -1,5 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Runtime.h"
@@ -48,6 +50,89 @@ std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, int axis, fl
     return out;
 }
 
+// A function that is linear across the plane: a.x * x + a.y * y + c.
+struct Linear {
+    Vector2 a;
+    float c = 0.0f;
+    float At(Vector3 p) const { return a.x * p.x + a.y * p.y + c; }
+};
+
+// Cuts a convex polygon along the line where `f` is 0 into the parts where it is at least and at most 0.
+void Split(const std::vector<ClipVertex>& in, const Linear& f, std::vector<ClipVertex>& above,
+           std::vector<ClipVertex>& below) {
+    above.clear();
+    below.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % in.size()];
+        float fa = f.At(a.position), fb = f.At(b.position);
+        (fa >= 0.0f ? above : below).push_back(a);
+        if ((fa >= 0.0f) != (fb >= 0.0f)) {
+            float t = fa / (fa - fb);
+            ClipVertex cut{Vector3::LerpUnclamped(a.position, b.position, t), Vector2::LerpUnclamped(a.uv, b.uv, t)};
+            above.push_back(cut);
+            below.push_back(cut);
+        }
+    }
+}
+
+// Splits every piece along the line where `f` is 0, dropping what has no area left.
+void SplitAll(std::vector<std::vector<ClipVertex>>& pieces, const Linear& f) {
+    std::vector<std::vector<ClipVertex>> out;
+    out.reserve(pieces.size() * 2);
+    std::vector<ClipVertex> above, below;
+    for (const auto& piece : pieces) {
+        Split(piece, f, above, below);
+        if (above.size() >= 3) out.push_back(above);
+        if (below.size() >= 3) out.push_back(below);
+    }
+    pieces = std::move(out);
+}
+
+// The fade of a soft clip is the least of one ramp per soft edge (0 at the edge, 1 at its width inside), capped at 1.
+// Cut along every line where a ramp reaches 1 or two ramps cross, that least is linear on each piece, so corner
+// alphas interpolated across the triangles give the exact fade at every pixel.
+void AddFaded(std::vector<ClipVertex>& polygon, const UiClip& clip, std::vector<MeshVertex>& vertices,
+              std::vector<uint32_t>& indices) {
+    const Rect& r = clip.rect;
+    std::vector<Linear> ramps;
+    if (clip.softMin.x > 0) ramps.push_back({{1 / clip.softMin.x, 0}, -r.x / clip.softMin.x});
+    if (clip.softMax.x > 0) ramps.push_back({{-1 / clip.softMax.x, 0}, (r.x + r.width) / clip.softMax.x});
+    if (clip.softMin.y > 0) ramps.push_back({{0, 1 / clip.softMin.y}, -r.y / clip.softMin.y});
+    if (clip.softMax.y > 0) ramps.push_back({{0, -1 / clip.softMax.y}, (r.y + r.height) / clip.softMax.y});
+
+    std::vector<std::vector<ClipVertex>> bands{std::move(polygon)};
+    for (const Linear& ramp : ramps)
+        SplitAll(bands, {ramp.a, ramp.c - 1.0f});
+    std::vector<Linear> active;
+    for (auto& band : bands) {
+        // A band lies wholly on one side of every ramp's full line: the ramps below 1 at its centre are the live ones.
+        Vector3 centre;
+        for (const ClipVertex& v : band)
+            centre = centre + v.position;
+        centre = centre / static_cast<float>(band.size());
+        active.clear();
+        for (const Linear& ramp : ramps)
+            if (ramp.At(centre) < 1.0f) active.push_back(ramp);
+        std::vector<std::vector<ClipVertex>> pieces{std::move(band)};
+        for (size_t i = 0; i < active.size(); ++i)
+            for (size_t j = i + 1; j < active.size(); ++j)
+                SplitAll(pieces, {active[i].a - active[j].a, active[i].c - active[j].c});
+        for (const auto& piece : pieces) {
+            auto first = static_cast<uint32_t>(vertices.size());
+            for (const ClipVertex& v : piece) {
+                float fade = 1.0f;
+                for (const Linear& ramp : active)
+                    fade = std::min(fade, ramp.At(v.position));
+                auto alpha = static_cast<uint8_t>(std::lrint(std::clamp(fade, 0.0f, 1.0f) * 255.0f));
+                vertices.push_back({v.position, {255, 255, 255, alpha}, v.uv});
+            }
+            for (uint32_t i = 1; i + 1 < piece.size(); ++i)
+                indices.insert(indices.end(), {first, first + i, first + i + 1});
+        }
+    }
+}
+
 void AddPolygon(DrawList& list, std::vector<ClipVertex> polygon, const std::optional<UiClip>& clip, Color tint,
                 const DrawState& state) {
     if (clip) {
@@ -59,12 +144,16 @@ void AddPolygon(DrawList& list, std::vector<ClipVertex> polygon, const std::opti
     }
     if (polygon.size() < 3) return;
     std::vector<MeshVertex> vertices;
-    vertices.reserve(polygon.size());
-    for (const ClipVertex& v : polygon)
-        vertices.push_back({v.position, {255, 255, 255, 255}, v.uv});
     std::vector<uint32_t> indices;
-    for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
-        indices.insert(indices.end(), {0u, i, i + 1});
+    if (clip && (clip->softMin != Vector2::Zero() || clip->softMax != Vector2::Zero())) {
+        AddFaded(polygon, *clip, vertices, indices);
+    } else {
+        vertices.reserve(polygon.size());
+        for (const ClipVertex& v : polygon)
+            vertices.push_back({v.position, {255, 255, 255, 255}, v.uv});
+        for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
+            indices.insert(indices.end(), {0u, i, i + 1});
+    }
     list.AddMesh(Matrix4x4::Identity(), vertices, indices, tint, state);
 }
 } // namespace

@@ -16,8 +16,8 @@ class RenderDevice;
 class Text;
 
 /// Draws the canvases after the cameras: camera-space ones through their camera, overlay ones over the whole window
-/// in pixels, each by ascending sort order. Clipping by rectangle masks is done on the geometry; texts are rasterised
-/// at the canvas's pixel density and kept until they change.
+/// in pixels, each by ascending sort order. Rectangle masks clip and fade on the geometry (vertex alpha), so masked
+/// items batch like any other; texts are rasterised at the canvas's pixel density and kept until they change.
 class UiRenderer {
 public:
     UiRenderer(RenderDevice& device, std::function<std::pair<int, int>()> windowSize);

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,13 +23,30 @@ void Walk(const Entity& entity, UiNodeState state,
     std::optional<UiClip> childClip = state.draw.clip;
     std::vector<const RectTransform*> childMasks = state.masks;
     if (auto mask = entity.GetComponent<RectMask>(); mask && mask->Enabled() && rect) {
-        Rect own = rect->WorldRect();
+        // Softness is given in canvas units; the clip works in the world plane.
+        Vector3 scale = rect->LossyScale();
+        Vector2 soft = Vector2::Max(mask->Softness(), Vector2::Zero());
+        soft = {soft.x * std::fabs(scale.x), soft.y * std::fabs(scale.y)};
+        UiClip own{rect->WorldRect(), soft, soft};
         if (childClip) {
-            Vector2 min = Vector2::Max(own.Min(), childClip->rect.Min());
-            Vector2 max = Vector2::Max(min, Vector2::Min(own.Max(), childClip->rect.Max()));
-            childClip = UiClip{Rect::MinMax(min, max), Vector2::Max(mask->Softness(), childClip->softness)};
+            // Each edge of the intersection keeps the fade of the mask it comes from.
+            const UiClip& outer = *childClip;
+            Vector2 ownMin = own.rect.Min(), ownMax = own.rect.Max();
+            Vector2 outerMin = outer.rect.Min(), outerMax = outer.rect.Max();
+            UiClip merged;
+            Vector2 min, max;
+            for (int axis = 0; axis < 2; ++axis) {
+                bool ownLow = ownMin[axis] >= outerMin[axis];
+                min[axis] = ownLow ? ownMin[axis] : outerMin[axis];
+                merged.softMin[axis] = ownLow ? own.softMin[axis] : outer.softMin[axis];
+                bool ownHigh = ownMax[axis] <= outerMax[axis];
+                max[axis] = ownHigh ? ownMax[axis] : outerMax[axis];
+                merged.softMax[axis] = ownHigh ? own.softMax[axis] : outer.softMax[axis];
+            }
+            merged.rect = Rect::MinMax(min, Vector2::Max(min, max));
+            childClip = merged;
         } else {
-            childClip = UiClip{own, mask->Softness()};
+            childClip = own;
         }
         childMasks.push_back(rect);
     }

@@ -3,11 +3,13 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace test {
 namespace {
@@ -99,6 +101,89 @@ TEST_F(SceneDrawingTest, MasksLinesAndDisabledRenderers) {
     inside.SetEnabled(false);
     Runtime::Frame(1.0 / 60);
     EXPECT_EQ(At(10, 32), Black);
+}
+
+/// A green square that drags a red trail fading to clear blue over one second; frames are a tenth of a second.
+class TrailDrawingTest : public SceneDrawingTest {
+protected:
+    void SetUp() override {
+        SceneDrawingTest::SetUp();
+        SpriteRenderer& body = Square("mover", {0, 1, 0}, SortingLayer::Default, 1);
+        mover = &body.GetEntity();
+        mover->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+        MoveTo(-24);
+        trail = &mover->AddComponent<TrailRenderer>();
+        trail->SetTrailTime(1);
+        trail->SetMinVertexDistance(1);
+        trail->SetWidths(4, 4);
+        trail->SetColors({1, 0, 0, 1}, {0, 0, 1, 0});
+    }
+    void MoveTo(float x) { mover->GetTransform().SetPosition({x, 0, 0}); }
+    // Moves right by `step` each frame.
+    void Run(int frames, float step) {
+        for (int i = 0; i < frames; ++i) {
+            MoveTo(mover->GetTransform().Position().x + step);
+            Runtime::Frame(0.1);
+        }
+    }
+    // The pixel on the path at world x.
+    Color32 OnPath(int x) { return At(x + 32, 32); }
+
+    Entity* mover = nullptr;
+    TrailRenderer* trail = nullptr;
+};
+
+TEST_F(TrailDrawingTest, AMovingTrailDrawsBehindItsEntityFadesAndGoesWhenItStops) {
+    Runtime::Frame(0.1);
+    Run(5, 8); // points at -24 (half a second old) to 8, the entity at 16
+    EXPECT_EQ(OnPath(16), Green) << "the entity draws over its trail";
+    Color32 young = OnPath(4), old = OnPath(-20);
+    EXPECT_GT(young.r, 150);
+    EXPECT_LT(young.b, 60);
+    EXPECT_LT(old.r, young.r) << "older parts fade";
+    EXPECT_GT(old.b, young.b) << "and turn towards the end colour";
+    EXPECT_EQ(OnPath(-30), Black) << "nothing before the first point";
+    EXPECT_EQ(At(32, 40), Black) << "the ribbon is four units wide";
+
+    Run(6, 0); // the entity stops; after 0.6 s more the oldest half second of points is gone
+    EXPECT_EQ(OnPath(-20), Black);
+    EXPECT_GT(OnPath(10).r, 0) << "the newest part is still there";
+    Run(5, 0);
+    for (int x : {-20, -8, 4, 10})
+        EXPECT_EQ(OnPath(x), Black) << "at " << x << ", after the trail's time";
+    EXPECT_EQ(OnPath(16), Green);
+}
+
+TEST_F(TrailDrawingTest, ATrailThatIsNotEmittingOrClearedLeavesNothing) {
+    trail->SetEmitting(false);
+    Runtime::Frame(0.1);
+    Run(5, 8);
+    EXPECT_EQ(OnPath(0), Black);
+    EXPECT_EQ(trail->PositionCount(), 0);
+
+    trail->SetEmitting(true);
+    Run(4, -8);
+    EXPECT_NE(OnPath(0), Black);
+    trail->Clear();
+    Runtime::Frame(0.1);
+    EXPECT_EQ(OnPath(0), Black);
+    EXPECT_EQ(OnPath(-4), Black);
+}
+
+TEST_F(TrailDrawingTest, ContentSetsATrailsLook) {
+    // As content would: the registered type found by name reads the fields into the component.
+    const TypeInfo* type = Registry::Find("engine::TrailRenderer");
+    ASSERT_NE(type, nullptr);
+    Json::ReadText(R"({"_time": 2.5, "_minVertexDistance": 0.5, "_startWidth": 3, "_endWidth": 0,
+                      "_endColor": "#00FF0080", "_emitting": false, "_sortingOrder": -2})",
+                   "trail", [&](Reader& reader) { type->ReadFields(reader, type->FromObject(trail)); });
+    EXPECT_EQ(trail->TrailTime(), 2.5f);
+    EXPECT_EQ(trail->MinVertexDistance(), 0.5f);
+    EXPECT_EQ(trail->StartWidth(), 3.0f);
+    EXPECT_EQ(trail->EndWidth(), 0.0f);
+    EXPECT_EQ(Color32::From(trail->EndColor()), (Color32{0, 255, 0, 128}));
+    EXPECT_FALSE(trail->Emitting());
+    EXPECT_EQ(trail->Order(), -2);
 }
 
 TEST_F(SceneDrawingTest, ScreenAndWorldPointsRoundTrip) {

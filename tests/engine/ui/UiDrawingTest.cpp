@@ -63,6 +63,50 @@ TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
     EXPECT_EQ(At(32, 10), Black) << "outside the image";
 }
 
+TEST_F(UiDrawingTest, ASoftMaskFadesItsChildrenAcrossTheBorderBand) {
+    // The mask covers 12 to 52 on both axes and fades over 8 pixels; a red image covers the whole screen.
+    Entity& mask = Box(*root, {0, 0}, {40, 40});
+    mask.AddComponent<RectMask>().SetSoftness({8, 8});
+    Box(mask, {0, 0}, {64, 64}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    DrawUi();
+    // Pixel centres sit half a pixel in; the fade is the distance to the nearest edge over the softness.
+    struct Case {
+        int x, y;
+        float fade;
+    } cases[] = {{32, 32, 1},        {21, 32, 1},        {16, 32, 4.5f / 8}, {12, 32, 0.5f / 8}, {47, 32, 4.5f / 8},
+                 {32, 50, 1.5f / 8}, {14, 14, 2.5f / 8}, {14, 18, 2.5f / 8}, {18, 14, 2.5f / 8}, {17, 15, 3.5f / 8},
+                 {11, 32, 0},        {52, 32, 0},        {32, 5, 0}};
+    for (const Case& c : cases) {
+        Color32 pixel = At(c.x, c.y);
+        EXPECT_NEAR(pixel.r, c.fade * 255, 3) << "at " << c.x << "," << c.y;
+        EXPECT_EQ(pixel.g, 0);
+    }
+    // Across the left band the image brightens steadily.
+    for (int x = 12; x < 20; ++x)
+        EXPECT_LT(At(x, 32).r, At(x + 1, 32).r) << "at " << x;
+}
+
+TEST_F(UiDrawingTest, NestedMasksIntersectAndEachEdgeKeepsItsOwnFade) {
+    // A hard mask over 0 to 40 holds a soft one over 12 to 52: the left edge fades, the right one cuts at 40.
+    Entity& outer = Box(*root, {-12, 0}, {40, 64});
+    outer.AddComponent<RectMask>();
+    Entity& inner = Box(outer, {12, 0}, {40, 40});
+    inner.AddComponent<RectMask>().SetSoftness({8, 8});
+    Box(inner, {0, 0}, {64, 64}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    // A strip under the hard mask only, along the bottom.
+    Box(outer, {0, -28}, {64, 8}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    device->ResetStats();
+    DrawUi();
+    EXPECT_EQ(device->Stats().DrawCalls, 1u) << "soft and hard clipping keep the items in one batch";
+    EXPECT_EQ(At(0, 2), Red);
+    EXPECT_EQ(At(39, 2), Red);
+    EXPECT_EQ(At(40, 2), Black);
+    EXPECT_NEAR(At(16, 32).r, 4.5f / 8 * 255, 3);
+    EXPECT_EQ(At(39, 32), Red) << "the hard edge does not take the inner mask's fade";
+    EXPECT_EQ(At(40, 32), Black);
+    EXPECT_NEAR(At(32, 50).r, 1.5f / 8 * 255, 3) << "top edge from the inner mask";
+}
+
 TEST_F(UiDrawingTest, ASlicedImageKeepsItsCornersAtTheirSize) {
     auto page = std::make_shared<Texture>(32, 32);
     UiSprites::SetSource([page](const std::string& path, float) -> std::optional<Sprite> {
