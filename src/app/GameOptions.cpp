@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
+#include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
 
 namespace gorb {
@@ -41,6 +42,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(options.platform != "ios");
+    JX::UITools::UISafeAreaScaler::IsAndroidPlatform = options.platform != "ios";
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 

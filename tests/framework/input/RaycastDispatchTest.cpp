@@ -222,7 +222,7 @@ TEST_F(RaycastDispatch, AReceiverWithoutAColliderSaysSoWhenItIsMade) {
     EXPECT_EQ(errors, (Strings{"Raycast receiver: Sign needs a collider"}));
 }
 
-TEST_F(RaycastDispatch, ATouchEndedWhileItStillBeganIsNotTakenOnAgain) {
+TEST_F(RaycastDispatch, ATouchEndedWhileItStillBeganReachesItsReceiverAsATouch) {
     MakeCamera("Camera", 0, QVRaycastMode::Raycast2D);
     QVRaycastReceiver& target = MakeTarget("A", {0, 0}, {2, 2});
     int endingTouches = 0;
@@ -232,6 +232,7 @@ TEST_F(RaycastDispatch, ATouchEndedWhileItStillBeganIsNotTakenOnAgain) {
     Frame();
     for (bool pause : {true, false}) {
         log.clear();
+        endingTouches = 0;
         Down(0, Pixel(0, 0));
         if (pause) {
             engine::Runtime::SetPaused(true);
@@ -240,8 +241,9 @@ TEST_F(RaycastDispatch, ATouchEndedWhileItStillBeganIsNotTakenOnAgain) {
             Input().DisableInput();
             Input().EnableInput();
         }
-        EXPECT_EQ(log, (Strings{"A.touch", "A.touching"})) << (pause ? "paused" : "input turned off");
-        EXPECT_EQ(endingTouches, 0);
+        // The touch-up of a record still in Began is dispatched as a touch; the drag is the one that refuses it.
+        EXPECT_EQ(log, (Strings{"A.touch", "A.touch"})) << (pause ? "paused" : "input turned off");
+        EXPECT_EQ(endingTouches, 1);
         EXPECT_EQ(QVCommon::QVInput::TouchCount(), 0);
         Up(0, Pixel(0, 0));
     }

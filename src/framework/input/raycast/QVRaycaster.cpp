@@ -271,12 +271,8 @@ void QVRaycaster::HandleRaycastHit(const QVRaycastHit& hit) {
     QVTouch& touch = *hit.touch;
     switch (touch.touchPhase) {
     case engine::TouchPhase::Began:
-        // A touch that is being ended (by a pause or by turning input off) begins nothing: whoever took it on would
-        // hold a record that is reset as soon as the touch-up returns.
-        if (QVInput::IsEnding(touch)) {
-            receiver.OnReceiverTouching(hit);
-            break;
-        }
+        // A touch ended by a pause or by turning input off while still Began arrives here too; the drag refuses such
+        // a record itself (QVInput::IsEnding), as other receivers may rely on hearing it.
         receiver.OnReceiverTouch(hit);
         touch.raycastReceiver = hit.raycastReceiver;
         break;
