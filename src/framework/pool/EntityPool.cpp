@@ -64,6 +64,8 @@ EntityPool::PoolReference& EntityPool::PoolOf(engine::ObjectId source, const Mak
     };
     // The callbacks find their pool by the template's id: the pool is made after them.
     auto onGet = [this, source](Ref<Entity>& instance) {
+        // A parked instance destroyed meanwhile is left for Alloc to forget.
+        if (!instance) return;
         _instancePoolLookup[instance.Id()] = _objectPool.at(source).get();
         instance->SetParent(nullptr, false);
     };

@@ -115,6 +115,16 @@ TEST_F(Pools, ASecondReleaseOfAnInstanceDoesNothing) {
     EXPECT_TRUE(a.ActiveSelf() && b.ActiveSelf());
 }
 
+TEST_F(Pools, AParkedInstanceDestroyedByHandIsForgotten) {
+    engine::Ref<Entity> first(EntityPool::Alloc(*spark, nullptr));
+    EntityPool::Release(first.Get());
+    engine::Runtime::Destroy(*first);
+    Frame();
+    ASSERT_FALSE(first);
+    Entity& fresh = EntityPool::Alloc(*spark, nullptr);
+    EXPECT_TRUE(fresh.ActiveSelf());
+}
+
 TEST_F(Pools, TheFirstAllocFixesTheSizeAndOverflowStaysParked) {
     engine::Ref<Entity> a(EntityPool::Alloc(*spark, nullptr, 1));
     engine::Ref<Entity> b(EntityPool::Alloc(*spark, nullptr, 10000));

@@ -12,9 +12,9 @@ QVDragModeRotatePhysics::QVDragModeRotatePhysics(QVDrag& drag)
 
 void QVDragModeRotatePhysics::QVFixedUpdate(std::optional<engine::Vector3> targetPosition,
                                             std::optional<engine::Vector3> targetNormal) {
-    detail::AccumulateTurn(drag, lastTargetPosition, targetPosition, targetNormal, targetRotation);
-    // Before the first sweep there is no rotation to reach, and the body keeps what it has.
-    if (targetRotation) SetAngularVelocity(GetTargetAngularVelocity(*targetRotation, engine::Time::FixedDeltaTime()));
+    // Only a step that swept the finger's point steers the body; others leave it alone.
+    if (detail::AccumulateTurn(drag, lastTargetPosition, targetPosition, targetNormal, targetRotation))
+        SetAngularVelocity(GetTargetAngularVelocity(*targetRotation, engine::Time::FixedDeltaTime()));
     lastTargetPosition = targetPosition;
 }
 
