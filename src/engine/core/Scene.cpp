@@ -18,6 +18,7 @@ struct SceneState {
     std::vector<PendingLoad> loads;
     std::vector<Scene*> unloads;
     std::function<void(Scene&)> builder;
+    std::vector<std::string> buildOrder;
     Event<Scene&> loaded;
     Event<Scene&> unloaded;
 };
@@ -188,6 +189,22 @@ void SceneManager::EndAll() {
         End(*state.scenes.back());
     state.active = nullptr;
     state.persistent = nullptr;
+}
+
+void SceneManager::SetBuildOrder(std::vector<std::string> paths) {
+    State().buildOrder = std::move(paths);
+}
+
+int SceneManager::BuildIndex(const Scene& scene) {
+    const auto& order = State().buildOrder;
+    auto found = std::find(order.begin(), order.end(), scene.Path());
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+std::optional<std::string> SceneManager::BuildPath(int index) {
+    const auto& order = State().buildOrder;
+    if (index < 0 || index >= static_cast<int>(order.size())) return std::nullopt;
+    return order[index];
 }
 
 Event<Scene&>& SceneManager::SceneLoaded() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
     static void ProcessPending();
     // Ends every scene, survivors too (at quit, and between tests).
     static void EndAll();
+
+    // The game's scenes in order, for "the next scene"; a scene's build index is its place in it, or -1.
+    static void SetBuildOrder(std::vector<std::string> paths);
+    static int BuildIndex(const Scene& scene);
+    static std::optional<std::string> BuildPath(int index);
 
     static Event<Scene&>& SceneLoaded();
     static Event<Scene&>& SceneUnloaded();

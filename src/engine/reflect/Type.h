@@ -29,6 +29,8 @@ enum class FieldFlags : unsigned {
     None = 0,
     // Kept in the binary form and deep copies, left out of the JSON form.
     NotInJson = 1,
+    // A whole number of 100 ns ticks that an inspector shows and edits as a duration.
+    Duration = 2,
 };
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
     return FieldFlags(unsigned(a) | unsigned(b));

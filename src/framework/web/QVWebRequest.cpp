@@ -1,5 +1,7 @@
 #include "framework/web/QVWebRequest.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/async/Waits.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
@@ -238,7 +240,12 @@ void QVWebRequestInternal::HandleTimeout() {
         QVWebRequestLogger::Log(Tag, fmt::format("Request timed out and will restart. Restart count: {}. Url: {}",
                                                  _attempts, _configuredUrl));
         const std::shared_ptr<QVWebRequestInternal> keep = shared_from_this();
-        OnRequestWillRestart.Raise(_attempts);
+        // A listener that fails must not keep the request from restarting and holding its slot for ever.
+        try {
+            OnRequestWillRestart.Raise(_attempts);
+        } catch (const std::exception& error) {
+            engine::Log::Exception(error, "a restart listener of a web request");
+        }
         if (_state != QVWebRequestState::Pending) return;
         if (!SetUpRequestConfiguration()) {
             _usable = false;

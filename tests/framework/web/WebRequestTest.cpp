@@ -158,12 +158,13 @@ TEST_F(WebRequestTest, EightRequestsRunSixAtATimeAndAllComplete) {
     EXPECT_EQ(manager.RunningCount(), 0);
 }
 
-TEST_F(WebRequestTest, AStalledRequestRetriesTwiceThenFailsOnce) {
+TEST_F(WebRequestTest, AStalledRequestRetriesTwiceThenFailsOnceEvenWithAFailingListener) {
     LoopbackServer server;
     std::vector<QVWebRequestResponseData> responses;
     std::vector<int> restarts;
     auto request = Get(server.Url("/stall"), responses);
     request->OnRequestWillRestart.Add(nullptr, [&restarts](int attempts) { restarts.push_back(attempts); });
+    request->OnRequestWillRestart.Add(nullptr, [](int) { throw std::runtime_error("a careless restart handler"); });
     request->StartRequest();
     // Short frames until the server holds the request, so that the stall below is one of a live connection.
     ASSERT_TRUE(RunUntil([&] { return server.Stalls() >= 1; }, 0.001, 2000));
@@ -181,6 +182,7 @@ TEST_F(WebRequestTest, AStalledRequestRetriesTwiceThenFailsOnce) {
     for (int i = 0; i < 60; ++i)
         engine::Runtime::Frame(1.0 / 3.0);
     EXPECT_EQ(responses.size(), 1u) << "completion is reported once";
+    EXPECT_EQ(QVWebRequestManager::Instance().RunningCount(), 0) << "the slot is free";
 }
 
 TEST_F(WebRequestTest, AThrowingSubscriberStillFreesItsSlot) {
