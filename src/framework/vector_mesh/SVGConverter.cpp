@@ -28,12 +28,17 @@ std::optional<SVGImage> SVGConverter::LoadSVGImage(std::span<const std::byte> ra
 
     const std::size_t n = svg.Vertices.size();
     std::vector<std::uint32_t> indices;
-    for (const std::vector<int>& subMesh : svg.Triangles)
+    for (const std::vector<int>& subMesh : svg.Triangles) {
+        // A list that ends inside a triangle would hand the drawing a partial one.
+        if (subMesh.size() % 3 != 0)
+            return Refuse(
+                fmt::format("a sub-mesh has {} indices, which is no whole number of triangles", subMesh.size()));
         for (const int index : subMesh) {
             if (index < 0 || static_cast<std::size_t>(index) >= n)
                 return Refuse(fmt::format("the index {} is outside its {} vertices", index, n));
             indices.push_back(static_cast<std::uint32_t>(index));
         }
+    }
 
     std::vector<engine::Vector2> positions;
     positions.reserve(n);

@@ -145,7 +145,9 @@ TEST_F(MeshFormatTest, TheConverterRefusesMeshesItCannotDraw) {
     noTriangles.Triangles.clear();
     SVGData noVertices;
     noVertices.Triangles = {{0, 1, 2}};
-    for (const SVGData& svg : {outside, negative, noTriangles, noVertices}) {
+    SVGData partial = Square();
+    partial.Triangles = {{0, 1, 2, 0}};
+    for (const SVGData& svg : {outside, negative, noTriangles, noVertices, partial}) {
         errors.clear();
         EXPECT_FALSE(SVGConverter::LoadSVGImage(SVGSerializer::SerializeMesh(svg)));
         EXPECT_EQ(errors.size(), 1u);
