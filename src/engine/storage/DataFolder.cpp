@@ -14,7 +14,7 @@
 namespace engine {
 
 std::string DataFolder::Default() {
-    // The base directory specification ignores relative values.
+    // The XDG base directory rules ignore relative values.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
         return (std::filesystem::path(dataHome) / "gorb").string();
     const char* home = std::getenv("HOME");
