@@ -57,27 +57,6 @@ public:
     void DeleteObjectSaveData(std::span<const ObjectSaveData> rows);
     void DeleteObjectSaveData(std::span<const ObjectIDSaveData> rows);
 
-    /// Rows added; a numbered key is left to the database and written back into `row`.
-    template <class T>
-    int Insert(T& row);
-    template <class T>
-    int Insert(const T& row) {
-        T copy = row;
-        return Insert(copy);
-    }
-    /// Rows written; a row with the same key is replaced.
-    template <class T>
-    int InsertOrReplace(const T& row);
-    /// Rows changed: every other column of the row with the same key.
-    template <class T>
-    int Update(const T& row);
-    template <class T>
-    std::optional<T> Find(const engine::DbValue& key);
-    template <class T>
-    int Delete(const engine::DbValue& key);
-    template <class T>
-    void DeleteAll();
-
     /// Every object below the root, level after level; the flag is accepted and has no effect.
     template <class T, class Collection>
     void SubObjectIDsOf(const Guid& rootObjectID, Collection& collection, bool traverseToChildren);
@@ -88,8 +67,6 @@ public:
 private:
     template <class T>
     static std::string WithTable(std::string_view sql);
-    template <class T>
-    static const Column<T>& KeyColumn();
     void DeleteObjectSaveData(const Guid& objectID);
 };
 
@@ -97,87 +74,6 @@ template <class T>
 std::vector<T> BrelDB::AllCharacters() {
     engine::Statement statement = Conn->Query(CharacterSaveDataSelectSqlString);
     return ReadRows<T>(statement);
-}
-
-template <class T>
-const Column<T>& BrelDB::KeyColumn() {
-    for (const Column<T>& column : Table<T>::Columns())
-        if (column.Flags.PrimaryKey) return column;
-    throw std::logic_error(std::string(Table<T>::Name) + " has no primary key");
-}
-
-template <class T>
-int BrelDB::Insert(T& row) {
-    std::vector<std::string_view> names;
-    std::vector<engine::DbValue> values;
-    const Column<T>* numbered = nullptr;
-    for (const Column<T>& column : Table<T>::Columns()) {
-        if (column.Flags.AutoIncrement) {
-            numbered = &column;
-            continue;
-        }
-        names.push_back(column.Name);
-        values.push_back(column.Get(row));
-    }
-    const std::string sql = fmt::format("insert into \"{}\"(\"{}\") values ({})", Table<T>::Name,
-                                        fmt::join(names, "\", \""), Detail::Placeholders(names.size()));
-    engine::Statement statement = Conn->Prepare(sql);
-    statement.Bind(values);
-    const int added = statement.Execute();
-    if (numbered && added > 0) numbered->Set(row, engine::DbValue(static_cast<long long>(Conn->LastInsertId())));
-    return added;
-}
-
-template <class T>
-int BrelDB::InsertOrReplace(const T& row) {
-    std::vector<std::string_view> names;
-    std::vector<engine::DbValue> values;
-    for (const Column<T>& column : Table<T>::Columns()) {
-        names.push_back(column.Name);
-        values.push_back(column.Get(row));
-    }
-    const std::string sql = fmt::format("insert or replace into \"{}\"(\"{}\") values ({})", Table<T>::Name,
-                                        fmt::join(names, "\", \""), Detail::Placeholders(names.size()));
-    engine::Statement statement = Conn->Prepare(sql);
-    statement.Bind(values);
-    return statement.Execute();
-}
-
-template <class T>
-int BrelDB::Update(const T& row) {
-    const Column<T>& key = KeyColumn<T>();
-    std::vector<std::string> sets;
-    std::vector<engine::DbValue> values;
-    for (const Column<T>& column : Table<T>::Columns()) {
-        if (&column == &key) continue;
-        sets.push_back(fmt::format("\"{}\" = ?", column.Name));
-        values.push_back(column.Get(row));
-    }
-    values.push_back(key.Get(row));
-    const std::string sql =
-        fmt::format("update \"{}\" set {} where \"{}\" = ?", Table<T>::Name, fmt::join(sets, ", "), key.Name);
-    engine::Statement statement = Conn->Prepare(sql);
-    statement.Bind(values);
-    return statement.Execute();
-}
-
-template <class T>
-std::optional<T> BrelDB::Find(const engine::DbValue& key) {
-    const std::string sql =
-        fmt::format("select * from \"{}\" where \"{}\" = ? limit 1", Table<T>::Name, KeyColumn<T>().Name);
-    engine::Statement statement = Conn->Query(sql, {key});
-    return ReadFirstRow<T>(statement);
-}
-
-template <class T>
-int BrelDB::Delete(const engine::DbValue& key) {
-    const std::string sql = fmt::format("delete from \"{}\" where \"{}\" = ?", Table<T>::Name, KeyColumn<T>().Name);
-    return Conn->Execute(sql, {key});
-}
-
-template <class T>
-void BrelDB::DeleteAll() {
-    Conn->Execute(std::string("delete from ") + std::string(Table<T>::Name));
 }
 
 template <class T>

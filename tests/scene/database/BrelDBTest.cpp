@@ -411,3 +411,42 @@ TEST(SaveFolderTest, IsGorbInThePersistentFolderAndIsMade) {
 }
 
 } // namespace
+
+namespace {
+
+/// A side file with only the kept looks, on the bare connection base.
+class LooksDB : public QV::Brel::Core::Database::BrelDBBase {
+public:
+    static inline std::string Path;
+    void Validate() override { CreateTable<QV::Brel::Core::Database::CustomCharacterData>(); }
+    void GetConnectionParameters(std::string& path, int& openFlags) override {
+        path = Path;
+        openFlags = ReadWrite | Create;
+    }
+};
+
+TEST(CustomCharacterDataTest, LooksAreKeptByCharacterType) {
+    using namespace QV::Brel::Core::Database;
+    test::TemporaryFolder folder;
+    LooksDB::Path = folder / "Looks.db";
+    auto db = BrelDBBase::Connect<LooksDB>(false);
+    ASSERT_TRUE(db);
+
+    CustomCharacterData look{.AnimalType = QV::Brel::Core::AnimalType(70)};
+    look.SetAnimal2CustomizedData(std::vector<int>{1, 2});
+    EXPECT_EQ(db->InsertOrReplace(look), 1);
+    look.SetAnimal2CustomizedData(std::vector<int>{3});
+    EXPECT_EQ(db->InsertOrReplace(look), 1);
+
+    auto read = db->Find<CustomCharacterData>(70);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->IsAnimal2);
+    EXPECT_EQ(read->GetAnimal2CustomData<std::vector<int>>(), std::vector<int>{3});
+    engine::Statement tables = db->Conn->Query("select group_concat(name) from sqlite_master where type = 'table'");
+    ASSERT_TRUE(tables.Step());
+    EXPECT_EQ(tables.Column(0).AsText(), "CustomCharacterData");
+    EXPECT_EQ(db->Delete<CustomCharacterData>(70), 1);
+    EXPECT_FALSE(db->Find<CustomCharacterData>(70));
+}
+
+} // namespace
