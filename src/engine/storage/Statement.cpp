@@ -16,6 +16,10 @@ const std::string& Statement::Sql() const {
 }
 
 Statement& Statement::Bind(std::initializer_list<DbValue> values) {
+    return Bind(std::span<const DbValue>(values.begin(), values.size()));
+}
+
+Statement& Statement::Bind(std::span<const DbValue> values) {
     auto& prepared = _impl->Prepared;
     // A placeholder left unbound would silently read as null.
     if (static_cast<int>(values.size()) != prepared.getBindParameterCount())

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
 
     /// Binds one value to each placeholder, first to last; throws DatabaseError when the counts differ.
     Statement& Bind(std::initializer_list<DbValue> values);
+    Statement& Bind(std::span<const DbValue> values);
     /// The next result row: false once there are no more.
     bool Step();
     /// Runs to the end, for statements that change rather than read; returns the number of rows changed.
