@@ -5,7 +5,11 @@
 namespace QV::Brel::Core {
 
 void SortedRaycasterContext::Describe(engine::Type<SortedRaycasterContext>& type) {
-    type.Field("_mask", &SortedRaycasterContext::_mask).Field("_raycastPoint", &SortedRaycasterContext::_raycastPoint);
+    type.Field("_mask", &SortedRaycasterContext::_mask)
+        .Field("_raycastPoint", &SortedRaycasterContext::_raycastPoint)
+        .Method("SetRaycastPoint", &SortedRaycasterContext::SetRaycastPoint)
+        .Method("Raycast", &SortedRaycasterContext::Raycast)
+        .Method("Clear", &SortedRaycasterContext::Clear);
 }
 
 engine::Vector3 SortedRaycasterContext::RaycastPoint() const {

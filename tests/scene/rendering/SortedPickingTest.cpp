@@ -10,6 +10,7 @@
 #include "scene/rendering/Physics2DContext.h"
 #include "scene/rendering/ProjectLayers.h"
 #include "scene/rendering/SortedRaycaster.h"
+#include "scene/rendering/SortedRaycasterContext.h"
 
 namespace QV::Brel::Core {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(SortedPickingTest, DownwardCastsFindWhatLiesBelowInTheEnginesOrder) {
     ASSERT_TRUE(SortedRaycaster::RaycastDownUnsorted<Target>({0.0f, 0.0f}, -1, &targets));
     EXPECT_EQ(Names(targets), (std::vector<std::string>{"Table", "Floor"}));
     EXPECT_FALSE(SortedRaycaster::RaycastUpUnsorted<Target>({0.0f, 0.0f}, -1, &targets));
+}
+
+TEST_F(SortedPickingTest, AGraphsContextCastsAtItsPointIntoItsResults) {
+    Box("Back", {4.0f, 0.0f}, 1, 0);
+    Box("Front", {4.0f, 0.0f}, 2, 0);
+    Entity& marker = Entity::Create("Marker");
+    marker.GetTransform().SetPosition({4.5f, 0.5f, 0.0f});
+    auto& context = Entity::Create("Picker").AddComponent<SortedRaycasterContext>();
+    context.SetRaycastPoint(&marker.GetTransform());
+    ASSERT_TRUE(context.Raycast());
+    ASSERT_EQ(context.Results.size(), 2u);
+    EXPECT_EQ(context.Results[0]->GetEntity().Name(), "Front");
+    context.Clear();
+    EXPECT_TRUE(context.Results.empty());
+    EXPECT_TRUE(context.ResultHits.empty());
 }
 
 TEST_F(SortedPickingTest, TheSharedColliderBufferClearsAtMostItsSize) {
