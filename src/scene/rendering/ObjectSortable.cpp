@@ -1,0 +1,36 @@
+#include "scene/rendering/ObjectSortable.h"
+
+#include "scene/rendering/SortingLog.h"
+
+namespace QV::Brel::Core {
+
+void ObjectSortable::Describe(engine::Type<ObjectSortable>& type) {
+    type.Field("sortedRendererController", &ObjectSortable::sortedRendererController);
+}
+
+void ObjectSortable::Initialize() {
+    if (sortedRendererController)
+        sortedRendererController->Initialize();
+    else
+        LogTaggedError("ObjectSortable", "No sortedRendererController assigned on " + GetEntity().Name(), this);
+}
+
+void ObjectSortable::SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) {
+    sortedRendererController->SetSortingLayerAndRelativeSortingOrder(sortingLayerValue, sortingOrder);
+}
+
+int ObjectSortable::GetSortingLayerValue() {
+    return sortedRendererController->GetBottomSortingLayerValue();
+}
+
+int ObjectSortable::GetOrderInLayer() {
+    return sortedRendererController->GetBottomOrderInLayer();
+}
+
+int ObjectSortable::GetSortingOrderHeightInLayer() {
+    return sortedRendererController->GetTopOrderInLayer() - sortedRendererController->GetBottomOrderInLayer();
+}
+
+} // namespace QV::Brel::Core
+
+ENGINE_REGISTER(QV::Brel::Core::ObjectSortable)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "scene/rendering/ISortingProxy.h"
+#include "scene/rendering/SortedRendererController.h"
+
+namespace QV::Brel::Core {
+
+/// A sortable object that is not saved: answers the sorting questions from its renderer controller.
+class ObjectSortable : public engine::Component, public ISortingProxy {
+public:
+    static void Describe(engine::Type<ObjectSortable>& type);
+
+    const engine::Ref<SortedRendererController>& Controller() const { return sortedRendererController; }
+    void SetController(engine::Ref<SortedRendererController> controller) {
+        sortedRendererController = std::move(controller);
+    }
+
+    // Resets the renderers to their bases and records them again.
+    virtual void Initialize();
+    void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override;
+    int GetSortingLayerValue() override;
+    int GetOrderInLayer() override;
+    int GetSortingOrderHeightInLayer() final;
+
+private:
+    engine::Ref<SortedRendererController> sortedRendererController;
+};
+
+} // namespace QV::Brel::Core

@@ -1,0 +1,3 @@
+#include "scene/rendering/SortedRaycaster.h"
+
+ENGINE_REGISTER(QV::Brel::Core::SortedRaycaster)
