@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Colliders2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "scene/geometry/BrelLineUtils.h"
 #include "scene/geometry/BrelUtils.h"
 #include "scene/geometry/Geom.h"
@@ -282,6 +283,25 @@ TEST_F(ColliderGeometryTest, BoundsGoThroughTheTransformByTheirFaceCentres) {
     transform.SetEulerAngles({0, 0, 45});
     engine::Bounds turned = BrelUtils::TransformBounds(transform, {{0, 0, 0}, {1, 1, 0}});
     EXPECT_NEAR(turned.extents.x, std::sqrt(0.5f), 1e-5f);
+}
+
+TEST_F(ColliderGeometryTest, ParticleCopySitsAtItsParentsOriginUnstarted) {
+    engine::Entity& original = engine::Entity::Create("sparkle");
+    original.GetTransform().SetPosition({3, 4, 0});
+    original.GetTransform().SetEulerAngles({0, 0, 30});
+    auto& particles = original.AddComponent<engine::ParticleSystem>();
+    engine::Entity& parent = engine::Entity::Create("pot");
+    parent.GetTransform().SetPosition({-2, 1, 0});
+
+    engine::ParticleSystem& copy = BrelUtils::InstantiateParticle(particles, &parent);
+
+    EXPECT_NE(&copy, &particles);
+    EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_NEAR(copy.GetTransform().LocalEulerAngles().z, 0.0f, 1e-4f);
+    EXPECT_EQ(copy.GetTransform().Position(), Vector3(-2, 1, 0));
+    EXPECT_FALSE(copy.IsPlaying());
+    EXPECT_EQ(original.GetTransform().Position(), Vector3(3, 4, 0));
 }
 
 TEST(BrelUtilsTest, AssertNotNullLogsOnlyForNone) {
