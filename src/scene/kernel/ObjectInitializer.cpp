@@ -14,7 +14,8 @@
 namespace QV::Brel::Core {
 
 void ObjectInitializer::Describe(engine::Type<ObjectInitializer>& type) {
-    type.Field("initializeableComponents", &ObjectInitializer::initializeableComponents)
+    type.Base<engine::Component>()
+        .Field("initializeableComponents", &ObjectInitializer::initializeableComponents)
         .Field("childInitializers", &ObjectInitializer::childInitializers);
 }
 
@@ -26,7 +27,7 @@ void ObjectInitializer::Initialize() {
 }
 
 void ObjectInitializer::InitializeComponents() {
-    for (const engine::Ref<engine::Component>& entry : initializeableComponents) {
+    for (const InitializeableReference& entry : initializeableComponents) {
         engine::Component* component = entry.Get();
         if (!component) {
             GameLogger::LogError(ClassName,
@@ -58,7 +59,7 @@ void ObjectInitializer::InitializeChildren() {
 
 void ObjectInitializer::GetPostInitializers(
     std::vector<engine::Ref<IPostInitializeAfterHierarchyInitialized>>& postInitializers) {
-    for (const engine::Ref<engine::Component>& entry : initializeableComponents)
+    for (const InitializeableReference& entry : initializeableComponents)
         if (auto* post = dynamic_cast<IPostInitializeAfterHierarchyInitialized*>(entry.Get()))
             postInitializers.emplace_back(post);
     for (const engine::Ref<ObjectInitializer>& entry : childInitializers)

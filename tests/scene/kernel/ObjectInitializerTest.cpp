@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +14,7 @@
 #include "framework/kernel/Lg.h"
 #include "scene/kernel/GameLogger.h"
 #include "scene/kernel/ObjectInitializer.h"
+#include "support/SourceFolder.h"
 
 namespace QV::Brel::Core::InitTest {
 
@@ -41,7 +44,7 @@ public:
 
 class Node : public ObjectInitializer {
 public:
-    static void Describe(engine::Type<Node>&) {}
+    static void Describe(engine::Type<Node>& type) { type.Base<ObjectInitializer>(); }
     void DoInitialize() override { Journal.push_back("node " + Name()); }
 };
 
@@ -202,6 +205,21 @@ TEST_F(ObjectInitializerTest, PostInitializersComeNodeFirstThenChildrenDepthFirs
         names.push_back(dynamic_cast<LatePart&>(*post).Name());
     EXPECT_EQ(names, (std::vector<std::string>{"r1", "r2", "c1", "g1"}));
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ObjectInitializerTest, ContentNamesEntitiesAndTheListPicksTheirInitialisableComponent) {
+    engine::Content::UnmountAll();
+    engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/scene/kernel");
+    engine::InstallContentLayer();
+    engine::Entity& shelf = engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/Shelf"));
+
+    shelf.GetComponent<Node>()->Initialize();
+
+    EXPECT_EQ(Journal, (std::vector<std::string>{"part Board", "node Drawer", "node Tray", "node Shelf"}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Entity Shelf referenced component "), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("Plain which is not initializeable."), std::string::npos) << lines[0].text;
+    engine::Content::UnmountAll();
 }
 
 TEST_F(ObjectInitializerTest, GameLoggerTagsEachLineAndColoursWarningsAndErrors) {
