@@ -183,6 +183,8 @@ struct Codec<std::vector<T>> {
     static void Read(Reader& r, std::vector<T>& v) {
         v.clear();
         r.BeginArray();
+        // References resolve after the whole file is read, into the elements' addresses: they must not move.
+        if (int64_t size = r.ArraySize(); size > 0) v.reserve(static_cast<size_t>(size));
         while (r.NextElement())
             Codec<T>::Read(r, v.emplace_back());
         r.EndArray();
