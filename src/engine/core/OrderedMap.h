@@ -2,7 +2,7 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+#include <deque>
 
 namespace engine {
 
@@ -37,7 +37,8 @@ public:
     friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
 
 private:
-    std::vector<Entry> _entries;
+    // A deque: content resolves references into entries after later ones were added.
+    std::deque<Entry> _entries;
 };
 
 } // namespace engine
