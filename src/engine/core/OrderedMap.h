@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
-#include <deque>
 
 namespace engine {
 
