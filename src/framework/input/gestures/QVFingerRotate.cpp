@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "framework/helpers/Vector3Helper.h"
 #include "framework/input/QVTouch.h"
-#include "framework/input/gestures/GestureAngles.h"
 #include "framework/input/gestures/QVGestureRecognizer.h"
 
 namespace QVCommon {
@@ -26,7 +27,8 @@ QVFingerRotate::QVFingerRotate(float minimumFingerDistance, float minAngleToStar
 float QVFingerRotate::GetAngleBetweenVectors(engine::Vector2 lastToCurrent, engine::Vector2 currentToTouch) {
     // A step without length has no direction; it turns nothing (the plain angle would count it as 90 degrees).
     if (lastToCurrent.Magnitude() < ZeroStep || currentToTouch.Magnitude() < ZeroStep) return 0.0f;
-    return GestureAngles::Signed(lastToCurrent, currentToTouch);
+    // The screen plane's axis points into the screen.
+    return Vector3Helper::GetAngleInPlane(lastToCurrent, currentToTouch, {0.0f, 0.0f, -1.0f});
 }
 
 void QVFingerRotate::TouchDown(QVTouch& touch) {

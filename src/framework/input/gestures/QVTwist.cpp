@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+#include "framework/helpers/Vector3Helper.h"
 #include "framework/input/QVTouch.h"
-#include "framework/input/gestures/GestureAngles.h"
 
 namespace QVCommon {
 
 QVTwist::QVTwist(float minRotationToStart) : minRotation(minRotationToStart) {}
 
 float QVTwist::AngleBetweenFingers() const {
-    return GestureAngles::Signed(trackedTouches[1]->touchPosition - trackedTouches[0]->touchPosition, {0.0f, 1.0f});
+    // The screen plane's axis points into the screen.
+    return Vector3Helper::GetAngleInPlane(trackedTouches[1]->touchPosition - trackedTouches[0]->touchPosition,
+                                          {0.0f, 1.0f}, {0.0f, 0.0f, -1.0f});
 }
 
 void QVTwist::Start() {
@@ -34,18 +37,18 @@ void QVTwist::TouchDown(QVTouch& touch) {
 void QVTwist::Touching(QVTouch& touch) {
     if (!IsTracked(touch)) return;
     if (state == QVGestureState::Idle && trackedTouches.size() == 2 &&
-        std::fabs(GestureAngles::Difference(AngleBetweenFingers(), firstRotation)) > minRotation)
+        std::fabs(engine::Mathf::DeltaAngle(AngleBetweenFingers(), firstRotation)) > minRotation)
         Start();
     if (state == QVGestureState::Began || state == QVGestureState::RecognizedAndStillRecognizing) {
         float angle = AngleBetweenFingers();
-        deltaRotation = GestureAngles::Difference(angle, previousRotation);
+        deltaRotation = engine::Mathf::DeltaAngle(angle, previousRotation);
         previousRotation = angle;
         SetState(QVGestureState::RecognizedAndStillRecognizing);
     }
 }
 
 void QVTwist::TriggerEvent() {
-    twistResult = {deltaRotation, GestureAngles::Difference(AngleBetweenFingers(), initialRotation)};
+    twistResult = {deltaRotation, engine::Mathf::DeltaAngle(AngleBetweenFingers(), initialRotation)};
     OnTwist.Raise(twistResult);
 }
 

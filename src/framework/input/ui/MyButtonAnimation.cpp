@@ -11,16 +11,13 @@ void MyButtonAnimation::Describe(engine::Type<MyButtonAnimation>& type) {
 }
 
 void MyButtonAnimation::KillTweens() {
-    for (const engine::TweenHandle& tween : _tweenCache)
-        tween.Kill(false);
-    _tweenCache.clear();
+    _tweenCache.KillAll(false);
 }
 
 void MyButtonAnimation::PopOutAndShow() {
     KillTweens();
     GetTransform().SetLocalScale(StartScale);
-    _tweenCache.push_back(
-        engine::Tween::Scale(GetTransform(), {1.0f, 1.0f, 1.0f}, duration).SetEase(engine::Ease::OutBack));
+    _tweenCache.Add(engine::Tween::Scale(GetTransform(), {1.0f, 1.0f, 1.0f}, duration).SetEase(engine::Ease::OutBack));
 }
 
 void MyButtonAnimation::BounceAndHide(bool snap) {
@@ -29,7 +26,7 @@ void MyButtonAnimation::BounceAndHide(bool snap) {
         GetTransform().SetLocalScale(HideScale);
         return;
     }
-    _tweenCache.push_back(engine::Tween::Scale(GetTransform(), HideScale, duration).SetEase(engine::Ease::InBack));
+    _tweenCache.Add(engine::Tween::Scale(GetTransform(), HideScale, duration).SetEase(engine::Ease::InBack));
 }
 
 void MyButtonAnimation::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "framework/helpers/TweenCache.h"
 
 namespace QVFramework::Common::UI::Animation {
 
@@ -27,7 +28,7 @@ private:
     void KillTweens();
 
     // The running scale tweens, killed together before a new animation starts.
-    std::vector<engine::TweenHandle> _tweenCache;
+    JX::Common::TweenCache _tweenCache;
 };
 
 } // namespace QVFramework::Common::UI::Animation
