@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -22,13 +23,16 @@ namespace QV::Brel::Kivo::HouseDesigner {
 /// The rows of one pack, walked lazily: each walk reads the rows as they are then.
 class FurnitureOfPack {
 public:
+    using Rows = std::vector<FurnitureReference>;
+
+    // Carries its own bounds and pack name, so it outlives the sequence it came from.
     class Iterator {
     public:
         using value_type = FurnitureReference;
         using difference_type = std::ptrdiff_t;
         Iterator() = default;
-        Iterator(const FurnitureOfPack* view, std::vector<FurnitureReference>::const_iterator at)
-            : _view(view), _at(at) {
+        Iterator(Rows::const_iterator at, Rows::const_iterator end, std::string packName)
+            : _at(at), _end(end), _packName(std::move(packName)) {
             Skip();
         }
         const FurnitureReference& operator*() const { return *_at; }
@@ -47,20 +51,20 @@ public:
 
     private:
         void Skip() {
-            while (_at != _view->_rows->end() && _at->Pack != _view->_packName)
+            while (_at != _end && _at->Pack != _packName)
                 ++_at;
         }
-        const FurnitureOfPack* _view = nullptr;
-        std::vector<FurnitureReference>::const_iterator _at;
+        Rows::const_iterator _at;
+        Rows::const_iterator _end;
+        std::string _packName;
     };
 
-    FurnitureOfPack(const std::vector<FurnitureReference>& rows, std::string packName)
-        : _rows(&rows), _packName(std::move(packName)) {}
-    Iterator begin() const { return {this, _rows->begin()}; }
-    Iterator end() const { return {this, _rows->end()}; }
+    FurnitureOfPack(const Rows& rows, std::string packName) : _rows(&rows), _packName(std::move(packName)) {}
+    Iterator begin() const { return {_rows->begin(), _rows->end(), _packName}; }
+    Iterator end() const { return {_rows->end(), _rows->end(), {}}; }
 
 private:
-    const std::vector<FurnitureReference>* _rows;
+    const Rows* _rows;
     std::string _packName;
 };
 

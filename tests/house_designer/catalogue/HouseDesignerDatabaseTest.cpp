@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,9 @@ TEST_F(HouseDesignerDatabaseTest, LooksUpRowsByExactIdAndPack) {
     EXPECT_EQ(Orders(summer), (std::vector<int>{3, 9}));
     EXPECT_EQ(Orders(catalogue->GetAllFurnitureRefByPack("BasePack")), (std::vector<int>{0, 2, 0}));
     EXPECT_TRUE(Orders(catalogue->GetAllFurnitureRefByPack("Winter")).empty());
+    static_assert(std::ranges::forward_range<FurnitureOfPack>);
+    FurnitureOfPack::Iterator first = catalogue->GetAllFurnitureRefByPack("Summer").begin();
+    EXPECT_EQ(first->Order, 3) << "an iterator outlives its sequence";
     // The sequence reads the rows when it is walked, not when it is made.
     catalogue->GetRef("Furniture/Deckchair")->Pack = "BasePack";
     chair->Pack = "Summer";
