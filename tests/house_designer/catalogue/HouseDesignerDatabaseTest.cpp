@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/catalogue/PatternTemplate.h"
+#include "scene/ids/ItemTypeHelper.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
@@ -60,6 +61,12 @@ TEST_F(HouseDesignerDatabaseTest, TheShippedCatalogueLoadsByItsTypeName) {
                                 PriceUnit price = row.GetSellingPriceUnit();
                                 return row.InShop && price.PriceType == PriceType::Coin && price.Price <= 1000;
                             }));
+    // Set-out pieces are saved under their pack's location; one that no scene has would never load again.
+    for (const std::string& name : catalogue.FurniturePacks()) {
+        int location = catalogue.GetPack(name).AssociatedSceneID;
+        const Core::EnumerationType* scenes = Core::ItemTypeHelper::GetSceneType(location);
+        EXPECT_TRUE(scenes && scenes->NameOf(Core::ItemTypeHelper::GetSceneID(location))) << name << ": " << location;
+    }
     EXPECT_FLOAT_EQ(catalogue.SnappingSpeed(), 10.0f);
     EXPECT_EQ(catalogue.RaycastLength(), engine::Vector2(5.0f, 10.0f));
     EXPECT_FLOAT_EQ(catalogue.SmallGap(), 0.5f);
