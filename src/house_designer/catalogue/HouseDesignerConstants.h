@@ -1,6 +1,6 @@
 #pragma once
 
-#include "house_designer/catalogue/FurniturePlacement.h"
+#include "scene/ids/FurniturePlacement.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

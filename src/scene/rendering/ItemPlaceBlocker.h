@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
-#include "house_designer/catalogue/FurniturePlacement.h"
+#include "scene/ids/FurniturePlacement.h"
 #include "scene/rendering/SortingProxyObject.h"
 
 namespace QV::Brel::Core {
