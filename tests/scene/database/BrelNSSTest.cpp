@@ -223,8 +223,8 @@ TEST_F(BrelNSSTest, AFirstStartCopiesTheShippedFileWithItsTagAndMakesAWritableSa
 TEST_F(BrelNSSTest, TheTagVouchesOnlyForItsOwnCode) {
     const std::string tag = _folder / "data/GorbGameDB.db.tag";
     EXPECT_TRUE(GorbGameDB::IsPersistentDBTagDirty()) << "no tag";
-    for (const auto& [text, dirty] : std::vector<std::pair<std::string, bool>>{
-             {"7", false}, {"7\n", true}, {"8", true}, {"", true}}) {
+    for (const auto& [text, dirty] :
+         std::vector<std::pair<std::string, bool>>{{"7", false}, {"7\n", true}, {"8", true}, {"", true}}) {
         std::filesystem::create_directories(_folder / "data");
         engine::AtomicFile::Write(tag, std::string_view(text));
         EXPECT_EQ(GorbGameDB::IsPersistentDBTagDirty(), dirty) << "tag \"" << text << "\"";
@@ -457,7 +457,8 @@ TEST_F(BrelNSSTest, KeptLooksReturnToTheCustomCharactersThatHaveOne) {
 
     // Only the first custom character was ever customised; the cat's record is not a look.
     GorbUserDB& user = *BrelNSS::UserDB();
-    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?", {engine::Blob{0xa1}, Id(11).ToString()});
+    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?",
+                       {engine::Blob{0xa1}, Id(11).ToString()});
     GorbRecoverableDB::SyncFrom(user);
     {
         auto recoverable = GorbRecoverableDB::ConnectAsReadonly();
@@ -557,7 +558,8 @@ TEST_F(BrelNSSTest, TheExportKeepsOneRowACharacterAndAnAreaAndStampsTheFile) {
     EXPECT_EQ(db->Find<CharacterData>(static_cast<int>(AnimalType::Cat))->ObjectID, Id(1));
     db->Insert(CharacterData{AnimalType::Dog, Id(9)}, 300);
     db->Insert(CharacterData{AnimalType::Dog, Id(2)}, 300);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Character Dog has ObjectID " + Id(9).ToString() + " but no save data"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error, "Character Dog has ObjectID " + Id(9).ToString() + " but no save data"));
 
     AreaSaveData area = Area(0, 1, 0, 5);
     db->InsertOrReplace(area);
