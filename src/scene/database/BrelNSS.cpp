@@ -85,7 +85,7 @@ void BrelNSS::Launch() {
             GameLogger::LogException(exception);
             throw LaunchFailure(fmt::format("The save file {} could not be made: {}", userPath, exception.what()));
         }
-        if (!EnsureDatabaseConnections()) throw LaunchFailure("The game's databases could not be opened.");
+        OpenOrFail();
         GorbRecoverableDB::ApplyTo(*_userDB);
     } else {
         std::optional<DataVersion> userVersion;
@@ -102,7 +102,7 @@ void BrelNSS::Launch() {
             }
             LogError(fmt::format("The user database is no database; it was moved to {}", aside));
         } else {
-            if (!EnsureDatabaseConnections()) throw LaunchFailure("The game's databases could not be opened.");
+            OpenOrFail();
             try {
                 userVersion = _userDB->GetDataVersion();
             } catch (const std::exception& exception) {
@@ -131,6 +131,14 @@ void BrelNSS::Launch() {
         }
     }
     Log(fmt::format("LaunchDatabase completed {0} ms.", total.ElapsedMilliseconds()));
+}
+
+void BrelNSS::OpenOrFail() {
+    if (EnsureDatabaseConnections()) return;
+    // Which one, for the message: the failed open itself was logged already.
+    if (!GorbGameDB::ConnectAsReadonly())
+        throw LaunchFailure(fmt::format("The game database {} cannot be opened.", GorbGameDB::DBPath()));
+    throw LaunchFailure(fmt::format("The save file {} cannot be opened.", GorbUserDB::DBPath()));
 }
 
 void BrelNSS::CopyOrFail() {

@@ -50,6 +50,7 @@ public:
 private:
     // Throws LaunchFailure with a reason fit for the player's message.
     static void Launch();
+    static void OpenOrFail();
     static void CopyOrFail();
     static void Sync(const DataVersion& gameVersion);
     static int SyncRemovedObjects();
