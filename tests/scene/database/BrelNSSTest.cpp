@@ -472,8 +472,8 @@ TEST_F(BrelNSSTest, KeptLooksReturnToTheCustomCharactersThatHaveOne) {
     }
 
     LogCapture log;
-    EXPECT_TRUE(BrelNSS::ResetData(true));
-    GorbRecoverableDB::ApplyTo(*BrelNSS::UserDB());
+    BrelNSS::ResetUserSaveDataAndApplyRecoverableData();
+    ASSERT_TRUE(BrelNSS::UserDB());
     EXPECT_FALSE(log.Has(engine::LogLevel::Error, "Exception caught"));
     EXPECT_EQ(BrelNSS::UserDB()->FirstOrDefaultObject(Id(11))->Data, engine::Blob{0xa1});
     EXPECT_EQ(BrelNSS::UserDB()->FirstOrDefaultObject(Id(12))->Data, engine::Blob{12}) << "its own look stays";
