@@ -45,21 +45,23 @@ void LogError(std::string_view text) {
 } // namespace
 
 void BrelNSS::LaunchDatabase(OnComplete onComplete, OnFailed onFailed) {
-    [](OnComplete complete, OnFailed failed) -> engine::Task<void> {
-        std::string error;
-        try {
-            co_await LaunchDatabaseAsync();
-        } catch (const std::exception& exception) {
-            error = exception.what();
-            if (error.empty()) error = "The databases could not be opened.";
-        }
-        if (error.empty()) {
-            if (complete) complete();
-        } else if (failed) {
-            failed(error);
-        }
-    }(std::move(onComplete), std::move(onFailed))
-                                                    .Forget();
+    RunLaunch(std::move(onComplete), std::move(onFailed)).Forget();
+}
+
+engine::Task<void> BrelNSS::RunLaunch(OnComplete onComplete, OnFailed onFailed) {
+    std::string error;
+    try {
+        co_await LaunchDatabaseAsync();
+    } catch (const std::exception& exception) {
+        error = exception.what();
+        if (error.empty()) error = "The databases could not be opened.";
+    }
+    // The callers' own failures are not the launch's.
+    if (error.empty()) {
+        if (onComplete) onComplete();
+    } else if (onFailed) {
+        onFailed(error);
+    }
 }
 
 engine::Task<void> BrelNSS::LaunchDatabaseAsync() {

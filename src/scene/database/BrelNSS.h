@@ -48,6 +48,7 @@ public:
     static void SyncToRecoverDB();
 
 private:
+    static engine::Task<void> RunLaunch(OnComplete onComplete, OnFailed onFailed);
     // Throws LaunchFailure with a reason fit for the player's message.
     static void Launch();
     static void OpenOrFail();
