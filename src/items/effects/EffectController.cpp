@@ -16,7 +16,9 @@ namespace QV::Brel::Core {
 
 namespace {
 // A name for the error line; an entity that is not there gives an empty one.
-std::string NameOf(const engine::Entity* entity) { return entity ? entity->Name() : std::string(); }
+std::string NameOf(const engine::Entity* entity) {
+    return entity ? entity->Name() : std::string();
+}
 
 engine::SortingLayer LayerOfValue(int value) {
     return SortingAlgo::LayerOfID(SortingAlgo::SortingLayerIDOfValue(value).value_or(0));
@@ -154,17 +156,16 @@ void EffectController::SetSortingRendererController(engine::Ref<SortedRendererCo
 
 bool EffectController::IsSortingSettingsValidate() const {
     switch (sortingMode) {
-    case EffectSortingMode::RendererController:
-        return static_cast<bool>(_sortingRendererController);
-    case EffectSortingMode::Renderer:
-        return static_cast<bool>(_renderer);
-    case EffectSortingMode::Custom:
-        return true;
+    case EffectSortingMode::RendererController: return static_cast<bool>(_sortingRendererController);
+    case EffectSortingMode::Renderer: return static_cast<bool>(_renderer);
+    case EffectSortingMode::Custom: return true;
     }
     return false;
 }
 
-int EffectController::GetSortingLayerValue() { return SortingAlgo::NameToValue(sortingLayer); }
+int EffectController::GetSortingLayerValue() {
+    return SortingAlgo::NameToValue(sortingLayer);
+}
 
 void EffectController::SetSortingLayerValueAndOrder(int sortingLayerValue, int order) {
     sortingMode = EffectSortingMode::Custom;

@@ -2,7 +2,9 @@
 
 namespace QV::Brel::Core {
 
-void FX::Describe(engine::Type<FX>& type) { type.Field("particles", &FX::particles); }
+void FX::Describe(engine::Type<FX>& type) {
+    type.Field("particles", &FX::particles);
+}
 
 void TrailRender::Describe(engine::Type<TrailRender>& type) {
     type.Field("trailRenders", &TrailRender::trailRenders);

@@ -16,9 +16,13 @@ void ObjectTappable::OnMade() {
     _sortingSetting.CleanRedundantData();
 }
 
-void ObjectTappable::OnEnable() { Subscribe(true); }
+void ObjectTappable::OnEnable() {
+    Subscribe(true);
+}
 
-void ObjectTappable::OnDisable() { Subscribe(false); }
+void ObjectTappable::OnDisable() {
+    Subscribe(false);
+}
 
 void ObjectTappable::Subscribe(bool on) {
     if (!_inputReceiver) return;
@@ -36,7 +40,9 @@ void ObjectTappable::OnDestroy() {
     if (_input) _input->OnTouchUp.Remove(this, &ObjectTappable::HandleOnTouchUp);
 }
 
-void ObjectTappable::HandleOnTouch(QVCommon::QVRaycastHit hit) { TouchDown(hit); }
+void ObjectTappable::HandleOnTouch(QVCommon::QVRaycastHit hit) {
+    TouchDown(hit);
+}
 
 void ObjectTappable::TouchDown(const QVCommon::QVRaycastHit& hit) {
     if (_touchId != NoTouch || !hit.touch) return;

@@ -16,7 +16,9 @@ using engine::Vector2;
 using Strings = std::vector<std::string>;
 
 // A camera at the origin with size 5 on 1280x720 shows 72 pixels a unit.
-Vector2 Pixel(float x, float y) { return {640.0f + 72.0f * x, 360.0f + 72.0f * y}; }
+Vector2 Pixel(float x, float y) {
+    return {640.0f + 72.0f * x, 360.0f + 72.0f * y};
+}
 
 class ObjectTappableTest : public framework::test::InputFixture {
 protected:
