@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 
 ENGINE_REGISTER(QV::Brel::Core::test::FixtureNavigable)
+ENGINE_REGISTER(QV::Brel::Core::test::FixtureDraggedBox)
 
 namespace QV::Brel::Core::test {
 namespace {
@@ -157,6 +158,30 @@ TEST_F(CameraControllerTest, ADragHeldAtTheScreensSideLeadsTheCameraUntilTheFloo
     CameraController::RemoveDynamicTarget(crate);
     Frames(60);
     EXPECT_NEAR(X(camera), -FloorReach, Tolerance);
+}
+
+TEST_F(CameraControllerTest, AFingerDraggingABoxToTheScreensSideLeadsTheCameraWithoutPanningIt) {
+    CameraController& camera = LoadScene();
+    engine::Transform& box = Find("Box").GetTransform();
+    Frame();
+    // The box stands at (-2, -2); the finger takes it to the left side of the screen and holds it there.
+    Vector2 at = Middle + Vector2{-2, -2} * Unit;
+    Down(0, at);
+    for (int step = 0; step < 10; ++step) {
+        at.x -= 40.0f;
+        Move(0, at);
+    }
+    EXPECT_TRUE(CameraController::HasAnyDynamicTarget()) << "the drag started";
+    float heldAt = X(camera);
+    Frames(600);
+    EXPECT_NEAR(X(camera), -FloorReach, Tolerance) << "led to the floor's edge";
+    EXPECT_LT(X(camera), heldAt);
+    EXPECT_NEAR(box.Position().x, X(camera) + (at.x - 640.0f) / Unit, 0.05f) << "the box stays under the finger";
+
+    Up(0, at);
+    EXPECT_FALSE(CameraController::HasAnyDynamicTarget());
+    Frames(60);
+    EXPECT_NEAR(X(camera), -FloorReach, Tolerance) << "a drag is no pan: nothing rolls on";
 }
 
 TEST_F(CameraControllerTest, TheIntroSlidesFromItsStartIntoTheFloorAndThenHandsOverToTheGuide) {
