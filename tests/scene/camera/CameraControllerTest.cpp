@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Camera.h"
+#include "framework/input/raycast/QVRaycastCamera.h"
 
 ENGINE_REGISTER(QV::Brel::Core::test::FixtureNavigable)
 ENGINE_REGISTER(QV::Brel::Core::test::FixtureDraggedBox)
@@ -270,6 +271,18 @@ TEST_F(CameraControllerTest, RoomPresetsResizeTheFloorTheCameraKeepsTo) {
         EXPECT_NEAR(got.x, c.normalized.x, Tolerance);
         EXPECT_NEAR(got.y, c.normalized.y, Tolerance);
     }
+}
+
+TEST_F(CameraControllerTest, TheCameraPicksAllButUnclickableLayersAndLeavesTheOverUIWorldToItsOwnCamera) {
+    LoadScene();
+    const LayerMaskConstants& layers = LayerMaskConstants::Instance();
+    ASSERT_NE(layers.MainCameraCullingMaskWithoutOverUIWorldLayer, layers.MainCameraCullingMaskWithOverUIWorldLayer);
+    EXPECT_EQ(Find("Controller/Main").GetComponent<QVCommon::QVRaycastCamera>()->mask,
+              ~static_cast<uint32_t>(layers.NotClickableMask));
+    EXPECT_EQ(Find("Controller/Main").GetComponent<engine::Camera>()->CullingMask(),
+              static_cast<uint32_t>(layers.MainCameraCullingMaskWithoutOverUIWorldLayer));
+    EXPECT_EQ(Find("Controller/OverUI").GetComponent<engine::Camera>()->CullingMask(),
+              static_cast<uint32_t>(layers.OverUIWorldCullingMask));
 }
 
 TEST_F(CameraControllerTest, AZoomTakesEffectOnTheClampOnlyWhenAskedAndSurvivesAMissingOverUICamera) {
