@@ -21,6 +21,7 @@
 #include "scene/screen/BrelEventReceiver.h"
 #include "scene/screen/BrelGeneralParticles.h"
 #include "scene/screen/BrelRateUs.h"
+#include "scene/screen/BrelScreenAlign.h"
 #include "scene/screen/PitchToFaceCamera.h"
 #include "scene/screen/ScreenCapture.h"
 #include "scene/screen/ScreenConstants.h"
@@ -202,6 +203,16 @@ TEST_F(ScreenPiecesTest, FacingComponentsTurnTowardsTheirCamera) {
     Vector3 forward = card.GetTransform().Forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
     EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+}
+
+TEST_F(ScreenPiecesTest, ABadgeSitsOnItsPanelUnderItsShareOfTheViewOnceAStart) {
+    engine::Transform& badge = Find("Hud/Badge").GetTransform();
+    Frame();
+    // (0.75, 0.25) of 1280x720 pixels, seen by a camera 10 units high, on the panel 15 units in front of it.
+    EXPECT_NEAR(badge.Position().x, 0.5f * 5.0f * 1280.0f / 720.0f, 1e-4f);
+    EXPECT_NEAR(badge.Position().y, -2.5f, 1e-4f);
+    EXPECT_NEAR(badge.Position().z, 5.0f, 1e-4f);
+    EXPECT_FALSE(badge.GetEntity().GetComponent<Utility::BrelScreenAlign>()->Enabled()) << "done for this start";
 }
 
 TEST_F(ScreenPiecesTest, ARatingRequestOnAndroidSaysItIsNotThere) {
