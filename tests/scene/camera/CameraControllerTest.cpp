@@ -4,6 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/input/raycast/QVRaycastCamera.h"
 
 ENGINE_REGISTER(QV::Brel::Core::test::FixtureNavigable)
@@ -79,7 +82,7 @@ TEST_F(CameraControllerTest, TheCameraStopsAtTheFloorsEdgeAndNeverStepsMoreThanI
     EXPECT_NEAR(X(camera), 22.0f - FloorReach, Tolerance) << "2 + 20 units from the edge";
 }
 
-TEST_F(CameraControllerTest, TouchesOnABlockerFromASecondFingerOrWhileLockedPanNothing) {
+TEST_F(CameraControllerTest, TouchesOnABlockerOverUIFromASecondFingerOrWhileLockedPanNothing) {
     CameraController& camera = LoadScene();
     Frame();
 
@@ -89,6 +92,22 @@ TEST_F(CameraControllerTest, TouchesOnABlockerFromASecondFingerOrWhileLockedPanN
     Move(0, sign + Vector2{-2, 0} * Unit);
     Up(0, sign + Vector2{-2, 0} * Unit);
     EXPECT_NEAR(TargetX(camera), 0.0f, Tolerance) << "a touch on a camera blocker";
+
+    // A panel of UI over the lower left corner.
+    engine::Entity& canvas = engine::Entity::Create("Canvas", nullptr, &engine::Registry::Of<engine::RectTransform>());
+    canvas.AddComponent<engine::Canvas>();
+    engine::Entity& panel = engine::Entity::Create("Panel", &canvas, &engine::Registry::Of<engine::RectTransform>());
+    auto& rect = dynamic_cast<engine::RectTransform&>(panel.GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({200, 200});
+    panel.AddComponent<engine::Image>();
+    Frame();
+    Down(0, {100, 100});
+    Move(0, {300, 100});
+    Up(0, {300, 100});
+    EXPECT_NEAR(TargetX(camera), 0.0f, Tolerance) << "a touch that begins over UI";
 
     Down(0, Middle);
     Down(1, Middle + Vector2{3, 0} * Unit);
