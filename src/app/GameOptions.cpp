@@ -10,6 +10,7 @@
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
+#include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
 
 namespace gorb {
@@ -56,6 +57,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(android);
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
+    // The store platforms unpack the shipped game database into the data folder before use.
+    QV::Brel::Core::Database::GorbGameDB::CopiesShippedFile = android;
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 
