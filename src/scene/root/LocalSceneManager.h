@@ -1,0 +1,113 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "framework/kernel/SortedAction.h"
+#include "scene/kernel/ObjectInitializer.h"
+
+namespace QVCommon {
+class QVPlane;
+}
+
+namespace QV::Brel::Core {
+
+class ItemDraggable;
+
+/// The root of a playable location scene: the top of its initialisation tree and of its saved object tree, the
+/// owner of the scene's active items and UI-state stack, and the static door through which the rest of the game
+/// reaches the scene without holding it.
+class LocalSceneManager final : public ObjectInitializer {
+public:
+    static void Describe(engine::Type<LocalSceneManager>& type);
+
+    static constexpr std::string_view ClassName = "LocalSceneManager";
+
+    enum class UIState { None = 0, Normal = 1, WillShowHouseDesigner = 2, HouseDesigner = 3, CharacterCreator = 4 };
+
+    using SceneCallback = JX::FromBrel::Utils::WeakAction;
+    using SceneCallbackMark = std::optional<JX::FromBrel::Utils::SortedActionAttribute>;
+
+    // The live root of the scene; looked up and cached when the cached one is gone. Without one a warning is
+    // logged on every call.
+    static LocalSceneManager* Instance();
+    // True while the root reads the scene's saved state from the user database.
+    static bool NSSIsLoading() { return _nssIsLoading; }
+
+    // Scene-initialised callbacks run once, by their order, right after the saved state was loaded. The static
+    // forms act on the current root while the game plays, and do nothing without one.
+    void OnSceneInitializedAdd(SceneCallback callback, SceneCallbackMark mark = std::nullopt);
+    void OnSceneInitializedRemove(const engine::Object* target, const engine::detail::MethodKey& method);
+    static void StaticOnSceneInitializedAdd(SceneCallback callback, SceneCallbackMark mark = std::nullopt);
+    static void StaticOnSceneInitializedRemove(const engine::Object* target, const engine::detail::MethodKey& method);
+    template <class T, class C>
+    static void StaticOnSceneInitializedAdd(T* target, void (C::*method)(), SceneCallbackMark mark = std::nullopt) {
+        StaticOnSceneInitializedAdd(SceneCallback::Create(target, method), mark);
+    }
+    template <class T, class C>
+    static void StaticOnSceneInitializedRemove(T* target, void (C::*method)()) {
+        StaticOnSceneInitializedRemove(SceneCallback::AsObject(target), engine::detail::MethodKey::Of(method));
+    }
+
+    // Raised at the start of every scene save.
+    engine::Event<> OnScenePreparingSave;
+    template <class T, class C>
+    static void StaticOnScenePreparingSaveAdd(T* owner, void (C::*method)()) {
+        if (LocalSceneManager* root = PlayingInstance()) root->OnScenePreparingSave.Add(owner, method);
+    }
+    template <class T, class C>
+    static void StaticOnScenePreparingSaveRemove(T* owner, void (C::*method)()) {
+        if (LocalSceneManager* root = PlayingInstance()) root->OnScenePreparingSave.Remove(owner, method);
+    }
+
+    // The scene save of the app's save points; refused until the scene has initialised.
+    void SaveSceneData();
+
+    // Draggable items report here when they come to life, and get the scene's drag plane, camera and front plane.
+    // Written over the item type so the root's header needs no item header.
+    template <class Item>
+    static void StaticNotifyItemActivated(Item& item) {
+        if (LocalSceneManager* root = Instance()) root->NotifyItemActivated(item);
+    }
+    template <class Item>
+    static void StaticNotifyItemDeactivated(Item& item) {
+        if (LocalSceneManager* root = Instance()) root->NotifyItemRemoved(item);
+    }
+    template <class Item>
+    void NotifyItemActivated(Item& item) {
+        engine::Ref<ItemDraggable> entry(&item);
+        if (std::find(_activeItems.begin(), _activeItems.end(), entry) != _activeItems.end()) return;
+        _activeItems.push_back(entry);
+    }
+    template <class Item>
+    void NotifyItemRemoved(Item& item) {
+        std::erase(_activeItems, engine::Ref<ItemDraggable>(&item));
+    }
+    const std::vector<engine::Ref<ItemDraggable>>& ActiveItems() const { return _activeItems; }
+
+    // Turns an item and everything attached below it into orphans of their default location; the first version
+    // takes them out of the active items.
+    template <class Item>
+    static void StaticNotifyOrphanItem(Item& orphan, bool returnImmediately) {
+        (void)returnImmediately;
+        if (LocalSceneManager* root = Instance()) root->NotifyItemRemoved(orphan);
+    }
+
+private:
+    static LocalSceneManager* PlayingInstance();
+
+    static inline bool _nssIsLoading = false;
+    static inline engine::Ref<LocalSceneManager> _instance;
+
+    std::vector<engine::Ref<ItemDraggable>> _activeItems;
+    engine::Ref<QVCommon::QVPlane> _dragPlane;
+    JX::FromBrel::Utils::SortedAction _onSceneInitialized;
+    std::vector<UIState> _uiStates;
+};
+
+} // namespace QV::Brel::Core
