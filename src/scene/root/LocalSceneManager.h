@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,8 +67,21 @@ public:
         if (LocalSceneManager* root = PlayingInstance()) root->OnScenePreparingSave.Remove(owner, method);
     }
 
+    // The UI-state stack; after UI_Initialize it is never empty.
+    void UI_Initialize();
+    void UI_PushState(UIState uiState);
+    void UI_PopState();
+    void UI_SetState(UIState uiState);
+    void UI_UpdateState();
+    void HouseDesigner_RequestToggleEditMode(bool willEnter, const std::function<void(bool)>& complete);
+    void HouseDesigner_OnExitEditMode();
+    std::span<const UIState> UIStates() const { return _uiStates; }
+
     // The scene save of the app's save points; refused until the scene has initialised.
     void SaveSceneData();
+
+    // Marks one unit of the object's resource path as back in the inventory and tells the UI.
+    static void ReturnToInventory(const std::string& resourcePath);
 
     // Draggable items report here when they come to life, and get the scene's drag plane, camera and front plane.
     // Written over the item type so the root's header needs no item header.
