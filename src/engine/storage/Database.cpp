@@ -77,4 +77,8 @@ std::string Database::JournalMode() {
     return pragma.Column(0).AsText();
 }
 
+int Database::LibraryVersionNumber() {
+    return sqlite3_libversion_number();
+}
+
 } // namespace engine

@@ -35,6 +35,8 @@ public:
     const std::string& Path() const;
     /// "delete" for writable files.
     std::string JournalMode();
+    /// The linked SQLite library's version as one number: 3024000 for 3.24.0.
+    static int LibraryVersionNumber();
 
 private:
     friend class Statement;

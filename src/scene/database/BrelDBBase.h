@@ -175,7 +175,7 @@ template <class T>
 std::unique_ptr<T> BrelDBBase::Connect(bool asReadonly) {
     try {
         auto database = std::make_unique<T>();
-        database->Connect(asReadonly);
+        database->BrelDBBase::Connect(asReadonly);
         database->Validate();
         return database;
     } catch (const std::exception& error) {

@@ -1,15 +1,27 @@
 #include "scene/root/LocalSceneManager.h"
 
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "framework/drag/areas/QVPlane.h"
+#include "scene/camera/CameraController.h"
+#include "scene/camera/CameraLinks.h"
+#include "scene/database/BrelNSS.h"
 #include "scene/kernel/GameLogger.h"
+#include "scene/root/SceneRootServices.h"
 
 namespace QV::Brel::Core {
 
 void LocalSceneManager::Describe(engine::Type<LocalSceneManager>& type) {
-    type.Base<ObjectInitializer>().Field("_dragPlane", &LocalSceneManager::_dragPlane);
+    type.Base<ObjectInitializer>()
+        .Field("_dragPlane", &LocalSceneManager::_dragPlane)
+        .Field("_cameraController", &LocalSceneManager::_cameraController);
 }
 
 LocalSceneManager* LocalSceneManager::Instance() {
@@ -23,6 +35,11 @@ LocalSceneManager* LocalSceneManager::Instance() {
 LocalSceneManager* LocalSceneManager::PlayingInstance() {
     if (!engine::Application::IsPlaying()) return nullptr;
     return Instance();
+}
+
+JX::FromBrel::Utils::SortedAction* LocalSceneManager::StaticSceneInitializedList() {
+    LocalSceneManager* root = PlayingInstance();
+    return root ? &root->_onSceneInitialized : nullptr;
 }
 
 void LocalSceneManager::OnSceneInitializedAdd(SceneCallback callback, SceneCallbackMark mark) {
@@ -43,11 +60,138 @@ void LocalSceneManager::StaticOnSceneInitializedRemove(const engine::Object* tar
     if (LocalSceneManager* root = PlayingInstance()) root->OnSceneInitializedRemove(target, method);
 }
 
+void LocalSceneManager::OnStart() {
+    SceneRootServices& services = SceneRootServices::Current();
+    if (services.LaunchedFromStart && services.LaunchedFromStart()) return;
+    SimulateStart().Forget();
+}
+
+engine::Task<void> LocalSceneManager::SimulateStart() {
+    SceneRootServices& services = SceneRootServices::Current();
+    if (services.InitializeGameServices) co_await services.InitializeGameServices();
+    if (services.StartAnalyticsCollection) services.StartAnalyticsCollection();
+    engine::Log::Error("LocalSceneManager Simulate Start");
+    if (services.MakeApplicationTracker) services.MakeApplicationTracker();
+    engine::Ref<LocalSceneManager> self(this);
+    Database::BrelNSS::LaunchDatabase([self] {
+        if (LocalSceneManager* root = self.Get()) root->LoadDataAndStart();
+    });
+}
+
+void LocalSceneManager::LoadDataAndStart() {
+    SceneRootServices& services = SceneRootServices::Current();
+    if (services.LoadPlayerRecord) services.LoadPlayerRecord();
+    if (services.InitializeGameModules) services.InitializeGameModules();
+    Initialize();
+}
+
+void LocalSceneManager::Initialize() {
+    GameLogger::Log(ClassName, "Initialize start");
+    engine::Time::SetTargetFrameRate(TargetFrameRate);
+    GameLogger::Log(ClassName, fmt::format("SetTargetFrame To {}", engine::Time::TargetFrameRate()));
+    _instance = engine::Ref<LocalSceneManager>(this);
+    SceneRootServices& services = SceneRootServices::Current();
+    const bool playing = engine::Application::IsPlaying();
+    if (playing && services.InitializeMainUI) services.InitializeMainUI();
+    _activeItems.clear();
+    CameraLinks& cameraLinks = CameraLinks::Current();
+    if (!cameraLinks.SceneInitializedList) cameraLinks.SceneInitializedList = &StaticSceneInitializedList;
+    if (CameraController* camera = _cameraController.Get()) camera->Initialize();
+    ObjectInitializer::Initialize();
+    if (services.EnsureSceneMusic) services.EnsureSceneMusic();
+    GameLogger::Log(ClassName, "Initialize done");
+}
+
+void LocalSceneManager::DoInitialize() {
+    ObjectInitializer::DoInitialize();
+    const bool playing = engine::Application::IsPlaying();
+    SceneRootServices& services = SceneRootServices::Current();
+    if (playing) {
+        if (services.ResetFurnitureAvailableCount) services.ResetFurnitureAvailableCount();
+        const auto started = std::chrono::steady_clock::now();
+        NSSLoadLocalData();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        GameLogger::Log(ClassName, fmt::format("Loading scene took {} milliseconds.", elapsed.count()));
+    }
+    _onSceneInitialized.Invoke();
+    if (playing) {
+        if (services.PreloadRewardAd) services.PreloadRewardAd();
+        UI_Initialize();
+        UI_SetState(UIState::Normal);
+    }
+}
+
 void LocalSceneManager::SaveSceneData() {
     if (!Initialized()) return;
     GameLogger::Log(ClassName, "SaveSceneData start");
     OnScenePreparingSave.Raise();
+    NSSSaveLocalData();
     GameLogger::Log(ClassName, "SaveSceneData done");
+}
+
+void LocalSceneManager::UI_Initialize() {
+    _uiStates.push_back(UIState::None);
+    SceneRootServices& services = SceneRootServices::Current();
+    if (!services.HasHouseDesigner || !services.HasHouseDesigner() || !services.SubscribeHouseDesigner) return;
+    engine::Ref<LocalSceneManager> self(this);
+    services.SubscribeHouseDesigner(
+        [self](bool willEnter, std::function<void(bool)> complete) {
+            if (LocalSceneManager* root = self.Get()) root->HouseDesigner_RequestToggleEditMode(willEnter, complete);
+        },
+        [self] {
+            if (LocalSceneManager* root = self.Get()) root->HouseDesigner_OnExitEditMode();
+        });
+}
+
+void LocalSceneManager::UI_PushState(UIState uiState) {
+    _uiStates.push_back(uiState);
+    UI_UpdateState();
+}
+
+void LocalSceneManager::UI_PopState() {
+    if (!_uiStates.empty()) _uiStates.pop_back();
+    if (_uiStates.empty()) _uiStates.push_back(UIState::None);
+    UI_UpdateState();
+}
+
+void LocalSceneManager::UI_SetState(UIState uiState) {
+    if (!_uiStates.empty() && _uiStates.back() == uiState) return;
+    if (_uiStates.empty())
+        _uiStates.push_back(uiState);
+    else
+        _uiStates.back() = uiState;
+    UI_UpdateState();
+}
+
+void LocalSceneManager::UI_UpdateState() {
+    if (_uiStates.empty()) _uiStates.push_back(UIState::None);
+    SceneRootServices& services = SceneRootServices::Current();
+    if (!services.HasHouseDesignerUI || !services.HasHouseDesignerUI() || !services.ShowHouseDesignerButton) return;
+    if (_uiStates.back() == UIState::Normal)
+        services.ShowHouseDesignerButton(true);
+    else if (_uiStates.back() == UIState::CharacterCreator)
+        services.ShowHouseDesignerButton(false);
+}
+
+void LocalSceneManager::HouseDesigner_RequestToggleEditMode(bool willEnter, const std::function<void(bool)>& complete) {
+    if (!willEnter) {
+        if (complete) complete(true);
+        UI_SetState(UIState::Normal);
+        return;
+    }
+    UI_SetState(UIState::WillShowHouseDesigner);
+    if (complete) complete(true);
+}
+
+void LocalSceneManager::HouseDesigner_OnExitEditMode() {
+    UI_SetState(UIState::Normal);
+}
+
+void LocalSceneManager::ReturnToInventory(const std::string& resourcePath) {
+    SceneRootServices& services = SceneRootServices::Current();
+    if (services.MarkReturnToInventory) services.MarkReturnToInventory(resourcePath, 1);
+    if (services.SendUIMessage) services.SendUIMessage("UpdateUIFurnitureCount", resourcePath);
 }
 
 } // namespace QV::Brel::Core

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "framework/kernel/SortedAction.h"
@@ -17,6 +20,7 @@ class QVPlane;
 
 namespace QV::Brel::Core {
 
+class CameraController;
 class ItemDraggable;
 
 /// The root of a playable location scene: the top of its initialisation tree and of its saved object tree, the
@@ -65,8 +69,31 @@ public:
         if (LocalSceneManager* root = PlayingInstance()) root->OnScenePreparingSave.Remove(owner, method);
     }
 
+    // The UI-state stack; after UI_Initialize it is never empty.
+    void UI_Initialize();
+    void UI_PushState(UIState uiState);
+    void UI_PopState();
+    void UI_SetState(UIState uiState);
+    void UI_UpdateState();
+    void HouseDesigner_RequestToggleEditMode(bool willEnter, const std::function<void(bool)>& complete);
+    void HouseDesigner_OnExitEditMode();
+    std::span<const UIState> UIStates() const { return _uiStates; }
+
+    // Initialising the root initialises the whole scene, loads its saved state and then runs the scene-initialised
+    // callbacks.
+    void Initialize() override;
+    void DoInitialize() override;
+    // The start of a scene opened without the starter scene: services, databases, player record, modules, scene.
+    engine::Task<void> SimulateStart();
+    void LoadDataAndStart();
     // The scene save of the app's save points; refused until the scene has initialised.
     void SaveSceneData();
+    // Writes and reads the scene's saved state; the load runs once, from DoInitialize.
+    void NSSSaveLocalData();
+    void NSSLoadLocalData();
+
+    // Marks one unit of the object's resource path as back in the inventory and tells the UI.
+    static void ReturnToInventory(const std::string& resourcePath);
 
     // Draggable items report here when they come to life, and get the scene's drag plane, camera and front plane.
     // Written over the item type so the root's header needs no item header.
@@ -89,6 +116,9 @@ public:
         std::erase(_activeItems, engine::Ref<ItemDraggable>(&item));
     }
     const std::vector<engine::Ref<ItemDraggable>>& ActiveItems() const { return _activeItems; }
+    engine::Ref<CameraController> GetCameraController() const { return _cameraController; }
+    // The ordered list of the current root's scene-initialised callbacks, for the parts that add to it directly.
+    static JX::FromBrel::Utils::SortedAction* StaticSceneInitializedList();
 
     // Turns an item and everything attached below it into orphans of their default location; the first version
     // takes them out of the active items.
@@ -98,7 +128,12 @@ public:
         if (LocalSceneManager* root = Instance()) root->NotifyItemRemoved(orphan);
     }
 
+protected:
+    void OnStart() override;
+
 private:
+    static constexpr int TargetFrameRate = 120;
+
     static LocalSceneManager* PlayingInstance();
 
     static inline bool _nssIsLoading = false;
@@ -106,6 +141,7 @@ private:
 
     std::vector<engine::Ref<ItemDraggable>> _activeItems;
     engine::Ref<QVCommon::QVPlane> _dragPlane;
+    engine::Ref<CameraController> _cameraController;
     JX::FromBrel::Utils::SortedAction _onSceneInitialized;
     std::vector<UIState> _uiStates;
 };

@@ -3,19 +3,24 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/math/Vector.h"
 
 namespace QV::Brel::Core {
 
+class ItemDraggable;
 class SaveableObject;
+class SaveData;
 
 /// What the scene root asks of the shell and the features above the scene layer. The app wires each entry; with an
 /// entry unset the call does nothing and a question answers the neutral value.
 struct SceneRootServices {
     // Start-up of a scene opened without the starter scene, in the order the root calls them.
     std::function<bool()> LaunchedFromStart;
-    std::function<void(std::function<void()> done)> InitializeGameServices;
+    // Completes once the game-services backend is up; it always completes.
+    std::function<engine::Task<void>()> InitializeGameServices;
     std::function<void()> StartAnalyticsCollection;
     std::function<void()> MakeApplicationTracker;
     std::function<void()> LoadPlayerRecord;
@@ -35,13 +40,25 @@ struct SceneRootServices {
     std::function<bool()> HasHouseDesignerUI;
     std::function<void(bool show)> ShowHouseDesignerButton;
 
-    // One unit of a resource path back to the inventory's available count.
+    // Units of a resource path back to the inventory's available count, and a message to the game UI.
     std::function<void(const std::string& resourcePath, int count)> MarkReturnToInventory;
+    std::function<void(const std::string& messageID, const std::string& argument)> SendUIMessage;
 
-    // Pets, in scenes with a pet manager.
+    // Pets, in scenes with a pet manager: one item a pet of the pet table, made from its template.
     std::function<bool()> HasPetManager;
     std::function<engine::Vector3()> RandomPetPosition;
-    std::function<std::vector<std::string>()> PetTemplatePaths;
+    std::function<int()> PetCount;
+    std::function<ItemDraggable*(int index)> InstantiatePet;
+
+    // Characters: an item may be one; these read and refresh its look.
+    std::function<bool(const SaveableObject& obj)> IsCharacter;
+    std::function<bool(const SaveableObject& obj)> IsCharacterLoaded;
+    // The item id of the customisable character.
+    std::function<int()> CustomCharacterItemID;
+    std::function<void(ItemDraggable& character, const SaveData& record)> PeekSaveDataAndInstantiateAvatar;
+    std::function<bool(ItemDraggable& character, const SaveData& record)> PeekSaveData;
+    std::function<void(ItemDraggable& character)> ReloadCustomizedLook;
+    std::function<void(ItemDraggable& character, bool enterEditMode)> SendEditModeEvent;
 
     static SceneRootServices& Current();
 };

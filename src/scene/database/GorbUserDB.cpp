@@ -1,0 +1,157 @@
+#include "scene/database/GorbUserDB.h"
+
+#include "engine/storage/Database.h"
+#include "scene/database/BrelNSSConstants.h"
+#include "scene/kernel/GameLogger.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace QV::Brel::Core::Database {
+
+namespace {
+
+std::string SetString(const std::vector<std::string>& columns) {
+    std::vector<std::string> parts;
+    for (const std::string& column : columns)
+        parts.push_back(column + " = ?");
+    return fmt::format("{}", fmt::join(parts, ","));
+}
+
+} // namespace
+
+const std::vector<std::string>& GorbUserDB::UpdateAreaSaveDataCols() {
+    static const std::vector<std::string> columns{"Data"};
+    return columns;
+}
+
+const std::string& GorbUserDB::UpdateAreaSaveDataSetString() {
+    static const std::string text = SetString(UpdateAreaSaveDataCols());
+    return text;
+}
+
+const std::string& GorbUserDB::CommandUpdateAreaSaveData() {
+    static const std::string text =
+        "update AreaSaveData set " + UpdateAreaSaveDataSetString() + "\twhere ObjectID = ?    and AreaIndex = ?";
+    return text;
+}
+
+const std::vector<std::string>& GorbUserDB::UpdateObjectSaveDataCols() {
+    static const std::vector<std::string> columns{"LocationID", "Data", "AreaIndex", "ParentObjectID"};
+    return columns;
+}
+
+const std::string& GorbUserDB::UpdateObjectSaveDataSetString() {
+    static const std::string text = SetString(UpdateObjectSaveDataCols());
+    return text;
+}
+
+const std::string& GorbUserDB::CommandUpdateObjectSaveData() {
+    static const std::string text =
+        "update ObjectSaveData set " + UpdateObjectSaveDataSetString() + " where ObjectID = ?";
+    return text;
+}
+
+const std::string& GorbUserDB::CommandAllObjectsInOrphansOfDefaultLocation() {
+    static const std::string text =
+        "select a.* from ObjectSaveData a\twhere DefaultLocationID = ?" +
+        fmt::format("\t  and {0} = '{1}'", "ParentObjectID", BrelNSSConstants::OrphanObjectID.ToString()) +
+        "\t  and ItemID != 0\torder by DefaultPathLength asc";
+    return text;
+}
+
+void GorbUserDB::Validate() {
+    BrelDB::Validate();
+    CreateTable<GeneralDBSaveData>();
+}
+
+void GorbUserDB::GetConnectionParameters(std::string& path, int& openFlags) {
+    path = DBPath();
+    openFlags = ReadWrite;
+}
+
+std::unique_ptr<GorbUserDB> GorbUserDB::Connect() {
+    return BrelDBBase::Connect<GorbUserDB>(false);
+}
+
+std::unique_ptr<GorbUserDB> GorbUserDB::ConnectAsReadonly() {
+    return BrelDBBase::Connect<GorbUserDB>(true);
+}
+
+std::string GorbUserDB::DBPath() {
+    return GetSavePath(std::string(DBName) + std::string(DBExt));
+}
+
+bool GorbUserDB::IsSupported() {
+    return engine::Database::LibraryVersionNumber() > 3023999;
+}
+
+std::optional<GeneralDBSaveData> GorbUserDB::GetGeneralDBSaveData(std::string_view dataType) {
+    return Find<GeneralDBSaveData>(std::string(dataType));
+}
+
+void GorbUserDB::UpdateDataVersion(const DataVersion& dataVersion) {
+    BrelDBBase::Update(dataVersion);
+}
+
+std::vector<ObjectIDSaveData> GorbUserDB::AllNonUserSpawnedObjects() {
+    engine::Statement statement = Conn->Query(CommandAllNonUserSpawnedObjects);
+    return ReadRows<ObjectIDSaveData>(statement);
+}
+
+void GorbUserDB::Update(const AreaSaveData& areaSaveData) {
+    const engine::DbValue data = areaSaveData.Data ? engine::DbValue(*areaSaveData.Data) : engine::DbValue(nullptr);
+    const int changed =
+        Conn->Execute(CommandUpdateAreaSaveData(), {data, areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex});
+    if (changed != 1)
+        GameLogger::LogError(ClassName, fmt::format("Update AreaSaveData failed {0}/{1}",
+                                                    areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex));
+}
+
+bool GorbUserDB::Update(const ObjectSaveData& objectSaveData) {
+    const int changed = Conn->Execute(CommandUpdateObjectSaveData(),
+                                      {objectSaveData.LocationID, objectSaveData.Data, objectSaveData.AreaIndex,
+                                       objectSaveData.ParentObjectID.ToString(), objectSaveData.ObjectID.ToString()});
+    if (changed == 1) return true;
+    GameLogger::LogError(ClassName,
+                         fmt::format("Update ObjectSaveData failed {0}", objectSaveData.ObjectID.ToString()));
+    return false;
+}
+
+int GorbUserDB::RemoveObjectSaveData(const Guid& objectID) {
+    return Delete<ObjectSaveData>(objectID.ToString());
+}
+
+int GorbUserDB::RemoveUserSpawnedObject(const Guid& objectID) {
+    return Delete<UserSpawnedObject>(objectID.ToString());
+}
+
+void GorbUserDB::UpdateOrphan(const Guid& objectID) {
+    Conn->Execute(CommandUpdateOrphan, {BrelNSSConstants::OrphanObjectID.ToString(), objectID.ToString()});
+}
+
+void GorbUserDB::UpdateOrphans(std::span<const Guid> objectIDs) {
+    for (const Guid& id : objectIDs)
+        UpdateOrphan(id);
+}
+
+std::vector<ObjectSaveData> GorbUserDB::AllOrphanObjectsInDefaultLocation(int locationID) {
+    engine::Statement statement = Conn->Query(CommandAllObjectsInOrphansOfDefaultLocation(), {locationID});
+    return ReadRows<ObjectSaveData>(statement);
+}
+
+void GorbUserDB::UpdateCharacterData(std::span<const CharacterObjectSaveData> rows) {
+    for (const CharacterObjectSaveData& row : rows)
+        Conn->Execute(CommandUpdateCharacterData, {row.Data, row.ObjectID.ToString()});
+}
+
+std::vector<UserSpawnedObject> GorbUserDB::GetAllUserSpawnedObjects() {
+    engine::Statement statement = Conn->Query("select * from UserSpawnedObject");
+    return ReadRows<UserSpawnedObject>(statement);
+}
+
+std::vector<ObjectSaveData> GorbUserDB::GetAllUserObjectSaveData() {
+    return AllObjects();
+}
+
+} // namespace QV::Brel::Core::Database

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "scene/database/BrelDB.h"
+#include "scene/database/GeneralDBSaveData.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QV::Brel::Core::Database {
+
+/// The player's own copy of the game database, opened read-write; the scene saves update it.
+class GorbUserDB : public BrelDB {
+public:
+    static constexpr std::string_view ClassName = "GorbUserDB";
+    static constexpr std::string_view DBName = "GorbUserDB";
+
+    static constexpr std::string_view CommandAllNonUserSpawnedObjects =
+        "select a.ObjectID from ObjectSaveData as a\tleft join UserSpawnedObject as b\t\ton a.ObjectID = "
+        "b.ObjectID\twhere b.ObjectID is null";
+    static const std::vector<std::string>& UpdateAreaSaveDataCols();
+    static const std::string& UpdateAreaSaveDataSetString();
+    static const std::string& CommandUpdateAreaSaveData();
+    static const std::vector<std::string>& UpdateObjectSaveDataCols();
+    static const std::string& UpdateObjectSaveDataSetString();
+    static const std::string& CommandUpdateObjectSaveData();
+    static constexpr std::string_view CommandUpdateOrphan =
+        "update ObjectSaveData\tset LocationID = DefaultLocationID,\t\tParentObjectID = ?,\t\tAreaIndex = 0\twhere "
+        "ObjectID = ?";
+    static const std::string& CommandAllObjectsInOrphansOfDefaultLocation();
+    static constexpr std::string_view CommandUpdateCharacterData =
+        "update ObjectSaveData\tset Data = ?\twhere ObjectID = ?";
+
+    void Validate() override;
+    void GetConnectionParameters(std::string& path, int& openFlags) override;
+
+    // The file must exist: the launch makes it as a copy of the game database.
+    static std::unique_ptr<GorbUserDB> Connect();
+    static std::unique_ptr<GorbUserDB> ConnectAsReadonly();
+    static std::string DBPath();
+    /// The statements need SQLite 3.24.0 or later.
+    static bool IsSupported();
+
+    using BrelDBBase::Update;
+
+    std::optional<GeneralDBSaveData> GetGeneralDBSaveData(std::string_view dataType);
+    /// The row with the same schema version takes the given stamp.
+    void UpdateDataVersion(const DataVersion& dataVersion);
+    std::vector<ObjectIDSaveData> AllNonUserSpawnedObjects();
+    /// Writes the area's record; an area that is not there exactly once is logged and left alone.
+    void Update(const AreaSaveData& areaSaveData);
+    /// Writes where the object is and its record; false, logged, when no row or several changed.
+    bool Update(const ObjectSaveData& objectSaveData);
+    int RemoveObjectSaveData(const Guid& objectID);
+    int RemoveUserSpawnedObject(const Guid& objectID);
+    /// Back to its default location, with no holder, in area 0.
+    void UpdateOrphan(const Guid& objectID);
+    void UpdateOrphans(std::span<const Guid> objectIDs);
+    /// Items without a holder whose default location is this one, shallowest first.
+    std::vector<ObjectSaveData> AllOrphanObjectsInDefaultLocation(int locationID);
+    void UpdateCharacterData(std::span<const CharacterObjectSaveData> rows);
+
+    [[deprecated("every row at once; nothing needs it")]] std::vector<UserSpawnedObject> GetAllUserSpawnedObjects();
+    [[deprecated("every row at once; nothing needs it")]] std::vector<ObjectSaveData> GetAllUserObjectSaveData();
+};
+
+} // namespace QV::Brel::Core::Database
