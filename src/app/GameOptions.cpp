@@ -1,15 +1,19 @@
 #include "app/GameOptions.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AtomicFile.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
+#include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
 
 namespace gorb {
@@ -56,6 +60,11 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(android);
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
+    // The bundle version code follows the shipped database it was exported with, so new content reaches old copies.
+    const std::filesystem::path code =
+        std::filesystem::path(QV::Brel::Core::Database::GorbGameDB::StreamingAssetsFolder()) / "GorbGameDB.code";
+    if (std::optional<std::string> text = engine::AtomicFile::Read(code.string()))
+        QV::Brel::Core::Database::GorbGameDB::SetBundleVersionCode(*text);
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 

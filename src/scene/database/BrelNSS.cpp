@@ -45,21 +45,23 @@ void LogError(std::string_view text) {
 } // namespace
 
 void BrelNSS::LaunchDatabase(OnComplete onComplete, OnFailed onFailed) {
-    [](OnComplete complete, OnFailed failed) -> engine::Task<void> {
-        std::string error;
-        try {
-            co_await LaunchDatabaseAsync();
-        } catch (const std::exception& exception) {
-            error = exception.what();
-            if (error.empty()) error = "The databases could not be opened.";
-        }
-        if (error.empty()) {
-            if (complete) complete();
-        } else if (failed) {
-            failed(error);
-        }
-    }(std::move(onComplete), std::move(onFailed))
-                                                    .Forget();
+    RunLaunch(std::move(onComplete), std::move(onFailed)).Forget();
+}
+
+engine::Task<void> BrelNSS::RunLaunch(OnComplete onComplete, OnFailed onFailed) {
+    std::string error;
+    try {
+        co_await LaunchDatabaseAsync();
+    } catch (const std::exception& exception) {
+        error = exception.what();
+        if (error.empty()) error = "The databases could not be opened.";
+    }
+    // The callers' own failures are not the launch's.
+    if (error.empty()) {
+        if (onComplete) onComplete();
+    } else if (onFailed) {
+        onFailed(error);
+    }
 }
 
 engine::Task<void> BrelNSS::LaunchDatabaseAsync() {
@@ -85,7 +87,7 @@ void BrelNSS::Launch() {
             GameLogger::LogException(exception);
             throw LaunchFailure(fmt::format("The save file {} could not be made: {}", userPath, exception.what()));
         }
-        if (!EnsureDatabaseConnections()) throw LaunchFailure("The game's databases could not be opened.");
+        OpenOrFail();
         GorbRecoverableDB::ApplyTo(*_userDB);
     } else {
         std::optional<DataVersion> userVersion;
@@ -102,7 +104,7 @@ void BrelNSS::Launch() {
             }
             LogError(fmt::format("The user database is no database; it was moved to {}", aside));
         } else {
-            if (!EnsureDatabaseConnections()) throw LaunchFailure("The game's databases could not be opened.");
+            OpenOrFail();
             try {
                 userVersion = _userDB->GetDataVersion();
             } catch (const std::exception& exception) {
@@ -131,6 +133,14 @@ void BrelNSS::Launch() {
         }
     }
     Log(fmt::format("LaunchDatabase completed {0} ms.", total.ElapsedMilliseconds()));
+}
+
+void BrelNSS::OpenOrFail() {
+    if (EnsureDatabaseConnections()) return;
+    // Which one, for the message: the failed open itself was logged already.
+    if (!GorbGameDB::ConnectAsReadonly())
+        throw LaunchFailure(fmt::format("The game database {} cannot be opened.", GorbGameDB::DBPath()));
+    throw LaunchFailure(fmt::format("The save file {} cannot be opened.", GorbUserDB::DBPath()));
 }
 
 void BrelNSS::CopyOrFail() {

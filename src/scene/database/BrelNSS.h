@@ -48,8 +48,10 @@ public:
     static void SyncToRecoverDB();
 
 private:
+    static engine::Task<void> RunLaunch(OnComplete onComplete, OnFailed onFailed);
     // Throws LaunchFailure with a reason fit for the player's message.
     static void Launch();
+    static void OpenOrFail();
     static void CopyOrFail();
     static void Sync(const DataVersion& gameVersion);
     static int SyncRemovedObjects();

@@ -1,5 +1,6 @@
 #include "scene/root/LocalSceneManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -10,17 +11,21 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "framework/drag/areas/QVPlane.h"
+#include "items/draggable/ItemDraggable.h"
+#include "items/frontplan/ItemDraggableFrontPlan.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraLinks.h"
 #include "scene/database/BrelNSS.h"
+#include "scene/ids/LocationTypeHelper.h"
 #include "scene/kernel/GameLogger.h"
 #include "scene/root/SceneRootServices.h"
 
 namespace QV::Brel::Core {
 
 void LocalSceneManager::Describe(engine::Type<LocalSceneManager>& type) {
-    type.Base<ObjectInitializer>()
+    type.Base<SaveableObjectStatic>()
         .Field("_dragPlane", &LocalSceneManager::_dragPlane)
+        .Field("_frontPlan", &LocalSceneManager::_frontPlan)
         .Field("_cameraController", &LocalSceneManager::_cameraController);
 }
 
@@ -30,6 +35,10 @@ LocalSceneManager* LocalSceneManager::Instance() {
     if (LocalSceneManager* found = _instance.Get()) return found;
     GameLogger::LogWarning(ClassName, "No LocalSceneManager found in scene");
     return nullptr;
+}
+
+int LocalSceneManager::CurrentLocationID() {
+    return LocationTypeHelper::GetCurrentLocationID();
 }
 
 LocalSceneManager* LocalSceneManager::PlayingInstance() {
@@ -61,6 +70,8 @@ void LocalSceneManager::StaticOnSceneInitializedRemove(const engine::Object* tar
 }
 
 void LocalSceneManager::OnStart() {
+    // The export builds scenes outside play; they must not start themselves.
+    if (!engine::Application::IsPlaying()) return;
     SceneRootServices& services = SceneRootServices::Current();
     if (services.LaunchedFromStart && services.LaunchedFromStart()) return;
     SimulateStart().Forget();
@@ -97,13 +108,14 @@ void LocalSceneManager::Initialize() {
     CameraLinks& cameraLinks = CameraLinks::Current();
     if (!cameraLinks.SceneInitializedList) cameraLinks.SceneInitializedList = &StaticSceneInitializedList;
     if (CameraController* camera = _cameraController.Get()) camera->Initialize();
-    ObjectInitializer::Initialize();
+    SaveableObjectStatic::Initialize();
     if (services.EnsureSceneMusic) services.EnsureSceneMusic();
     GameLogger::Log(ClassName, "Initialize done");
 }
 
 void LocalSceneManager::DoInitialize() {
-    ObjectInitializer::DoInitialize();
+    SaveableObjectStatic::DoInitialize();
+    SortOwnedAreas();
     const bool playing = engine::Application::IsPlaying();
     SceneRootServices& services = SceneRootServices::Current();
     if (playing) {
@@ -125,9 +137,41 @@ void LocalSceneManager::DoInitialize() {
 void LocalSceneManager::SaveSceneData() {
     if (!Initialized()) return;
     GameLogger::Log(ClassName, "SaveSceneData start");
+    // Nothing is saved in mid-air.
+    if (ItemDraggableFrontPlan* frontPlan = _frontPlan.Get()) frontPlan->ReleaseAllDraggedItemDraggables();
     OnScenePreparingSave.Raise();
     NSSSaveLocalData();
     GameLogger::Log(ClassName, "SaveSceneData done");
+}
+
+void LocalSceneManager::StaticNotifyItemActivated(ItemDraggable& item) {
+    if (LocalSceneManager* root = Instance()) root->NotifyItemActivated(item);
+}
+
+void LocalSceneManager::StaticNotifyItemDeactivated(ItemDraggable& item) {
+    if (LocalSceneManager* root = Instance()) root->NotifyItemRemoved(item);
+}
+
+void LocalSceneManager::NotifyItemActivated(ItemDraggable& item) {
+    const engine::Ref<ItemDraggable> entry(&item);
+    if (std::find(_activeItems.begin(), _activeItems.end(), entry) != _activeItems.end()) return;
+    _activeItems.push_back(entry);
+    if (engine::Application::IsPlaying()) SetupDraggableItem(item);
+}
+
+void LocalSceneManager::NotifyItemRemoved(ItemDraggable& item) {
+    std::erase(_activeItems, engine::Ref<ItemDraggable>(&item));
+}
+
+void LocalSceneManager::SetupDraggableItem(ItemDraggable& item) {
+    SetupDraggable(item);
+    if (ItemDraggableFrontPlan* frontPlan = _frontPlan.Get()) frontPlan->RegisterItemDraggable(item);
+}
+
+void LocalSceneManager::SetupDraggable(IDraggable& draggable) {
+    draggable.SetDragPlane(_dragPlane);
+    CameraController* camera = _cameraController.Get();
+    draggable.SetDragCamera(camera ? camera->MainCamera : engine::Ref<engine::Camera>());
 }
 
 void LocalSceneManager::UI_Initialize() {
@@ -188,7 +232,8 @@ void LocalSceneManager::HouseDesigner_OnExitEditMode() {
     UI_SetState(UIState::Normal);
 }
 
-void LocalSceneManager::ReturnToInventory(const std::string& resourcePath) {
+void LocalSceneManager::ReturnToInventory(SaveableObject& obj) {
+    const std::string resourcePath = obj.NSSResourcePath();
     SceneRootServices& services = SceneRootServices::Current();
     if (services.MarkReturnToInventory) services.MarkReturnToInventory(resourcePath, 1);
     if (services.SendUIMessage) services.SendUIMessage("UpdateUIFurnitureCount", resourcePath);

@@ -53,6 +53,8 @@ struct SceneRootServices {
     // Characters: an item may be one; these read and refresh its look.
     std::function<bool(const SaveableObject& obj)> IsCharacter;
     std::function<bool(const SaveableObject& obj)> IsCharacterLoaded;
+    // The character type of a character, which the export writes as its character row.
+    std::function<std::optional<int>(const SaveableObject& obj)> CharacterTypeOf;
     // The item id of the customisable character.
     std::function<int()> CustomCharacterItemID;
     std::function<void(ItemDraggable& character, const SaveData& record)> PeekSaveDataAndInstantiateAvatar;

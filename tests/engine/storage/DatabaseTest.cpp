@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 using engine::Database;
@@ -128,4 +129,12 @@ TEST_F(DatabaseTest, FilesKeepARollbackJournalAndReadOnlyRefusesWrites) {
     ASSERT_TRUE(rows.Step());
     EXPECT_EQ(rows.Column("value").AsText(), "kept");
     EXPECT_FALSE(std::filesystem::exists(Path + "-wal"));
+}
+
+TEST_F(DatabaseTest, TheLibraryVersionNumberIsTheVersionItReports) {
+    auto version = Db.Query("SELECT sqlite_version()");
+    ASSERT_TRUE(version.Step());
+    int major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(std::sscanf(version.Column(0).AsText().c_str(), "%d.%d.%d", &major, &minor, &patch), 3);
+    EXPECT_EQ(Database::LibraryVersionNumber(), major * 1000000 + minor * 1000 + patch);
 }
