@@ -36,7 +36,11 @@ protected:
         GorbGameDB::SetBundleVersionCode("7");
         GorbGameDB::CopiesShippedFile = true;
         engine::Application::SetIsPlaying(false);
-        GorbGameDB::Connect()->Close();
+        {
+            auto shipped = GorbGameDB::Connect();
+            shipped->BrelDBBase::InsertOrReplace(QV::Brel::Core::Database::DataVersion(1, 254351407));
+            shipped->Close();
+        }
         engine::Application::SetIsPlaying(true);
         Launch();
 
