@@ -114,9 +114,15 @@ void DataDicConverter::FromDict(const std::vector<Field>& fields, const CloudIte
         const ServiceValue& value = item->second;
         try {
             switch (field.Kind) {
-            case FieldKind::Int: ReadInto(info, obj, [&](Writer& w) { w.Int(value.AsInt()); }); break;
-            case FieldKind::Bool: ReadInto(info, obj, [&](Writer& w) { w.Bool(value.AsBool()); }); break;
-            case FieldKind::Float: ReadInto(info, obj, [&](Writer& w) { w.Float(value.AsFloat()); }); break;
+            // Numbers and flags as they stand: the field's own reading checks the kind and the range, and an
+            // enumeration takes its name as well as its number.
+            case FieldKind::Int:
+            case FieldKind::Bool:
+            case FieldKind::Float:
+                engine::Json::ReadText(
+                    value.Json(), info.Name(), [&](Reader& reader) { info.Read(reader, obj); }, false);
+                break;
+            // Any value reads as text; an object or a list as its JSON.
             case FieldKind::Text: ReadInto(info, obj, [&](Writer& w) { w.String(value.AsString()); }); break;
             case FieldKind::List: ReadWrapped(info, obj, value.AsString()); break;
             case FieldKind::Other:

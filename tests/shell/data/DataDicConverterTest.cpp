@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@ struct Shelf {
         type.Field("Label", &Shelf::Label)
             .Field("Weight", &Shelf::Weight)
             .Field("Secret", &Shelf::Secret)
-            .Field("Boxes", &Shelf::Boxes);
+            .Field("Boxes", &Shelf::Boxes)
+            .Field("Kind", &Shelf::Kind)
+            .Field("Ticks", &Shelf::Ticks);
     }
     std::string Label = "empty";
     float Weight = 1.5f;
     int Secret = 0;
     std::vector<MyGame::Farm::Data::SellingSeedData> Boxes;
+    Items::ItemCategory Kind = Items::ItemCategory::Unknown;
+    std::int64_t Ticks = 0;
 };
 
 } // namespace JX::Data::test
@@ -86,9 +91,11 @@ TEST(DataDicConverterTest, ValuesTravelAsThemselvesAndListsAsAWrapperText) {
     shelf.Label = "pantry";
     shelf.Secret = 42;
     shelf.Boxes = {{"Carrot", 3}, {"Pea", 0}};
+    shelf.Kind = Items::ItemCategory::Seed;
+    shelf.Ticks = 638000000000000001;
     const CloudDict dict = DataDicConverter::ObjectToCloudDict(shelf);
 
-    EXPECT_THAT(Keys(dict), ElementsAre("Label", "Weight", "Boxes"));
+    EXPECT_THAT(Keys(dict), ElementsAre("Label", "Weight", "Boxes", "Kind", "Ticks"));
     EXPECT_EQ(dict.Find("Label")->AsString(), "pantry");
     EXPECT_FLOAT_EQ(dict.Find("Weight")->AsFloat(), 1.5f);
     const std::string wrapper = dict.Find("Boxes")->AsString();
@@ -98,6 +105,8 @@ TEST(DataDicConverterTest, ValuesTravelAsThemselvesAndListsAsAWrapperText) {
     const Shelf back = DataDicConverter::CloudDictToObject<Shelf>(Stored(dict));
     EXPECT_EQ(back.Label, "pantry");
     EXPECT_EQ(back.Boxes, shelf.Boxes);
+    EXPECT_EQ(back.Kind, Items::ItemCategory::Seed);
+    EXPECT_EQ(back.Ticks, 638000000000000001);
     // Not in the cloud copy, and not read back from one that has it.
     CloudItems withSecret = Stored(dict);
     withSecret.emplace("Secret", ServiceValue(42));
