@@ -27,10 +27,6 @@ namespace services = engine::services;
 
 namespace {
 
-GeneralSaveData DecodeLocal(const GeneralDBSaveData& row) {
-    return GeneralSaveDataRow::Read(row, GorbUserDB::DBPath());
-}
-
 std::optional<GeneralDBSaveData> ReadLocalRow() {
     GorbUserDB* db = BrelNSS::UserDB();
     if (!db) return std::nullopt;
@@ -95,7 +91,7 @@ void GeneralDataManager::LoadData(LoadState state, const std::optional<GeneralDB
     case LoadState::DailyLogin: {
         Lg::Log(fmt::format("User: {0}! DataFrom: LocalDB ", stateName));
         if (!localDB) throw GeneralSaveDataError(fmt::format("{}: no player record to load", GorbUserDB::DBPath()));
-        GeneralSaveData record = DecodeLocal(*localDB);
+        GeneralSaveData record = GeneralSaveDataRow::Read(*localDB);
         Data = std::move(record);
         break;
     }
@@ -146,7 +142,7 @@ void GeneralDataManager::TryPatchNotificationDataFromLocalDB() {
     if (!row) return;
     GeneralSaveData local;
     try {
-        local = DecodeLocal(*row);
+        local = GeneralSaveDataRow::Read(*row);
     } catch (const GeneralSaveDataError& error) {
         Lg::LogError(error.what());
         return;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/reflect/Json.h"
+#include "scene/database/GorbUserDB.h"
 
 namespace JX::Data {
 
@@ -53,6 +54,10 @@ GeneralSaveData GeneralSaveDataRow::Read(const QV::Brel::Core::Database::General
                                                source, row.DataType, error.what()));
     }
     return record;
+}
+
+GeneralSaveData GeneralSaveDataRow::Read(const QV::Brel::Core::Database::GeneralDBSaveData& row) {
+    return Read(row, QV::Brel::Core::Database::GorbUserDB::DBPath());
 }
 
 } // namespace JX::Data

@@ -31,6 +31,8 @@ struct GeneralSaveDataRow {
     // A new record read from the row. Throws GeneralSaveDataError naming `source` when the bytes do not open with
     // the password or do not decode.
     static GeneralSaveData Read(const QV::Brel::Core::Database::GeneralDBSaveData& row, std::string_view source);
+    // The same for a row of the user database, which the error names.
+    static GeneralSaveData Read(const QV::Brel::Core::Database::GeneralDBSaveData& row);
 
 private:
     static const engine::SecretBox& Box();
