@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/avatar/IPoseInfo.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
@@ -11,11 +12,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/tween/Tween.h"
 #include "framework/kernel/Lg.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/tags/ItemTagContainer.h"
+#include "scene/rendering/SortingAlgo.h"
 #include "scene/saveable/KeyValueSaveDataExtContainer.h"
 #include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObjectStatic.h"
@@ -40,6 +44,16 @@ public:
     }
 };
 
+// A character's pivots, each a child at a known distance from the character's origin.
+class Sitter : public engine::Component, public Avatar::IPoseInfo {
+public:
+    static void Describe(engine::Type<Sitter>&) {}
+    engine::Ref<engine::Transform> GetSitingMatchPivot() override { return Sit; }
+    engine::Ref<engine::Transform> GetStandSleepingMatchPivot() override { return Stand; }
+    engine::Ref<engine::Transform> GetLayDownSleepingMatchPivot() override { return Lie; }
+    engine::Ref<engine::Transform> Sit, Stand, Lie;
+};
+
 // An attach area whose limits a test sets, as content does.
 class LimitedArea : public ActionAreaAttach {
 public:
@@ -52,6 +66,7 @@ public:
 
 ENGINE_REGISTER(QV::Brel::Core::AreaTests::Counter)
 ENGINE_REGISTER(QV::Brel::Core::AreaTests::LimitedArea)
+ENGINE_REGISTER(QV::Brel::Core::AreaTests::Sitter)
 
 namespace QV::Brel::Core::AreaTests {
 namespace {
@@ -387,6 +402,81 @@ TEST_F(ActionAreaTest, WalksOverWhatIsHeldSurviveChangesAndStopAtAnError) {
     floor.RemovePossessedObject(fig);
     EXPECT_EQ(fig.ParentArea().Get(), &basket);
     EXPECT_EQ(removed, 1);
+}
+
+TEST_F(ActionAreaTest, APosedCharacterIsPlacedByItsPivot) {
+    SaveableObjectStatic& room = engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
+    ActionAreaAttach& bed = Area(room, "Bed", {10.0f, 10.0f});
+    bed.TriggerAnimalPose = true;
+    ItemDraggable& kid = Item("Kid");
+    auto& sitter = kid.GetEntity().AddComponent<Sitter>();
+    auto pivot = [&](const char* name, Vector3 at) {
+        engine::Entity& entity = engine::Entity::Create(name, &kid.GetEntity());
+        entity.GetTransform().SetLocalPosition(at);
+        return engine::Ref<engine::Transform>(entity.GetTransform());
+    };
+    sitter.Sit = pivot("Seat", {0.0f, 0.5f, 0.0f});
+    sitter.Stand = pivot("Feet", {0.0f, 0.75f, 0.0f});
+    sitter.Lie = pivot("Back", {0.25f, 0.0f, 0.0f});
+
+    struct Case {
+        Avatar::AvatarPose pose;
+        Avatar::AvatarSleepDirection direction;
+        bool needPoseOffset;
+        Vector2 offset;
+    };
+    using Pose = Avatar::AvatarPose;
+    using Direction = Avatar::AvatarSleepDirection;
+    const std::vector<Case> cases = {
+        {Pose::Sit, Direction::Left, true, {0.0f, -0.5f}},     {Pose::Sleep, Direction::Stand, true, {0.0f, 0.75f}},
+        {Pose::Sleep, Direction::Stand, false, {0.0f, 0.0f}},  {Pose::Sleep, Direction::Left, true, {0.25f, 0.0f}},
+        {Pose::Sleep, Direction::Right, true, {-0.25f, 0.0f}}, {Pose::Swim, Direction::Left, true, {0.0f, 0.0f}}};
+    for (const Case& c : cases) {
+        bed.animalPose = c.pose;
+        bed.sleepDirection = c.direction;
+        bed.NeedPoseOffset = c.needPoseOffset;
+        ASSERT_TRUE(bed.ForceTriggerAction(&kid, Vector2{1.0f, 1.0f}));
+        Vector3 at = kid.GetTransform().Position();
+        EXPECT_NEAR(at.x, 1.0f + c.offset.x, 1e-4f) << static_cast<int>(c.pose);
+        EXPECT_NEAR(at.y, 1.0f + c.offset.y, 1e-4f) << static_cast<int>(c.pose);
+        bed.InterruptAction(kid);
+    }
+}
+
+TEST_F(ActionAreaTest, HeldPiecesSortByHeightOnABorrowedLayerAsOneGroup) {
+    SaveableObjectStatic& room = engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
+    LimitedArea& rug = Area(room, "Rug", {10.0f, 10.0f});
+    auto& pattern = engine::Entity::Create("Pattern", &rug.GetEntity()).AddComponent<engine::SpriteRenderer>();
+    pattern.SetLayer(engine::SortingLayer::Range_02);
+    pattern.SetOrder(300);
+    rug.itemsSortingMode = ActionAreaSortingMode::SortingRenderer;
+    rug.itemsSortingRendererSettings.sortingRenderer = &pattern;
+    rug.itemsSortingRendererSettings.sortingOrderOffset = 10;
+
+    auto piece = [&](const char* name, float y) -> engine::SpriteRenderer& {
+        auto& object = engine::Entity::Create(name, &rug.GetEntity()).AddComponent<SaveableObjectStatic>();
+        object.GetTransform().SetPosition({0.0f, y, 0.0f});
+        auto& controller = object.GetEntity().AddComponent<SortedRendererController>();
+        auto& sprite = engine::Entity::Create("Sprite", &object.GetEntity()).AddComponent<engine::SpriteRenderer>();
+        controller.SetRenderers({&sprite});
+        object.SortedRendererController = &controller;
+        return sprite;
+    };
+    engine::SpriteRenderer& back = piece("Back", 2.0f);
+    engine::SpriteRenderer& front = piece("Front", -1.0f);
+    rug.Initialize(room, 0);
+
+    rug.SortChildObjects();
+
+    EXPECT_EQ(front.Layer(), engine::SortingLayer::Range_02);
+    EXPECT_EQ(back.Layer(), engine::SortingLayer::Range_02);
+    // The lowest piece draws in front, 70 apart from the base of the borrowed order.
+    EXPECT_EQ(back.Order(), 310);
+    EXPECT_EQ(front.Order(), 380);
+    auto group = rug.GetComponent<engine::SortingGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Layer(), engine::SortingLayer::Range_02);
+    EXPECT_EQ(group->Order(), 310);
 }
 
 } // namespace
