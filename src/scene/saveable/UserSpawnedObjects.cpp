@@ -1,4 +1,4 @@
-#include "scene/saveable/UserSpawnedObjectSetup.h"
+#include "scene/database/BrelNSS.h"
 
 #include <algorithm>
 
@@ -28,15 +28,15 @@ std::string IdText(const SaveableObject& object) {
 
 } // namespace
 
-void UserSpawnedObjectSetup::SetupUserSpawnedObject(SaveableObject& saveableObject, int defaultLocationId,
-                                                    ContentAccessType contentAccessType) {
+void Database::BrelNSS::SetupUserSpawnedObject(SaveableObject& saveableObject, int defaultLocationId,
+                                               ContentAccessType contentAccessType) {
     saveableObject.NSSSetDefaultLocationID(defaultLocationId);
     saveableObject.NSSSetContentAccessType(contentAccessType);
     saveableObject.NSSSetUserSpawned();
     PostInitialize(saveableObject);
 }
 
-void UserSpawnedObjectSetup::PostInitialize(SaveableObject& saveableObject) {
+void Database::BrelNSS::PostInitialize(SaveableObject& saveableObject) {
     using Entry = engine::Ref<IPostInitializeAfterHierarchyInitialized>;
     auto entries = Utility::MyListPool::Alloc<Entry>();
     LocalSceneManager::NSSTraverse(
@@ -53,7 +53,7 @@ void UserSpawnedObjectSetup::PostInitialize(SaveableObject& saveableObject) {
         } catch (const std::exception& error) {
             // Only saveable objects are worth a line; the others are passed over quietly.
             if (auto* object = dynamic_cast<SaveableObject*>(live)) {
-                GameLogger::LogError(ClassName,
+                GameLogger::LogError(Database::BrelNSS::ClassName,
                                      "Exception caught when perform post initialize on " +
                                          fmt::format("ItemDraggable {0} {1}", object->Name(), IdText(*object)),
                                      object);
