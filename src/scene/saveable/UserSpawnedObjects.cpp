@@ -7,6 +7,7 @@
 #include "scene/ids/MyListPool.h"
 #include "scene/kernel/GameLogger.h"
 #include "scene/root/LocalSceneManager.h"
+#include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObject.h"
 
 namespace QV::Brel::Core {
@@ -18,12 +19,10 @@ int OrderOf(const IPostInitializeAfterHierarchyInitialized& entry) {
     return mark ? mark->GetOrder() : JX::FromBrel::Utils::SortedActionAttribute::GetDefaultOrder();
 }
 
+// Read without the id's own error lines: this is already a report of another failure.
 std::string IdText(const SaveableObject& object) {
-    try {
-        return object.NSSGetObjectID().ToString();
-    } catch (const std::exception&) {
-        return "(no id)";
-    }
+    const auto& id = object.CachedObjectGuid().Component();
+    return id ? id->ObjectID().ToString() : std::string();
 }
 
 } // namespace
