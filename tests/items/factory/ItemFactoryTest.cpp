@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/kernel/Lg.h"
+#include "items/draggable/ItemDraggable.h"
+#include "items/draggable/ItemDraggableServices.h"
+#include "items/factory/ItemFactory.h"
+#include "support/SourceFolder.h"
+
+namespace QV::Brel::Core {
+namespace {
+
+TEST(ItemFactory, ResourcePathsNameOnlyThePartsTheIdHas) {
+    struct Case {
+        int id;
+        const char* path;
+    };
+    for (Case c : {Case{51805, "GameItems/Kivo/HouseDesigner_Summer01"}, Case{51905, "GameItems/Kivo"},
+                   Case{61805, "GameItems//Scene(61805)"}})
+        EXPECT_EQ(ItemFactory::GetResourcePath(c.id), c.path) << c.id;
+}
+
+class ItemFactoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::Reset();
+        engine::Content::UnmountAll();
+        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/items/content");
+        engine::InstallContentLayer();
+        ItemDraggableServices::Current().MarkInventoryUsed = [this](const std::string& path, int count) {
+            used.emplace_back(path, count);
+        };
+    }
+    void TearDown() override {
+        ItemDraggableServices::Current() = {};
+        engine::Runtime::Reset();
+        engine::Content::UnmountAll();
+    }
+    std::vector<std::pair<std::string, int>> used;
+};
+
+TEST_F(ItemFactoryTest, AReferenceMakesItsItemWhereAskedAndRecordsThePath) {
+    ItemDraggable* item = ItemFactory::InstantiateItemDraggable("Catalogue/Cake", {1, 2, 0});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetTransform().Position(), engine::Vector3(1, 2, 0));
+    EXPECT_EQ(item->NSSResourcePath(), "Catalogue/Cake");
+    EXPECT_EQ(item->ItemId(), 1801);
+    EXPECT_EQ(used, (std::vector<std::pair<std::string, int>>{{"Catalogue/Cake", 1}}));
+}
+
+TEST_F(ItemFactoryTest, AMissingReferenceIsLoggedGivesNoneAndStillCountsTheUse) {
+    JX::FromBrel::Utils::Lg::DestroySingleton();
+    EXPECT_EQ(ItemFactory::InstantiateItemDraggable("Catalogue/Nothing", {}), nullptr);
+    EXPECT_EQ(used, (std::vector<std::pair<std::string, int>>{{"Catalogue/Nothing", 1}}));
+    auto entries = JX::FromBrel::Utils::Lg::Instance().AllLogEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
+        return entry.find("ItemDraggable Ref not found: Catalogue/Nothing") != std::string::npos;
+    }));
+}
+
+} // namespace
+} // namespace QV::Brel::Core
