@@ -79,6 +79,8 @@ public:
             throw engine::InvalidCastError("\"" + resourcePath + "\" makes no " + std::string(typeid(T).name()));
         return *object;
     }
+    // The item becomes a user-spawned object of the current location, free of charge, and is post-initialised.
+    static ItemDraggable* SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate);
 
 private:
     template <class T>

@@ -7,6 +7,7 @@
 #include "items/draggable/ItemDraggable.h"
 #include "items/draggable/ItemDraggableServices.h"
 #include "items/factory/ItemFactory.h"
+#include "scene/ids/LocationTypeHelper.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -58,6 +59,20 @@ TEST_F(ItemFactoryTest, AMissingReferenceIsLoggedGivesNoneAndStillCountsTheUse) 
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
         return entry.find("ItemDraggable Ref not found: Catalogue/Nothing") != std::string::npos;
     }));
+}
+
+TEST_F(ItemFactoryTest, ASpawnedItemIsThePlayersOwnInThisPlaceAndHearsItIsReadyOnce) {
+    int ready = 0;
+    ItemDraggable::OnItemDraggableInitialized().Add(nullptr, [&](ItemDraggable&) { ++ready; });
+    auto reference = engine::Resources::Load<ItemDraggableTemplate>("tables/Catalogue/Cake");
+    ItemDraggable* item = ItemFactory::SpawnItemDraggable(*reference);
+    ItemDraggable::OnItemDraggableInitialized().Clear();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->NSSUserSpawned());
+    EXPECT_EQ(item->ContentAccessType(), ContentAccessType::Free);
+    EXPECT_EQ(item->NSSDefaultLocationID(), LocationTypeHelper::GetCurrentLocationID());
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(used.empty()) << "spawning from a template in hand takes nothing from the inventory";
 }
 
 } // namespace
