@@ -196,3 +196,50 @@ TEST_F(ItemDraggableTest, TheInitialisedNoticeComesOnceHoweverManyWaysItArrives)
 
 } // namespace
 } // namespace QV::Brel::Core::test
+
+namespace QV::Brel::Core::test {
+namespace {
+
+TEST_F(ItemDraggableTest, HandPivotsRotationPresetsAndFootprintsComeFromWhatTheItemLists) {
+    engine::Entity& left = engine::Entity::Create("Left", &cake->GetEntity());
+    engine::Entity& both = engine::Entity::Create("Both", &cake->GetEntity());
+    cake->animalAttachPoints = {{engine::Ref<engine::Transform>(both.GetTransform()), AnimalHandSide::Right},
+                                {engine::Ref<engine::Transform>(left.GetTransform()), AnimalHandSide::Left}};
+    EXPECT_EQ(&cake->GetAnimalAttachPivot(AnimalHandSide::Left), &left.GetTransform());
+    cake->animalAttachPoints[0].handside = static_cast<AnimalHandSide>(3);
+    EXPECT_EQ(&cake->GetAnimalAttachPivot(AnimalHandSide::Left), &both.GetTransform()) << "both hands include the left";
+    cake->animalAttachPoints.clear();
+    EXPECT_EQ(&cake->GetAnimalAttachPivot(AnimalHandSide::Right), &cake->GetTransform());
+
+    cake->rotationConfig = {{ItemRotationType::Hat, 0, 0, 40}, {ItemRotationType::Drag, 0, 0, 15}};
+    EXPECT_EQ(cake->GetRotationByType(ItemRotationType::Drag), engine::Vector3(0, 0, 15));
+    EXPECT_EQ(cake->GetRotationByType(ItemRotationType::Box), engine::Vector3(0, 0, 0));
+    DragTo(CakePixel(), Pixel(0.0f, 0.0f));
+    EXPECT_NEAR(cake->GetTransform().EulerAngles().z, 15.0f, 1e-3f) << "held at its drag preset";
+    Up(0, Pixel(0.0f, 0.0f));
+    Frames(30);
+
+    engine::Bounds place = cake->GetPlaceColliderBounds();
+    EXPECT_NEAR(place.extents.x, 0.55f, 1e-5f);
+    EXPECT_NEAR(place.center.y - cake->GetTransform().Position().y, 0.45f, 1e-3f);
+    cake->_placeSizeCollider = nullptr;
+    EXPECT_EQ(cake->GetPlaceColliderBounds().extents, engine::Vector3(0.05f, 0.05f, 0.05f));
+}
+
+TEST_F(ItemDraggableTest, OnlyAnActiveItemTakesTouchesAndAHiddenOneHidesItsEffectsToo) {
+    auto collider = cake->GetComponent<engine::Collider2D>();
+    struct Case {
+        ObjectState state;
+        bool touchable;
+        bool effects;
+    };
+    for (Case c : {Case{ObjectState::InActive, false, true}, Case{ObjectState::InActiveAndHiding, false, false},
+                   Case{ObjectState::Active, true, true}}) {
+        cake->ToggleObject(c.state, true);
+        EXPECT_EQ(collider->Enabled(), c.touchable) << static_cast<int>(c.state);
+        EXPECT_EQ(cake->EffectManager()->GetEntity().ActiveSelf(), c.effects) << static_cast<int>(c.state);
+    }
+}
+
+} // namespace
+} // namespace QV::Brel::Core::test
