@@ -19,7 +19,7 @@ TEST(ItemFactory, ResourcePathsNameOnlyThePartsTheIdHas) {
         const char* path;
     };
     for (Case c : {Case{51805, "GameItems/Kivo/HouseDesigner_Summer01"}, Case{51905, "GameItems/Kivo"},
-                   Case{61805, "GameItems//Scene(61805)"}})
+                   Case{61805, "GameItems//Scene(61805)"}, Case{101, "GameItems/Shared/Food"}})
         EXPECT_EQ(ItemFactory::GetResourcePath(c.id), c.path) << c.id;
 }
 
@@ -47,8 +47,22 @@ TEST_F(ItemFactoryTest, AReferenceMakesItsItemWhereAskedAndRecordsThePath) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetTransform().Position(), engine::Vector3(1, 2, 0));
     EXPECT_EQ(item->NSSResourcePath(), "Catalogue/Cake");
-    EXPECT_EQ(item->ItemId(), 1801);
+    EXPECT_EQ(item->ItemId(), 101);
     EXPECT_EQ(used, (std::vector<std::pair<std::string, int>>{{"Catalogue/Cake", 1}}));
+}
+
+TEST_F(ItemFactoryTest, AnItemIdNamesItsTemplateAndAnIdWithoutOneGivesNone) {
+    JX::FromBrel::Utils::Lg::DestroySingleton();
+    ItemDraggable* item = ItemFactory::InstantiateItem<ItemDraggable>(101);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->ItemId(), 101);
+    EXPECT_EQ(ItemFactory::InstantiateItem<ItemDraggable>(102)->Name(), "Cake") << "every food shares the template";
+    EXPECT_EQ(ItemFactory::InstantiateItem<ItemDraggable>(4005), nullptr);
+    auto entries = JX::FromBrel::Utils::Lg::Instance().AllLogEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
+        return entry.find("There is no template for itemID 4005 in GameItems/Shared/Pet") != std::string::npos;
+    }));
+    EXPECT_TRUE(used.empty());
 }
 
 TEST_F(ItemFactoryTest, AMissingReferenceIsLoggedGivesNoneAndStillCountsTheUse) {
