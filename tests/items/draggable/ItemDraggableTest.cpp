@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/sound/SoundPlayer.h"
 #include "items/draggable/KitchenFixture.h"
+#include "scene/camera/CameraController.h"
 
 namespace QV::Brel::Core::test {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(ItemDraggableTest, TheRecordPlacesTheItemRelativeToItsHolderAndRestoresIt
     EXPECT_NEAR(cake->GetTransform().EulerAngles().z, 90.0f, 1e-3f);
 }
 
-TEST_F(ItemDraggableTest, AnItemDestroyedInMidDragFallsSilentAndTheReleaseBeforeASaveSkipsIt) {
+TEST_F(ItemDraggableTest, AnItemDestroyedInMidDragFallsSilentLeavesTheCameraAndTheReleaseBeforeASaveSkipsIt) {
     auto loop = std::make_shared<JX::FromBrel::Sound::SoundInfo>();
     loop->Clips = {engine::Asset<const engine::AudioClip>(
         std::make_shared<engine::AudioClip>("hum", 1, 8000, std::vector<std::int16_t>(4000, 0)))};
@@ -141,9 +142,11 @@ TEST_F(ItemDraggableTest, AnItemDestroyedInMidDragFallsSilentAndTheReleaseBefore
     DragTo(CakePixel(), Pixel(0.0f, 0.0f));
     int sound = cake->DraggingSoundId();
     ASSERT_NE(sound, -1) << "the dragging sound starts with the first update";
+    ASSERT_TRUE(CameraController::HasAnyDynamicTarget());
     engine::Runtime::Destroy(cake->GetEntity());
     Frames(60);
     EXPECT_EQ(collected, std::vector<int>{sound});
+    EXPECT_FALSE(CameraController::HasAnyDynamicTarget()) << "the camera no longer follows it";
 
     frontPlan->ReleaseAllDraggedItemDraggables();
     Up(0, Pixel(0.0f, 0.0f));
