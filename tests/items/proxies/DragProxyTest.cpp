@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "items/draggable/ItemDraggable.h"
 #include "items/proxies/Drag2DProxy.h"
 #include "items/proxies/DragInputSortingProxy.h"
 #include "support/SourceFolder.h"
@@ -76,6 +77,20 @@ TEST_F(DragProxyTest, AnIdleHandleFollowsItsTargetAndADraggedOneLeadsIt) {
     handle.Drag2D()->OnDragEnd.Raise(*handle.Drag2D());
     Frame();
     EXPECT_EQ(handle.GetTransform().Position(), engine::Vector3(4, 4, 0));
+}
+
+TEST_F(DragProxyTest, AnItemWithAHandleIsDraggedThroughTheHandlesDrag) {
+    engine::Entity& made = engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/HandledCake"));
+    ItemDraggable& item = *made.GetComponent<ItemDraggable>();
+    Drag2DProxy& handle = *made.GetComponentInChildren<Drag2DProxy>();
+    ASSERT_EQ(item.Drag2D(), handle.Drag2D());
+    int starts = 0;
+    item.OnItemDragStart.Add(nullptr, [&](ItemDraggable&) { ++starts; });
+    handle.Drag2D()->OnDragStart.Raise(*handle.Drag2D());
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(item.IsDragging());
+    handle.Drag2D()->OnDragEnd.Raise(*handle.Drag2D());
+    EXPECT_FALSE(item.IsDragging());
 }
 
 TEST_F(DragProxyTest, AHandleWithoutATargetMovesAlone) {
