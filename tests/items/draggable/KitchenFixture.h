@@ -31,7 +31,6 @@ class KitchenFixture : public framework::test::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        engine::Application::SetIsPlaying(true);
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
@@ -50,7 +49,6 @@ protected:
         floor->ForceTriggerAction(cake, engine::Vector2(-3.0f, -3.4f));
     }
     void TearDown() override {
-        engine::Application::SetIsPlaying(false);
         InputFixture::TearDown();
         DraggableSortingLayerController::DestroySingleton();
         LayerMaskConstants::DestroySingleton();

@@ -10,6 +10,25 @@
 #include "scene/ids/LocationTypeHelper.h"
 #include "support/SourceFolder.h"
 
+namespace QV::Brel::Core::test {
+
+/// A plant as the farm grows it, and the definition that names its template.
+class Sprout : public engine::Component {
+public:
+    static void Describe(engine::Type<Sprout>&) {}
+};
+class SproutDefinition : public StaticObjectReference<Sprout> {
+public:
+    static void Describe(engine::Type<SproutDefinition>& type) {
+        type.Base<engine::DataAsset>().Field("Template", &SproutDefinition::Template);
+    }
+};
+
+} // namespace QV::Brel::Core::test
+
+ENGINE_REGISTER(QV::Brel::Core::test::Sprout)
+ENGINE_REGISTER(QV::Brel::Core::test::SproutDefinition)
+
 namespace QV::Brel::Core {
 namespace {
 
@@ -87,6 +106,15 @@ TEST_F(ItemFactoryTest, ASpawnedItemIsThePlayersOwnInThisPlaceAndHearsItIsReadyO
     EXPECT_EQ(item->NSSDefaultLocationID(), LocationTypeHelper::GetCurrentLocationID());
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(used.empty()) << "spawning from a template in hand takes nothing from the inventory";
+}
+
+TEST_F(ItemFactoryTest, APlantGrowsUnderItsPlotAndAMissingDefinitionIsTheCallersError) {
+    engine::Entity& plot = engine::Entity::Create("Plot");
+    plot.GetTransform().SetPosition({3, 1, 0});
+    test::Sprout& sprout = ItemFactory::InstantiatePlant<test::SproutDefinition>("Plants/Sprout", plot.GetTransform());
+    EXPECT_EQ(sprout.GetTransform().Parent(), &plot.GetTransform());
+    EXPECT_THROW(ItemFactory::InstantiatePlant<test::SproutDefinition>("Plants/Weed", plot.GetTransform()),
+                 engine::ContentError);
 }
 
 } // namespace
