@@ -2,20 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "scene/kernel/BuildConfig.h"
 #include "scene/kernel/GameLogger.h"
 
 namespace QV::Brel::Core::Utility {
 
-std::function<BrelRateUs::Platform()>& BrelRateUs::CurrentPlatform() {
-    static std::function<Platform()> current;
-    return current;
-}
-
 void BrelRateUs::RequestRateUs() {
-    if (!CurrentPlatform()) return;
-    Platform platform = CurrentPlatform()();
-    if (platform.IsAndroid)
-        GameLogger::LogError("BrelRateUs", fmt::format("RateUs is not implemented for platform {}", platform.Name));
+    const BuildConfig& config = BuildConfig::Instance();
+    if (config.IsCurrentPlatformAndroid())
+        GameLogger::LogError("BrelRateUs", fmt::format("RateUs is not implemented for platform {}",
+                                                       PlatformName(config.CurrentPlatform)));
 }
 
 } // namespace QV::Brel::Core::Utility

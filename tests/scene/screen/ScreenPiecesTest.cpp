@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/VectorSpriteRenderer.h"
+#include "scene/kernel/BuildConfig.h"
 #include "scene/rendering/SortingAlgo.h"
 #include "scene/screen/Billboarding.h"
 #include "scene/screen/BrelEventReceiver.h"
@@ -54,13 +55,14 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         engine::Content::UnmountAll();
+        engine::Content::Mount(::test::SourceFolder() + "/content");
         engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/scene/screen");
         engine::InstallContentLayer();
         engine::SceneManager::Load("scenes/ScreenPieces");
         Frame();
     }
     void TearDown() override {
-        Utility::BrelRateUs::CurrentPlatform() = {};
+        BuildConfig::DestroySingleton();
         engine::Runtime::Reset();
         engine::Content::UnmountAll();
     }
@@ -220,15 +222,14 @@ TEST_F(ScreenPiecesTest, ARatingRequestOnAndroidSaysItIsNotThere) {
     int listener = engine::Log::AddListener([&](const engine::LogMessage& entry) {
         if (entry.level == engine::LogLevel::Error) errors.emplace_back(entry.text);
     });
-    Utility::BrelRateUs::RequestRateUs();
-    Utility::BrelRateUs::CurrentPlatform() = [] { return Utility::BrelRateUs::Platform{"ios", false}; };
+    BuildConfig::Instance().CurrentPlatform = Platform::IOS;
     Utility::BrelRateUs::RequestRateUs();
     EXPECT_TRUE(errors.empty());
-    Utility::BrelRateUs::CurrentPlatform() = [] { return Utility::BrelRateUs::Platform{"google", true}; };
+    BuildConfig::Instance().CurrentPlatform = Platform::Google;
     Utility::BrelRateUs::RequestRateUs();
     engine::Log::RemoveListener(listener);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("RateUs is not implemented for platform google"), std::string::npos);
+    EXPECT_NE(errors[0].find("RateUs is not implemented for platform Google"), std::string::npos);
 }
 
 } // namespace
