@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
+#include "play/Driver.h"
 #include "scene/database/BrelNSS.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
@@ -199,6 +203,45 @@ TEST_F(KitchenRestartTest, ASaveThatCannotCommitRollsBackAndTheNextSaveWorks) {
     root.SaveSceneData();
     EXPECT_TRUE(errors.Lines.empty()) << errors.Lines.front();
     EXPECT_NE(current(), before) << "the next save commits";
+}
+
+// The same kitchen played through the driver as a player would, who quits while the cake is held in mid-air.
+TEST_F(KitchenRestartTest, AGameQuitInMidDragKeepsTheCakeOnThePlate) {
+    play::DriverOptions options;
+    options.ContentFolders = {{::test::SourceFolder() + "/content"}, {Kitchen()}, {_shipped.Path()}};
+    options.Start = [this](const std::string& dataFolder) {
+        JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+        Database::GorbGameDB::SetStreamingAssetsFolder(_shipped.Path());
+        engine::SceneManager::Load("scenes/Kitchen");
+    };
+    // The app's quit saves the scene, as its save point does.
+    engine::Runtime::Quitting().Add(nullptr, [] {
+        if (LocalSceneManager* root = LocalSceneManager::Instance()) root->SaveSceneData();
+    });
+    std::ostringstream out;
+    options.Out = &out;
+    play::Driver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\nwait 0.1s\n", "kitchen.play", "")) << driver.Failure();
+    // Lifted a little above the plate, so that let go it would fall back onto it.
+    const engine::Vector3 at = Items(CakeID).front()->GetTransform().Position();
+    const int x = static_cast<int>(640 + at.x * 100), y = static_cast<int>(360 + at.y * 100);
+    ASSERT_TRUE(driver.RunText(fmt::format("allow-error Simulate Start\npress Cake\nmove {},{}\nmove {},{}\n"
+                                           "wait 0.1s\n",
+                                           x, y + 20, x, y + 35),
+                               "kitchen.play", ""))
+        << driver.Failure();
+    ItemDraggable* cake = Items(CakeID).front();
+    EXPECT_TRUE(cake->IsDragging());
+    EXPECT_EQ(Holder(*cake), "-") << "the held cake lies in no area";
+    // The camera asks for the input singleton while it goes, which the quit refuses.
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\n"
+                               "allow-error Nothing can be made while the game quits\n"
+                               "restart\n"
+                               "wait 0.1s\n",
+                               "kitchen.play", ""))
+        << driver.Failure();
+    EXPECT_EQ(Layout(), ShippedLayout);
 }
 
 } // namespace
