@@ -60,6 +60,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(android);
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
+    // The store platforms unpack the shipped game database into the data folder before use.
+    QV::Brel::Core::Database::GorbGameDB::CopiesShippedFile = android;
     // The bundle version code follows the shipped database it was exported with, so new content reaches old copies.
     const std::filesystem::path code =
         std::filesystem::path(QV::Brel::Core::Database::GorbGameDB::StreamingAssetsFolder()) / "GorbGameDB.code";

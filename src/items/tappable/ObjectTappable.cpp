@@ -1,5 +1,6 @@
 #include "items/tappable/ObjectTappable.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "framework/helpers/RoutineExtensions.h"
 
@@ -13,7 +14,7 @@ void ObjectTappable::Describe(engine::Type<ObjectTappable>& type) {
 
 void ObjectTappable::OnMade() {
     _inputReceiver = GetComponent<QVCommon::QVRaycastReceiver>();
-    _sortingSetting.CleanRedundantData();
+    if (engine::Application::IsEditor()) _sortingSetting.CleanRedundantData();
 }
 
 void ObjectTappable::OnEnable() {

@@ -35,6 +35,13 @@ using QVCommon::QVTouch;
 // A dragged object further than this from the screen's middle, in viewport units, pans the camera after it.
 constexpr float AutoNavigateBand = 0.3f;
 
+// Active by its own flag and its parents': while the scene is being made, later entities are not yet marked active.
+bool IsActive(const engine::Entity& entity) {
+    for (const engine::Entity* e = &entity; e; e = e->Parent())
+        if (!e->ActiveSelf()) return false;
+    return true;
+}
+
 float ClampAxis(float value, float min, float max) {
     if (value < min) return min;
     if (value > max) return max;
@@ -67,7 +74,7 @@ void CameraController::OnMade() {
         if (auto raycast = camera->GetComponent<QVCommon::QVRaycastCamera>())
             raycast->mask = ~static_cast<uint32_t>(layers.NotClickableMask);
         engine::Camera* overUI = _overUICamera.Get();
-        if (overUI && overUI->GetEntity().ActiveInHierarchy()) {
+        if (overUI && IsActive(overUI->GetEntity())) {
             camera->SetCullingMask(static_cast<uint32_t>(layers.MainCameraCullingMaskWithoutOverUIWorldLayer));
             overUI->SetCullingMask(static_cast<uint32_t>(layers.OverUIWorldCullingMask));
         } else {

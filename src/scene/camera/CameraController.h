@@ -60,6 +60,8 @@ public:
 
     engine::Transform& CameraTransform() const { return GetTransform(); }
     engine::Transform& CameraTarget() const { return *_cameraTarget; }
+    // Callers follow with SyncCameraTargetToCamera or UpdateCameraClamp, as after a zoom.
+    void SetCameraTarget(engine::Transform& target) { _cameraTarget = &target; }
     CameraControllerState State() const { return _state; }
 
     void LockCamera(bool isLocked);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
+#include "scene/ids/FurniturePlacement.h"
 #include "scene/rendering/SortingProxyObject.h"
 
 namespace QV::Brel::Core {
@@ -20,9 +21,14 @@ public:
     SortingProxyObject& Borrowed() { return _sortingProxyObject; }
     void SetOrderInLayerOffset(int offset) { _orderInLayerOffset = offset; }
 
+    // The kind of furniture the blocker stands for; the furniture that owns it configures it.
+    Kivo::HouseDesigner::FurniturePlacement Placement() const { return _placement; }
+    void Configure(Kivo::HouseDesigner::FurniturePlacement placement) { _placement = placement; }
+
 private:
     SortingProxyObject _sortingProxyObject;
     int _orderInLayerOffset = 0;
+    Kivo::HouseDesigner::FurniturePlacement _placement = Kivo::HouseDesigner::FurniturePlacement::Static;
 };
 
 } // namespace QV::Brel::Core

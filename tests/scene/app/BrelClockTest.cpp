@@ -125,7 +125,7 @@ TEST_F(BrelClockTest, DestroyingTheClockStopsItsTurn) {
     hand.SetParent(nullptr);
     engine::Runtime::Destroy(clock->GetEntity());
     Run(0.05);
-    float hour = Hour();
+    float hour = engine::Mathf::Repeat(hand.LocalEulerAngles().z, 360.0f);
     ASSERT_LT(hour, 269.0f);
     Run(1.0);
     EXPECT_FLOAT_EQ(engine::Mathf::Repeat(hand.LocalEulerAngles().z, 360.0f), hour);

@@ -4,8 +4,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/input/raycast/QVRaycastCamera.h"
 
 ENGINE_REGISTER(QV::Brel::Core::test::FixtureNavigable)
+ENGINE_REGISTER(QV::Brel::Core::test::FixtureDraggedBox)
 
 namespace QV::Brel::Core::test {
 namespace {
@@ -77,7 +82,7 @@ TEST_F(CameraControllerTest, TheCameraStopsAtTheFloorsEdgeAndNeverStepsMoreThanI
     EXPECT_NEAR(X(camera), 22.0f - FloorReach, Tolerance) << "2 + 20 units from the edge";
 }
 
-TEST_F(CameraControllerTest, TouchesOnABlockerFromASecondFingerOrWhileLockedPanNothing) {
+TEST_F(CameraControllerTest, TouchesOnABlockerOverUIFromASecondFingerOrWhileLockedPanNothing) {
     CameraController& camera = LoadScene();
     Frame();
 
@@ -87,6 +92,22 @@ TEST_F(CameraControllerTest, TouchesOnABlockerFromASecondFingerOrWhileLockedPanN
     Move(0, sign + Vector2{-2, 0} * Unit);
     Up(0, sign + Vector2{-2, 0} * Unit);
     EXPECT_NEAR(TargetX(camera), 0.0f, Tolerance) << "a touch on a camera blocker";
+
+    // A panel of UI over the lower left corner.
+    engine::Entity& canvas = engine::Entity::Create("Canvas", nullptr, &engine::Registry::Of<engine::RectTransform>());
+    canvas.AddComponent<engine::Canvas>();
+    engine::Entity& panel = engine::Entity::Create("Panel", &canvas, &engine::Registry::Of<engine::RectTransform>());
+    auto& rect = dynamic_cast<engine::RectTransform&>(panel.GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({200, 200});
+    panel.AddComponent<engine::Image>();
+    Frame();
+    Down(0, {100, 100});
+    Move(0, {300, 100});
+    Up(0, {300, 100});
+    EXPECT_NEAR(TargetX(camera), 0.0f, Tolerance) << "a touch that begins over UI";
 
     Down(0, Middle);
     Down(1, Middle + Vector2{3, 0} * Unit);
@@ -157,6 +178,30 @@ TEST_F(CameraControllerTest, ADragHeldAtTheScreensSideLeadsTheCameraUntilTheFloo
     CameraController::RemoveDynamicTarget(crate);
     Frames(60);
     EXPECT_NEAR(X(camera), -FloorReach, Tolerance);
+}
+
+TEST_F(CameraControllerTest, AFingerDraggingABoxToTheScreensSideLeadsTheCameraWithoutPanningIt) {
+    CameraController& camera = LoadScene();
+    engine::Transform& box = Find("Box").GetTransform();
+    Frame();
+    // The box stands at (-2, -2); the finger takes it to the left side of the screen and holds it there.
+    Vector2 at = Middle + Vector2{-2, -2} * Unit;
+    Down(0, at);
+    for (int step = 0; step < 10; ++step) {
+        at.x -= 40.0f;
+        Move(0, at);
+    }
+    EXPECT_TRUE(CameraController::HasAnyDynamicTarget()) << "the drag started";
+    float heldAt = X(camera);
+    Frames(600);
+    EXPECT_NEAR(X(camera), -FloorReach, Tolerance) << "led to the floor's edge";
+    EXPECT_LT(X(camera), heldAt);
+    EXPECT_NEAR(box.Position().x, X(camera) + (at.x - 640.0f) / Unit, 0.05f) << "the box stays under the finger";
+
+    Up(0, at);
+    EXPECT_FALSE(CameraController::HasAnyDynamicTarget());
+    Frames(60);
+    EXPECT_NEAR(X(camera), -FloorReach, Tolerance) << "a drag is no pan: nothing rolls on";
 }
 
 TEST_F(CameraControllerTest, TheIntroSlidesFromItsStartIntoTheFloorAndThenHandsOverToTheGuide) {
@@ -245,6 +290,18 @@ TEST_F(CameraControllerTest, RoomPresetsResizeTheFloorTheCameraKeepsTo) {
         EXPECT_NEAR(got.x, c.normalized.x, Tolerance);
         EXPECT_NEAR(got.y, c.normalized.y, Tolerance);
     }
+}
+
+TEST_F(CameraControllerTest, TheCameraPicksAllButUnclickableLayersAndLeavesTheOverUIWorldToItsOwnCamera) {
+    LoadScene();
+    const LayerMaskConstants& layers = LayerMaskConstants::Instance();
+    ASSERT_NE(layers.MainCameraCullingMaskWithoutOverUIWorldLayer, layers.MainCameraCullingMaskWithOverUIWorldLayer);
+    EXPECT_EQ(Find("Controller/Main").GetComponent<QVCommon::QVRaycastCamera>()->mask,
+              ~static_cast<uint32_t>(layers.NotClickableMask));
+    EXPECT_EQ(Find("Controller/Main").GetComponent<engine::Camera>()->CullingMask(),
+              static_cast<uint32_t>(layers.MainCameraCullingMaskWithoutOverUIWorldLayer));
+    EXPECT_EQ(Find("Controller/OverUI").GetComponent<engine::Camera>()->CullingMask(),
+              static_cast<uint32_t>(layers.OverUIWorldCullingMask));
 }
 
 TEST_F(CameraControllerTest, AZoomTakesEffectOnTheClampOnlyWhenAskedAndSurvivesAMissingOverUICamera) {

@@ -7,11 +7,14 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "framework/drag/QVDrag.h"
 #include "framework/input/InputFixture.h"
+#include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
 #include "framework/kernel/SortedAction.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraLinks.h"
 #include "scene/camera/CameraMovementContainer.h"
+#include "scene/camera/ICameraBlocker.h"
 #include "scene/camera/INavigable.h"
 #include "scene/rendering/LayerMaskConstants.h"
 #include "support/SourceFolder.h"
@@ -24,6 +27,28 @@ public:
     static void Describe(engine::Type<FixtureNavigable>&) {}
     engine::Entity& GetEntity() const override { return Component::GetEntity(); }
     engine::Vector3 NaviReferencePosition() const override { return GetTransform().Position(); }
+};
+
+/// A box that the camera watches while a finger drags it, drawn in front of the floor; a touch on it pans nothing.
+class FixtureDraggedBox : public engine::Component,
+                          public INavigable,
+                          public ICameraBlocker,
+                          public QVCommon::IQVRaycastReceiverSortingProxy {
+public:
+    static void Describe(engine::Type<FixtureDraggedBox>&) {}
+    engine::Entity& GetEntity() const override { return Component::GetEntity(); }
+    engine::Vector3 NaviReferencePosition() const override { return GetTransform().Position(); }
+    int GetSortingLayerValue() override { return 100; }
+    int GetOrderInLayer() override { return 0; }
+
+private:
+    void OnMade() override {
+        auto& drag = *GetComponent<QVCommon::QVDrag>();
+        drag.OnDragStart.Add(this, &FixtureDraggedBox::Started);
+        drag.OnDragEnd.Add(this, &FixtureDraggedBox::Ended);
+    }
+    void Started(QVCommon::QVDrag&) { CameraController::AddDynamicTarget(*this); }
+    void Ended(QVCommon::QVDrag&) { CameraController::RemoveDynamicTarget(*this); }
 };
 
 /// The camera fixture scene loaded with fingers fed through the host, the scene root's initialised step played by
