@@ -6,6 +6,7 @@
 #include "scene/ids/ItemTypeHelper.h"
 #include "scene/ids/LocationTypeHelper.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "scene/saveable/UserSpawnedObjectSetup.h"
 
 namespace QV::Brel::Core {
 
@@ -78,6 +79,17 @@ SaveableObjectStatic& ItemFactory::InstantiateStaticObjectInternal(const std::st
     }
     object->NSSSetResourcePath(resourcePath);
     return *object;
+}
+
+ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate) {
+    if (!itemTemplate.Template) {
+        GameLogger::LogError(ClassName, "ItemDraggable Ref not found: " + itemTemplate.ResourcePath());
+        return nullptr;
+    }
+    ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
+    UserSpawnedObjectSetup::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
+                                                   ContentAccessType::Free);
+    return item;
 }
 
 } // namespace QV::Brel::Core
