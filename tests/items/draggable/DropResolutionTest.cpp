@@ -45,6 +45,11 @@ TEST_F(DropResolutionTest, WhereTwoAreasOverlapTheFrontOneTakesTheItemAndWhenFul
     EXPECT_TRUE(Holds(*surface, *cake));
     EXPECT_EQ(plate->GetStackingDepth(), 2);
     EXPECT_EQ(cake->GetStackingDepth(), 1);
+    engine::Bounds alone = cake->GetItemLocalBoundsOfSprite();
+    engine::Bounds carrying = plate->GetItemLocalBoundsOfSprite();
+    float cakeTop = plate->GetTransform().InverseTransformPoint(cake->GetTransform().TransformPoint(alone.Max())).y;
+    EXPECT_GT(alone.Size().y, 0.5f);
+    EXPECT_NEAR(carrying.Max().y, cakeTop, 1e-3f) << "the plate's picture bounds take in what it carries";
 
     ItemDraggable& second = Spawn("templates/Cake");
     std::vector<std::string> asked;
