@@ -624,4 +624,6 @@ void ItemDraggable::ApplySaveData(const SaveData& data) {
 
 } // namespace QV::Brel::Core
 
+ENGINE_REGISTER(QV::Brel::Core::ItemRotationConfig)
+ENGINE_REGISTER(QV::Brel::Core::ItemDraggable::AnimalAttachPoint)
 ENGINE_REGISTER(QV::Brel::Core::ItemDraggable)

@@ -89,6 +89,7 @@ TEST_F(DragProxyTest, AnItemWithAHandleIsDraggedThroughTheHandlesDrag) {
     handle.Drag2D()->OnDragStart.Raise(*handle.Drag2D());
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(item.IsDragging());
+    EXPECT_NEAR(item.GetTransform().EulerAngles().z, 10.0f, 1e-3f) << "its drag preset, read from its template";
     handle.Drag2D()->OnDragEnd.Raise(*handle.Drag2D());
     EXPECT_FALSE(item.IsDragging());
 }
