@@ -4,6 +4,7 @@
 #include "framework/sound/SoundPlayer.h"
 #include "items/draggable/KitchenFixture.h"
 #include "scene/camera/CameraController.h"
+#include "scene/rendering/SortedRaycaster.h"
 
 namespace QV::Brel::Core::test {
 namespace {
@@ -88,6 +89,12 @@ TEST_F(ItemDraggableTest, OnlyAShortTouchOutsideEditModeIsATap) {
         if (c.editMode) cake->ExitEditMode();
         EXPECT_EQ(taps, c.taps) << c.heldFrames << " frames, edit mode " << c.editMode;
     }
+}
+
+TEST_F(ItemDraggableTest, ATouchOnAnItemNeverPansTheCamera) {
+    engine::Vector3 at = cake->GetTransform().Position();
+    std::vector<engine::Ref<ICameraBlocker>> blockers;
+    EXPECT_TRUE(SortedRaycaster::RaycastForwardUnsorted<ICameraBlocker>({at.x, at.y + 0.45f}, -1, &blockers));
 }
 
 TEST_F(ItemDraggableTest, AFailingTapHandlerIsLoggedAndTheReleaseGoesOn) {

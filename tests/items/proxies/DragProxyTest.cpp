@@ -8,6 +8,7 @@
 #include "items/draggable/ItemDraggable.h"
 #include "items/proxies/Drag2DProxy.h"
 #include "items/proxies/DragInputSortingProxy.h"
+#include "scene/rendering/SortedRaycaster.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -94,9 +95,11 @@ TEST_F(DragProxyTest, AnItemWithAHandleIsDraggedThroughTheHandlesDrag) {
     EXPECT_FALSE(item.IsDragging());
 }
 
-TEST_F(DragProxyTest, AHandleWithoutATargetMovesAlone) {
+TEST_F(DragProxyTest, AHandleWithoutATargetMovesAloneAndATouchOnItNeverPansTheCamera) {
     Drag2DProxy& handle = MakeHandle();
     handle.GetTransform().SetPosition({1, 2, 0});
+    std::vector<engine::Ref<ICameraBlocker>> blockers;
+    EXPECT_TRUE(SortedRaycaster::RaycastForwardUnsorted<ICameraBlocker>({1, 2}, -1, &blockers));
     handle.Drag2D()->OnDragging.Raise(*handle.Drag2D());
     Frame();
     EXPECT_EQ(handle.GetTransform().Position(), engine::Vector3(1, 2, 0));
