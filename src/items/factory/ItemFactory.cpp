@@ -3,10 +3,10 @@
 #include "engine/core/Transform.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/draggable/ItemDraggableServices.h"
+#include "scene/database/BrelNSS.h"
 #include "scene/ids/ItemTypeHelper.h"
 #include "scene/ids/LocationTypeHelper.h"
 #include "scene/saveable/SaveableObjectStatic.h"
-#include "scene/saveable/UserSpawnedObjectSetup.h"
 
 namespace QV::Brel::Core {
 
@@ -87,8 +87,7 @@ ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& item
         return nullptr;
     }
     ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
-    UserSpawnedObjectSetup::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
-                                                   ContentAccessType::Free);
+    BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(), ContentAccessType::Free);
     return item;
 }
 

@@ -11,12 +11,12 @@
 #include "engine/render/Renderer.h"
 #include "framework/kernel/Lg.h"
 #include "items/areas/ActionAreaAttach.h"
+#include "scene/database/BrelNSS.h"
 #include "scene/database/SaveRows.h"
 #include "scene/saveable/CachedObjectGuid.h"
 #include "scene/saveable/KeyValueSaveDataExtContainer.h"
 #include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObjectStatic.h"
-#include "scene/saveable/UserSpawnedObjectSetup.h"
 
 namespace QV::Brel::Core::SaveableTests {
 
@@ -305,7 +305,7 @@ TEST_F(SaveableObjectTest, ASpawnedObjectIsThePlayersAndItsSubTreeRunsItsLatePas
     pear.Mark = Mark(Group::First);
     pear.Fails = true;
 
-    UserSpawnedObjectSetup::SetupUserSpawnedObject(basket, 10200, ContentAccessType::Free);
+    Database::BrelNSS::SetupUserSpawnedObject(basket, 10200, ContentAccessType::Free);
 
     EXPECT_TRUE(basket.NSSUserSpawned());
     EXPECT_EQ(basket.NSSDefaultLocationID(), 10200);

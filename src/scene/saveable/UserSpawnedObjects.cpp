@@ -1,4 +1,4 @@
-#include "scene/saveable/UserSpawnedObjectSetup.h"
+#include "scene/database/BrelNSS.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "scene/ids/MyListPool.h"
 #include "scene/kernel/GameLogger.h"
 #include "scene/root/LocalSceneManager.h"
+#include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObject.h"
 
 namespace QV::Brel::Core {
@@ -18,25 +19,23 @@ int OrderOf(const IPostInitializeAfterHierarchyInitialized& entry) {
     return mark ? mark->GetOrder() : JX::FromBrel::Utils::SortedActionAttribute::GetDefaultOrder();
 }
 
+// Read without the id's own error lines: this is already a report of another failure.
 std::string IdText(const SaveableObject& object) {
-    try {
-        return object.NSSGetObjectID().ToString();
-    } catch (const std::exception&) {
-        return "(no id)";
-    }
+    const auto& id = object.CachedObjectGuid().Component();
+    return id ? id->ObjectID().ToString() : std::string();
 }
 
 } // namespace
 
-void UserSpawnedObjectSetup::SetupUserSpawnedObject(SaveableObject& saveableObject, int defaultLocationId,
-                                                    ContentAccessType contentAccessType) {
+void Database::BrelNSS::SetupUserSpawnedObject(SaveableObject& saveableObject, int defaultLocationId,
+                                               ContentAccessType contentAccessType) {
     saveableObject.NSSSetDefaultLocationID(defaultLocationId);
     saveableObject.NSSSetContentAccessType(contentAccessType);
     saveableObject.NSSSetUserSpawned();
     PostInitialize(saveableObject);
 }
 
-void UserSpawnedObjectSetup::PostInitialize(SaveableObject& saveableObject) {
+void Database::BrelNSS::PostInitialize(SaveableObject& saveableObject) {
     using Entry = engine::Ref<IPostInitializeAfterHierarchyInitialized>;
     auto entries = Utility::MyListPool::Alloc<Entry>();
     LocalSceneManager::NSSTraverse(
@@ -53,7 +52,7 @@ void UserSpawnedObjectSetup::PostInitialize(SaveableObject& saveableObject) {
         } catch (const std::exception& error) {
             // Only saveable objects are worth a line; the others are passed over quietly.
             if (auto* object = dynamic_cast<SaveableObject*>(live)) {
-                GameLogger::LogError(ClassName,
+                GameLogger::LogError(Database::BrelNSS::ClassName,
                                      "Exception caught when perform post initialize on " +
                                          fmt::format("ItemDraggable {0} {1}", object->Name(), IdText(*object)),
                                      object);
