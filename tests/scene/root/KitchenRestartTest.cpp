@@ -146,6 +146,7 @@ const std::vector<std::string> ShippedLayout = {"Plate on Table on Kitchen", "Ca
                                                 "Cup on Table on Kitchen"};
 
 TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
+    ErrorLines errors;
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "the shipped items come from their rows, and only from them";
     ItemDraggable* plate = Items(PlateID).front();
@@ -161,6 +162,10 @@ TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
     Quit();
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "a second restart adds nothing";
+    EXPECT_EQ(errors.Lines,
+              (std::vector<std::string>{"LocalSceneManager Simulate Start", "LocalSceneManager Simulate Start",
+                                        "LocalSceneManager Simulate Start"}))
+        << "each start says it started itself, and nothing else goes wrong";
 }
 
 TEST_F(KitchenRestartTest, ADamagedBlobCostsOnlyThatItemAndWhatItHolds) {
@@ -304,6 +309,36 @@ TEST_F(KitchenRestartTest, OrphansGoHomeThroughTheShippedLayoutAndABadAreaIndexI
     EXPECT_EQ(std::vector<std::string>(layout.begin(), layout.begin() + 2),
               (std::vector<std::string>{"Plate on Table on Kitchen", "Cake on Plate on Table on Kitchen"}))
         << "the orphans after the cup still come home";
+}
+
+TEST_F(KitchenRestartTest, APlayerSpawnedItemIsWrittenAsItsOwnRowsAndTakenOutLosesThem) {
+    Start();
+    Items(CupID).front()->NSSSetUserSpawned();
+    LocalSceneManager::Instance()->SaveSceneData();
+    Quit();
+    auto rows = [] {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        engine::Statement statement = db.Query("select (select count(*) from ObjectSaveData where ItemID = ?) * 10 + "
+                                               "(select count(*) from UserSpawnedObject where Instantiated = 1)",
+                                               {CupID});
+        statement.Step();
+        return statement.Column(0).AsInt64();
+    };
+    EXPECT_EQ(rows(), 11) << "one object row and one player-spawn row";
+
+    Start();
+    ASSERT_EQ(Items(CupID).size(), 1u);
+    ItemDraggable* cup = Items(CupID).front();
+    EXPECT_TRUE(cup->NSSUserSpawned());
+    EXPECT_EQ(Holder(*cup), "Table");
+    ErrorLines errors;
+    LocalSceneManager::StaticNotifyOrphanItem(*cup, false);
+    LocalSceneManager::NSSRemoveUserSpawnedObject(Guid::NewGuid());
+    EXPECT_TRUE(errors.Lines.empty()) << "an object that was never saved has nothing to remove";
+    EXPECT_EQ(rows(), 0);
+    Quit();
+    Start();
+    EXPECT_TRUE(Items(CupID).empty());
 }
 
 TEST_F(KitchenRestartTest, AnAreaRowWithoutARecordStillLoadsWhatTheAreaHolds) {
