@@ -87,7 +87,8 @@ ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& item
         return nullptr;
     }
     ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
-    BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(), ContentAccessType::Free);
+    Database::BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
+                                              ContentAccessType::Free);
     return item;
 }
 
