@@ -111,3 +111,18 @@ TEST_F(DropResolutionTest, EveryHoverPointOverAnAcceptingAreaCountsAndOwnAreasNe
 
 } // namespace
 } // namespace QV::Brel::Core::test
+
+namespace QV::Brel::Core::test {
+namespace {
+
+TEST_F(DropResolutionTest, WhatAnItemCarriesIsDrawnWithItWhenItIsLifted) {
+    ASSERT_TRUE(DropAt(*cake, Overlap()));
+    ASSERT_TRUE(Holds(*surface, *cake));
+    frontPlan->HandleDragStart(*plate);
+    EXPECT_EQ(plate->GetSortingLayerValue(), SortingAlgo::FrontPlanLayerValue());
+    EXPECT_EQ(cake->GetSortingLayerValue(), SortingAlgo::FrontPlanLayerValue()) << "the cake rides on the plate";
+    EXPECT_GT(cake->GetOrderInLayer(), plate->GetOrderInLayer());
+}
+
+} // namespace
+} // namespace QV::Brel::Core::test
