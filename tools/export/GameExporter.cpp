@@ -1,5 +1,6 @@
 #include "export/GameExporter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -29,6 +30,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "scene/saveable/MySerializer.h"
+#include "scene/saveable/ObjectGuid.h"
 
 namespace gorb::exporter {
 
@@ -139,6 +141,9 @@ public:
         : _db(db), _locationID(locationID), _result(result) {}
 
     void Object(SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex, int depth) {
+        if (obj.GetEntity().GetComponents<Database::ObjectGuid>().size() > 1)
+            _result.Errors.push_back(fmt::format("{}: {} has two ids; list its ObjectGuid before its saveable object",
+                                                 _sceneName, Joined(NamePath(obj.GetEntity()))));
         if (!obj.MarkedForSaving()) return;
         ObjectSaveData row;
         row.ObjectID = obj.NSSGetObjectID();
@@ -317,7 +322,14 @@ ExportResult GameExporter::Run(const ExportOptions& options) {
             result.LocationScenes.push_back(path);
             if (scene.Items.empty()) continue;
             Json file = Json::parse(engine::Content::ReadText(path, "json"), nullptr, true, true);
+            std::vector<std::vector<std::string>> stripped;
             for (const std::vector<std::string>& names : scene.Items) {
+                // An item held by a stripped item went with it.
+                const bool gone = std::any_of(stripped.begin(), stripped.end(), [&](const auto& holder) {
+                    return holder.size() < names.size() && std::equal(holder.begin(), holder.end(), names.begin());
+                });
+                if (gone) continue;
+                stripped.push_back(names);
                 std::string error;
                 if (!Strip(file["entities"], names, error))
                     result.Errors.push_back(fmt::format("{}: the item {} must be placed in the scene file itself{}",

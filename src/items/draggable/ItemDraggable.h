@@ -77,7 +77,6 @@ public:
 
     using ItemEvent = engine::Event<ItemDraggable&>;
     using AreaEvent = engine::Event<ActionArea&>;
-    using AnimalEvent = engine::Event<ItemDraggable&>;
     using OwnAreaEvent = engine::Event<ItemDraggable&, ActionAreaAttach&, ItemDraggable&>;
 
     ItemEvent OnItemDragStart;
