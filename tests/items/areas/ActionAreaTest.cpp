@@ -367,6 +367,23 @@ TEST_F(ActionAreaTest, ATweenedDropArrivesLaterAndASecondOneMeanwhileIsRefused) 
     EXPECT_NEAR(at.y, 1.0f, 1e-3f);
 }
 
+TEST_F(ActionAreaTest, ADropWhereTheItemAlreadyStandsIsAHopInPlace) {
+    SaveableObjectStatic& room = engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
+    ActionAreaAttach& floor = Area(room, "Floor", {10.0f, 10.0f});
+    Listen(floor);
+    ItemDraggable& ball = Item("Ball", {1.0f, 1.0f, 0.0f});
+
+    ASSERT_TRUE(floor.TriggerAction(&ball, true, Vector2{1.0f, 1.0f}));
+    float highest = ball.GetTransform().Position().y;
+    for (int i = 0; i < 60 && !floor.TweenCache.Entries().empty(); ++i) {
+        engine::Runtime::Frame(1.0 / 60.0);
+        highest = std::max(highest, ball.GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, 1.05f);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 1.0f, 1e-3f);
+    EXPECT_EQ(Journal.back(), "in position Floor Ball");
+}
+
 TEST_F(ActionAreaTest, WalksOverWhatIsHeldSurviveChangesAndStopAtAnError) {
     SaveableObjectStatic& room = engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
     ActionAreaAttach& floor = Area(room, "Floor", {10.0f, 10.0f});
