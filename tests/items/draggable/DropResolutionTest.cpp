@@ -79,7 +79,7 @@ TEST_F(DropResolutionTest, AnItemIsNeverPutIntoItsOwnAreasOrThoseOfWhatItCarries
     EXPECT_TRUE(Holds(*surface, upper)) << "the carried plate stays on the plate";
 }
 
-TEST_F(DropResolutionTest, AnItemThatCannotCookStaysOutOfACookingItem) {
+TEST_F(DropResolutionTest, AnItemThatCannotCookStaysOutOfACookingItemAndOneThatCanCooksOnIt) {
     plate->EffectManager()->StartCookingEffect(false);
     cake->canCook = false;
     ASSERT_TRUE(DropAt(*cake, Overlap()));
@@ -87,6 +87,9 @@ TEST_F(DropResolutionTest, AnItemThatCannotCookStaysOutOfACookingItem) {
     cake->canCook = true;
     ASSERT_TRUE(DropAt(*cake, Overlap()));
     EXPECT_TRUE(Holds(*surface, *cake));
+    EXPECT_TRUE(cake->EffectManager()->IsCooking()) << "put on a cooking item, it cooks too";
+    cake->Detach();
+    EXPECT_FALSE(cake->EffectManager()->IsCooking()) << "and stops when it leaves";
 }
 
 TEST_F(DropResolutionTest, EveryHoverPointOverAnAcceptingAreaCountsAndOwnAreasNeverHover) {
