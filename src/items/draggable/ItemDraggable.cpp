@@ -97,8 +97,9 @@ void ItemDraggable::OnDestroy() {
 void ItemDraggable::HandleDestroyed() {
     TryKillScaleSequence();
     engine::Tween::KillTarget(GetTransform());
-    // A looping drag sound would play on for ever once its item is gone.
+    // A looping drag sound would play on for ever once its item is gone, and the camera would follow a dead item.
     StopDraggingSound();
+    if (_isDragging) CameraController::RemoveDynamicTarget(*this);
     OnItemDragStart.Clear();
     OnItemDragging.Clear();
     OnItemDragEnd.Clear();
@@ -623,4 +624,6 @@ void ItemDraggable::ApplySaveData(const SaveData& data) {
 
 } // namespace QV::Brel::Core
 
+ENGINE_REGISTER(QV::Brel::Core::ItemRotationConfig)
+ENGINE_REGISTER(QV::Brel::Core::ItemDraggable::AnimalAttachPoint)
 ENGINE_REGISTER(QV::Brel::Core::ItemDraggable)

@@ -77,7 +77,6 @@ public:
 
     using ItemEvent = engine::Event<ItemDraggable&>;
     using AreaEvent = engine::Event<ActionArea&>;
-    using AnimalEvent = engine::Event<ItemDraggable&>;
     using OwnAreaEvent = engine::Event<ItemDraggable&, ActionAreaAttach&, ItemDraggable&>;
 
     ItemEvent OnItemDragStart;
@@ -283,7 +282,7 @@ private:
     void SetOutline(OutlineState state);
     void StopDraggingSound();
     std::vector<engine::Ref<QVCommon::QVRaycastReceiver>> DragReceivers() const;
-    std::vector<engine::Vector2> HoverPoints() const;
+    void HoverPoints(std::vector<engine::Vector2>& points) const;
     engine::Vector2 PlacementPoint() const;
 
     mutable engine::Ref<QVCommon::QVDrag2D> _drag;

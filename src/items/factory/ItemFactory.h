@@ -9,6 +9,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "framework/kernel/ResourceManager.h"
 #include "framework/scene_services/EntityAspects.h"
 #include "items/factory/StaticObjectReference.h"
@@ -79,6 +80,25 @@ public:
             throw engine::InvalidCastError("\"" + resourcePath + "\" makes no " + std::string(typeid(T).name()));
         return *object;
     }
+    // The plant of a plant definition (a reference of type TDefinition at the path), made under `parent`. Throws when
+    // the definition is missing or its template carries no plant.
+    template <class TDefinition>
+    static typename TDefinition::ComponentType& InstantiatePlant(const std::string& resourcePath,
+                                                                 engine::Transform& parent) {
+        using TPlant = typename TDefinition::ComponentType;
+        std::shared_ptr<TDefinition> definition = engine::Resources::Load<TDefinition>(ReferenceFolder + resourcePath);
+        if (!definition || !definition->Template)
+            throw engine::ContentError("\"" + resourcePath + "\" names no plant definition");
+        engine::Entity& made = engine::Instantiate(*definition->Template, &parent.GetEntity());
+        TPlant* plant = made.GetComponent<TPlant>().Get();
+        if (!plant) {
+            engine::Runtime::Destroy(made);
+            throw engine::InvalidCastError("\"" + resourcePath + "\" makes no plant");
+        }
+        return *plant;
+    }
+    // The item becomes a user-spawned object of the current location, free of charge, and is post-initialised.
+    static ItemDraggable* SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate);
 
 private:
     template <class T>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "scene/kernel/IInitializeable.h"
 #include "scene/rendering/ISortingProxy.h"
 #include "scene/rendering/SortedRendererController.h"
 
 namespace QV::Brel::Core {
 
 /// A sortable object that is not saved: answers the sorting questions from its renderer controller.
-class ObjectSortable : public engine::Component, public ISortingProxy {
+class ObjectSortable : public engine::Component, public IInitializeable, public ISortingProxy {
 public:
     static void Describe(engine::Type<ObjectSortable>& type);
 
@@ -17,7 +18,7 @@ public:
     }
 
     // Resets the renderers to their bases and records them again.
-    virtual void Initialize();
+    void Initialize() override;
     void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override;
     int GetSortingLayerValue() override;
     int GetOrderInLayer() override;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
+#include "play/Driver.h"
 #include "scene/database/BrelNSS.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
@@ -31,6 +35,17 @@ constexpr int PlateID = 1;
 constexpr int CakeID = 101;
 constexpr int CupID = 201;
 const Guid PlateGuid = *Guid::Parse("00000000-0000-0000-0000-00000000a003");
+
+/// The kitchen's cup: an item whose record can be made to fail as it is applied, after the item has initialised.
+class FragileItem : public ItemDraggable {
+public:
+    static void Describe(engine::Type<FragileItem>& type) { type.Base<ItemDraggable>(); }
+    static inline bool Fail = false;
+    void ApplySaveData(const SaveData& data) override {
+        if (Fail) throw std::runtime_error("the cup's record does not fit");
+        ItemDraggable::ApplySaveData(data);
+    }
+};
 
 /// Every error line the engine logs while it lives.
 class ErrorLines {
@@ -75,6 +90,7 @@ protected:
         SceneRootServices::Current() = {};
     }
     void TearDown() override {
+        FragileItem::Fail = false;
         Quit();
         engine::Content::UnmountAll();
         engine::Log::SetEcho(false, true);
@@ -130,6 +146,7 @@ const std::vector<std::string> ShippedLayout = {"Plate on Table on Kitchen", "Ca
                                                 "Cup on Table on Kitchen"};
 
 TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
+    ErrorLines errors;
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "the shipped items come from their rows, and only from them";
     ItemDraggable* plate = Items(PlateID).front();
@@ -145,6 +162,10 @@ TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
     Quit();
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "a second restart adds nothing";
+    EXPECT_EQ(errors.Lines,
+              (std::vector<std::string>{"LocalSceneManager Simulate Start", "LocalSceneManager Simulate Start",
+                                        "LocalSceneManager Simulate Start"}))
+        << "each start says it started itself, and nothing else goes wrong";
 }
 
 TEST_F(KitchenRestartTest, ADamagedBlobCostsOnlyThatItemAndWhatItHolds) {
@@ -201,5 +222,139 @@ TEST_F(KitchenRestartTest, ASaveThatCannotCommitRollsBackAndTheNextSaveWorks) {
     EXPECT_NE(current(), before) << "the next save commits";
 }
 
+// The same kitchen played through the driver as a player would, who quits while the cake is held in mid-air.
+TEST_F(KitchenRestartTest, AGameQuitInMidDragKeepsTheCakeOnThePlate) {
+    play::DriverOptions options;
+    options.ContentFolders = {{::test::SourceFolder() + "/content"}, {Kitchen()}, {_shipped.Path()}};
+    options.Start = [this](const std::string& dataFolder) {
+        JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+        Database::GorbGameDB::SetStreamingAssetsFolder(_shipped.Path());
+        engine::SceneManager::Load("scenes/Kitchen");
+    };
+    // The app's quit saves the scene, as its save point does.
+    engine::Runtime::Quitting().Add(nullptr, [] {
+        if (LocalSceneManager* root = LocalSceneManager::Instance()) root->SaveSceneData();
+    });
+    std::ostringstream out;
+    options.Out = &out;
+    play::Driver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\nwait 0.1s\n", "kitchen.play", "")) << driver.Failure();
+    // Lifted a little above the plate, so that let go it would fall back onto it.
+    const engine::Vector3 at = Items(CakeID).front()->GetTransform().Position();
+    const int x = static_cast<int>(640 + at.x * 100), y = static_cast<int>(360 + at.y * 100);
+    ASSERT_TRUE(driver.RunText(fmt::format("allow-error Simulate Start\npress Cake\nmove {},{}\nmove {},{}\n"
+                                           "wait 0.1s\n",
+                                           x, y + 20, x, y + 35),
+                               "kitchen.play", ""))
+        << driver.Failure();
+    ItemDraggable* cake = Items(CakeID).front();
+    EXPECT_TRUE(cake->IsDragging());
+    EXPECT_EQ(Holder(*cake), "-") << "the held cake lies in no area";
+    // The camera asks for the input singleton while it goes, which the quit refuses.
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\n"
+                               "allow-error Nothing can be made while the game quits\n"
+                               "restart\n"
+                               "wait 0.1s\n",
+                               "kitchen.play", ""))
+        << driver.Failure();
+    EXPECT_EQ(Layout(), ShippedLayout);
+}
+
+TEST_F(KitchenRestartTest, AnItemTheLoadDropsAfterItInitialisedIsForgottenEverywhere) {
+    Start();
+    Quit();
+    FragileItem::Fail = true;
+    // Kept for the process, so it writes into a list that lives as long.
+    static std::vector<std::string> ready;
+    ready.clear();
+    ItemDraggable::OnItemDraggableInitialized().Add(nullptr, [](ItemDraggable& item) { ready.push_back(item.Name()); });
+    ErrorLines errors;
+    LocalSceneManager& root = Start();
+    EXPECT_TRUE(errors.Has("Exception caught when initialize ItemDraggable Cup"));
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"Plate on Table on Kitchen", "Cake on Plate on Table on Kitchen"}));
+    for (const engine::Ref<ItemDraggable>& item : root.ActiveItems())
+        EXPECT_NE(item->Name(), "Cup") << "the dropped cup left the active items";
+    EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cup"), 0) << "and heard nothing of the scene being ready";
+    EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cake"), 1);
+}
+
+TEST_F(KitchenRestartTest, OrphansGoHomeThroughTheShippedLayoutAndABadAreaIndexIsARefusal) {
+    Start();
+    ItemDraggable* cup = Items(CupID).front();
+    ItemDraggable* plate = Items(PlateID).front();
+    LocalSceneManager::StaticNotifyOrphanItem(*plate, false);
+    LocalSceneManager::StaticNotifyOrphanItem(*cup, false);
+    EXPECT_EQ(Holder(*plate), "-");
+    EXPECT_FALSE(plate->GetEntity().ActiveInHierarchy());
+    EXPECT_EQ(plate->GetEntity().Parent(), nullptr);
+    {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        engine::Statement orphans =
+            db.Query("select count(*) from ObjectSaveData where ParentObjectID = ? and AreaIndex = 0 and ItemID >= 1",
+                     {Guid{}.ToString()});
+        orphans.Step();
+        EXPECT_EQ(orphans.Column(0).AsInt64(), 3) << "the plate, the cake it holds and the cup";
+    }
+    Quit();
+    // The shipped layout puts the cup in an area the table does not have: the cup is refused there, not the loop.
+    {
+        engine::Database db(Database::GorbGameDB::DBPath(), engine::DatabaseMode::ReadWrite);
+        db.Execute("update ObjectSaveData set AreaIndex = 9 where ItemID = ?", {CupID});
+    }
+    ErrorLines errors;
+    Start();
+    EXPECT_FALSE(errors.Has("Exception caught when loading local save data"));
+    std::vector<std::string> layout = Layout();
+    EXPECT_EQ(std::vector<std::string>(layout.begin(), layout.begin() + 2),
+              (std::vector<std::string>{"Plate on Table on Kitchen", "Cake on Plate on Table on Kitchen"}))
+        << "the orphans after the cup still come home";
+}
+
+TEST_F(KitchenRestartTest, APlayerSpawnedItemIsWrittenAsItsOwnRowsAndTakenOutLosesThem) {
+    Start();
+    Items(CupID).front()->NSSSetUserSpawned();
+    LocalSceneManager::Instance()->SaveSceneData();
+    Quit();
+    auto rows = [] {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        engine::Statement statement = db.Query("select (select count(*) from ObjectSaveData where ItemID = ?) * 10 + "
+                                               "(select count(*) from UserSpawnedObject where Instantiated = 1)",
+                                               {CupID});
+        statement.Step();
+        return statement.Column(0).AsInt64();
+    };
+    EXPECT_EQ(rows(), 11) << "one object row and one player-spawn row";
+
+    Start();
+    ASSERT_EQ(Items(CupID).size(), 1u);
+    ItemDraggable* cup = Items(CupID).front();
+    EXPECT_TRUE(cup->NSSUserSpawned());
+    EXPECT_EQ(Holder(*cup), "Table");
+    ErrorLines errors;
+    LocalSceneManager::StaticNotifyOrphanItem(*cup, false);
+    LocalSceneManager::NSSRemoveUserSpawnedObject(Guid::NewGuid());
+    EXPECT_TRUE(errors.Lines.empty()) << "an object that was never saved has nothing to remove";
+    EXPECT_EQ(rows(), 0);
+    Quit();
+    Start();
+    EXPECT_TRUE(Items(CupID).empty());
+}
+
+TEST_F(KitchenRestartTest, AnAreaRowWithoutARecordStillLoadsWhatTheAreaHolds) {
+    Start();
+    Quit();
+    {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadWrite);
+        EXPECT_EQ(db.Execute("update AreaSaveData set Data = null"), 2);
+    }
+    ErrorLines errors;
+    Start();
+    EXPECT_TRUE(errors.Has("has no save data"));
+    EXPECT_EQ(Layout(), ShippedLayout);
+}
+
 } // namespace
 } // namespace QV::Brel::Core
+
+ENGINE_REGISTER(QV::Brel::Core::FragileItem)
