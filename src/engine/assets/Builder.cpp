@@ -119,14 +119,11 @@ void ReadComponents(Reader& reader, Entity& entity, bool overriding) {
             component = FindUnmatched(entity, *type, matched);
         }
         if (!component) {
-            // A base's requirements hold for every type derived from it.
-            for (const TypeInfo* described = type; described; described = described->Base()) {
-                for (const TypeInfo* required : described->RequiredComponents()) {
-                    bool present = false;
-                    for (Component* existing : entity.AllComponents())
-                        if (required->IsInstance(*existing)) present = true;
-                    if (!present) EntityBuilder::Add(entity, *required);
-                }
+            for (const TypeInfo* required : type->RequiredComponents()) {
+                bool present = false;
+                for (Component* existing : entity.AllComponents())
+                    if (required->IsInstance(*existing)) present = true;
+                if (!present) EntityBuilder::Add(entity, *required);
             }
             component = &EntityBuilder::Add(entity, *type);
         }

@@ -209,14 +209,11 @@ std::string Entity::Path() const {
 Component& Entity::AddComponent(const TypeInfo& type) {
     ThrowIfQuitting();
     if (!type.IsComponent()) throw InvalidCastError(fmt::format("{} is not a component", type.Name()));
-    // A base's requirements hold for every type derived from it.
-    for (const TypeInfo* described = &type; described; described = described->Base()) {
-        for (const TypeInfo* required : described->RequiredComponents()) {
-            bool present = false;
-            for (const auto& component : _components)
-                if (!component->IsDoomed() && required->IsInstance(*component)) present = true;
-            if (!present) AddComponent(*required);
-        }
+    for (const TypeInfo* required : type.RequiredComponents()) {
+        bool present = false;
+        for (const auto& component : _components)
+            if (!component->IsDoomed() && required->IsInstance(*component)) present = true;
+        if (!present) AddComponent(*required);
     }
     std::unique_ptr<Object> object = type.CreateObject();
     auto* component = dynamic_cast<Component*>(object.get());

@@ -8,6 +8,8 @@
 #include "items/draggable/ItemDraggableServices.h"
 #include "items/factory/ItemFactory.h"
 #include "scene/ids/LocationTypeHelper.h"
+#include "scene/root/LocalSceneManager.h"
+#include "scene/saveable/SaveableObjectStatic.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core::test {
@@ -106,6 +108,19 @@ TEST_F(ItemFactoryTest, ASpawnedItemIsThePlayersOwnInThisPlaceAndHearsItIsReadyO
     EXPECT_EQ(item->NSSDefaultLocationID(), LocationTypeHelper::GetCurrentLocationID());
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(used.empty()) << "spawning from a template in hand takes nothing from the inventory";
+}
+
+TEST_F(ItemFactoryTest, APlacedObjectIsMadeWhereAskedOrTheCallerHearsWhyNot) {
+    SaveableObjectStatic& stool =
+        ItemFactory::InstantiateStaticObject<SaveableObjectStatic>("Catalogue/Stool", {4, 1, 0});
+    EXPECT_EQ(stool.GetTransform().Position(), engine::Vector3(4, 1, 0));
+    EXPECT_EQ(stool.NSSResourcePath(), "Catalogue/Stool");
+    EXPECT_THROW(ItemFactory::InstantiateStaticObject<SaveableObjectStatic>("Catalogue/Nothing", {}),
+                 engine::ContentError);
+    EXPECT_THROW(ItemFactory::InstantiateStaticObject<LocalSceneManager>("Catalogue/Stool", {}),
+                 engine::InvalidCastError)
+        << "a stool is no scene root";
+    EXPECT_EQ(used.size(), 3u) << "each attempt counts one use";
 }
 
 TEST_F(ItemFactoryTest, APlantGrowsUnderItsPlotAndAMissingDefinitionIsTheCallersError) {
