@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/UiFixture.h"
+#include "scene/kernel/BuildConfig.h"
 #include "shell/base/SafeAreaScaler.h"
 #include "support/SourceFolder.h"
 
@@ -25,6 +26,8 @@ protected:
     }
     void TearDown() override {
         engine::Screen::SetSafeArea({});
+        // The table must go before the engine's objects do.
+        QV::Brel::Core::BuildConfig::DestroySingleton();
         UiFixture::TearDown();
         engine::Content::UnmountAll();
     }
