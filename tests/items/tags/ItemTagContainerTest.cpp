@@ -56,6 +56,12 @@ TEST_F(ItemTagContainerTest, TheVocabularyComesFromTheTagTable) {
     engine::Content::Mount(test::SourceFolder() + "/tests/fixtures/items/tags");
     engine::InstallContentLayer();
     EXPECT_EQ(ItemTagContainer::StringTable(), (std::vector<std::string>{"Food", "Drink", "Wearable"}));
+
+    ItemTagsLut::DestroySingleton();
+    engine::Content::UnmountAll();
+    engine::Content::Mount(test::SourceFolder() + "/content");
+    engine::InstallContentLayer();
+    EXPECT_NO_THROW(ItemTagContainer::StringTable()) << "the shipped table reads";
 }
 
 } // namespace
