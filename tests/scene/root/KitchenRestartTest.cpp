@@ -251,9 +251,7 @@ TEST_F(KitchenRestartTest, AGameQuitInMidDragKeepsTheCakeOnThePlate) {
     ItemDraggable* cake = Items(CakeID).front();
     EXPECT_TRUE(cake->IsDragging());
     EXPECT_EQ(Holder(*cake), "-") << "the held cake lies in no area";
-    // The camera asks for the input singleton while it goes, which the quit refuses.
     ASSERT_TRUE(driver.RunText("allow-error Simulate Start\n"
-                               "allow-error Nothing can be made while the game quits\n"
                                "restart\n"
                                "wait 0.1s\n",
                                "kitchen.play", ""))
