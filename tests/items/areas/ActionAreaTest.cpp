@@ -494,6 +494,19 @@ TEST_F(ActionAreaTest, HeldPiecesSortByHeightOnABorrowedLayerAsOneGroup) {
     ASSERT_TRUE(group);
     EXPECT_EQ(group->Layer(), engine::SortingLayer::Range_02);
     EXPECT_EQ(group->Order(), 310);
+
+    // An item sorted in through its drag side and its saved side is still one entry.
+    ItemDraggable& vase = Item("Vase", {0.0f, 4.0f, 0.0f});
+    auto& controller = vase.GetEntity().AddComponent<SortedRendererController>();
+    auto& sprite = engine::Entity::Create("Sprite", &vase.GetEntity()).AddComponent<engine::SpriteRenderer>();
+    controller.SetRenderers({&sprite});
+    controller.Initialize();
+    vase.SortedRendererController = &controller;
+    rug.SortInArea(static_cast<ISortingProxy&>(static_cast<IDraggableSortingProxy&>(vase)), {0.0f, 4.0f, 0.0f});
+    rug.SortInArea(static_cast<ISortingProxy&>(static_cast<SaveableObject&>(vase)), {0.0f, 4.0f, 0.0f});
+    EXPECT_EQ(sprite.Order(), 310);
+    EXPECT_EQ(back.Order(), 380);
+    EXPECT_EQ(front.Order(), 450);
 }
 
 } // namespace
