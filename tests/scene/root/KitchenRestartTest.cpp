@@ -341,6 +341,31 @@ TEST_F(KitchenRestartTest, APlayerSpawnedItemIsWrittenAsItsOwnRowsAndTakenOutLos
     EXPECT_TRUE(Items(CupID).empty());
 }
 
+TEST_F(KitchenRestartTest, ALoadThatCannotCommitRollsBackAndLeavesLaterSavesWorking) {
+    Start();
+    Quit();
+    ErrorLines errors;
+    {
+        // Something the load calls writes, and another reader holds the file, so the load's commit is refused.
+        engine::Database reader(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        reader.ExecuteScript("begin");
+        engine::Statement hold = reader.Query("select count(*) from ObjectSaveData");
+        hold.Step();
+        engine::SceneManager::Load("scenes/Kitchen");
+        engine::Runtime::Frame(1.0 / 60.0);
+        LocalSceneManager::Instance()->OnObjectLoaded.Add(nullptr, [](SaveableObject&) {
+            BrelNSS::UserDB()->Conn->Execute("update DataVersion set ExportDataVersion = ExportDataVersion");
+        });
+        engine::Runtime::Frame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(errors.Has("NSSLoadLocalData, SQLiteException caught"));
+    EXPECT_FALSE(LocalSceneManager::NSSIsLoading());
+    EXPECT_EQ(Layout(), ShippedLayout) << "what the load made stays";
+    errors.Lines.clear();
+    LocalSceneManager::Instance()->SaveSceneData();
+    EXPECT_FALSE(errors.Has("Exception caught when save local data")) << "no transaction was left open";
+}
+
 TEST_F(KitchenRestartTest, AnAreaRowWithoutARecordStillLoadsWhatTheAreaHolds) {
     Start();
     Quit();
