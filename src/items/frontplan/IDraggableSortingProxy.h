@@ -11,6 +11,8 @@ public:
     // Its sorting is reached through this rather than a second sorting base, which would hide the one most such
     // objects already have from the lookups by interface.
     virtual ISortingProxy& SortingProxy() = 0;
+    // Stands for its sorting wherever a sorting proxy is asked for.
+    operator ISortingProxy&() { return SortingProxy(); }
 };
 
 } // namespace QV::Brel::Core
