@@ -12,11 +12,7 @@
 #include "engine/math/Vector.h"
 #include "framework/kernel/SingleDataAsset.h"
 #include "house_designer/catalogue/FurnitureReference.h"
-
-namespace QV::Brel::Core {
-// Declared with the saved objects; the catalogue only carries it. 0 is free access.
-enum class ContentAccessType : int;
-} // namespace QV::Brel::Core
+#include "scene/saveable/ContentAccessType.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 
