@@ -1,0 +1,10 @@
+#include "shell/clock/sources/InternetTimeSettings.h"
+
+namespace JX::GameClock {
+
+InternetTimeSettings& InternetTimeSettings::Current() {
+    static InternetTimeSettings settings;
+    return settings;
+}
+
+} // namespace JX::GameClock
