@@ -10,6 +10,7 @@
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
+#include "scene/kernel/BuildConfig.h"
 
 namespace gorb {
 
@@ -36,13 +37,25 @@ void AddGameOptions(CLI::App& app, GameOptions& options, const std::string& data
     app.add_option("--config", options.config, "A JSON file of settings")->check(CLI::ExistingFile);
 }
 
+QV::Brel::Core::Platform PlatformOf(const std::string& option) {
+    using QV::Brel::Core::Platform;
+    if (option == "ios") return Platform::IOS;
+    if (option == "taptap") return Platform::TapTap;
+    if (option == "amazon") return Platform::Amazon;
+    return Platform::Google;
+}
+
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
-    QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = options.platform != "ios";
-    QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = options.platform == "ios";
+    // The option decides the platform over the build's table, and everything else asks the table.
+    QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
+    build.CurrentPlatform = PlatformOf(options.platform);
+    bool android = build.IsCurrentPlatformAndroid();
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsAndroid = android;
+    QV::Brel::Core::AppStoreOpenHelper::Config().IsApple = build.CurrentPlatform == QV::Brel::Core::Platform::IOS;
     // An iOS device has no back key.
-    engine::Application::SetHasBackKey(options.platform != "ios");
-    JX::UITools::UISafeAreaScaler::IsAndroidPlatform = options.platform != "ios";
+    engine::Application::SetHasBackKey(android);
+    JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
     if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
 }
 

@@ -5,6 +5,9 @@
 namespace CLI {
 class App;
 }
+namespace QV::Brel::Core {
+enum class Platform;
+}
 
 namespace gorb {
 
@@ -21,6 +24,9 @@ struct GameOptions {
 
 // Adds the game's options to a command line; `dataFolderHelp` says what an absent --data-dir means.
 void AddGameOptions(CLI::App& app, GameOptions& options, const std::string& dataFolderHelp);
+
+// The platform that a --platform value names.
+QV::Brel::Core::Platform PlatformOf(const std::string& option);
 
 // The game's own start, once the engine's services are up: it opens the first scene.
 void StartGame(const GameOptions& options, const std::string& dataFolder);

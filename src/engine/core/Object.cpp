@@ -7,17 +7,18 @@
 
 namespace engine {
 
+// The slot tables are never freed: an object held by a static (a data-asset singleton) may die at exit after them.
 namespace {
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>;
+    return *free;
 }
 } // namespace
 
 std::vector<detail::ObjectSlot>& detail::ObjectSlots() {
     // Slot 0 stays empty: it is the null id.
-    static std::vector<ObjectSlot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<ObjectSlot>(1);
+    return *slots;
 }
 
 void detail::ThrowNullReference(const std::type_info& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "framework/kernel/PersistentData.h"
-#include "scene/database/DatabaseLog.h"
+#include "scene/kernel/GameLogger.h"
 
 #include <fmt/format.h>
 
@@ -21,12 +21,12 @@ engine::DatabaseMode ModeOf(int openFlags) {
 } // namespace
 
 void Detail::LogConnectFailure(const std::exception& error) {
-    DatabaseLog::Warning(BrelDBBase::ClassName, error.what());
+    GameLogger::LogWarning(BrelDBBase::ClassName, error.what());
 }
 
 void BrelDBBase::Connect(bool asReadonly) {
     if (Conn) {
-        DatabaseLog::Error(ClassName, "Already connected!");
+        GameLogger::LogError(ClassName, "Already connected!");
         return;
     }
     std::string path;
@@ -53,7 +53,7 @@ void BrelDBBase::Rollback() {
         if (!Conn) throw std::runtime_error("the database is not connected");
         Conn->ExecuteScript("rollback");
     } catch (const std::exception& error) {
-        DatabaseLog::Error(ClassName, fmt::format("Exception caught when Rollback\n{}", error.what()));
+        GameLogger::LogError(ClassName, fmt::format("Exception caught when Rollback\n{}", error.what()));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "scene/rendering/ItemPlaceBlocker.h"
 
-#include "scene/rendering/SortingLog.h"
+#include "scene/kernel/GameLogger.h"
 
 namespace QV::Brel::Core {
 
@@ -12,7 +12,7 @@ void ItemPlaceBlocker::Describe(engine::Type<ItemPlaceBlocker>& type) {
 int ItemPlaceBlocker::GetSortingLayerValue() {
     QVCommon::IQVRaycastReceiverSortingProxy* proxy = _sortingProxyObject.QVRaycastReceiverSortingProxy();
     if (!proxy) {
-        LogTaggedError(ClassName, "SortingProxyObject is not assigned");
+        GameLogger::LogError(ClassName, "SortingProxyObject is not assigned");
         return 0;
     }
     return proxy->GetSortingLayerValue();
@@ -21,7 +21,7 @@ int ItemPlaceBlocker::GetSortingLayerValue() {
 int ItemPlaceBlocker::GetOrderInLayer() {
     QVCommon::IQVRaycastReceiverSortingProxy* proxy = _sortingProxyObject.QVRaycastReceiverSortingProxy();
     if (!proxy) {
-        LogTaggedError(ClassName, "SortingProxyObject is not assigned", &GetEntity());
+        GameLogger::LogError(ClassName, "SortingProxyObject is not assigned", &GetEntity());
         return 0;
     }
     return proxy->GetOrderInLayer() + _orderInLayerOffset;

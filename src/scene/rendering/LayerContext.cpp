@@ -1,6 +1,6 @@
 #include "scene/rendering/LayerContext.h"
 
-#include "scene/rendering/SortingLog.h"
+#include "scene/kernel/GameLogger.h"
 
 namespace QV::Brel::Core {
 
@@ -24,7 +24,7 @@ std::shared_ptr<LayerContext::IRecordObject> LayerContext::StaticRecordAndSetLay
 void LayerContext::StaticRestoreLayer(const IRecordObject* recordObject) {
     const auto* record = dynamic_cast<const RecordObject*>(recordObject);
     if (!record) {
-        LogTaggedError(ClassName, "Not a record object");
+        GameLogger::LogError(ClassName, "Not a record object");
         return;
     }
     for (const auto& [entity, former] : record->Layers)

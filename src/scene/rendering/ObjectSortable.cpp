@@ -1,6 +1,6 @@
 #include "scene/rendering/ObjectSortable.h"
 
-#include "scene/rendering/SortingLog.h"
+#include "scene/kernel/GameLogger.h"
 
 namespace QV::Brel::Core {
 
@@ -12,7 +12,7 @@ void ObjectSortable::Initialize() {
     if (sortedRendererController)
         sortedRendererController->Initialize();
     else
-        LogTaggedError("ObjectSortable", "No sortedRendererController assigned on " + GetEntity().Name(), this);
+        GameLogger::LogError("ObjectSortable", "No sortedRendererController assigned on " + GetEntity().Name(), this);
 }
 
 void ObjectSortable::SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) {

@@ -1,8 +1,8 @@
 #include "scene/rendering/ObjectSortingLink.h"
 
 #include "engine/core/Entity.h"
+#include "scene/kernel/GameLogger.h"
 #include "scene/rendering/SortingAlgo.h"
-#include "scene/rendering/SortingLog.h"
 
 namespace QV::Brel::Core {
 
@@ -73,7 +73,8 @@ void ObjectSortingLink::ValidateLinkedSortingProxy() {
     _sortingProxy = SortingProxyObject->GetComponent<QVCommon::IQVRaycastReceiverSortingProxy>();
     if (_sortingProxy) return;
     SortingProxyObject.Reset();
-    LogTaggedError("ObjectSortingLink", "Linked object has to implement IQVRaycastReceiverSortingProxy.", &GetEntity());
+    GameLogger::LogError("ObjectSortingLink", "Linked object has to implement IQVRaycastReceiverSortingProxy.",
+                         &GetEntity());
 }
 
 void ObjectSortingLink::OnValidate() {

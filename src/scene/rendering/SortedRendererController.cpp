@@ -5,9 +5,9 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "scene/kernel/GameLogger.h"
 #include "scene/rendering/SortedRendererData.h"
 #include "scene/rendering/SortingAlgo.h"
-#include "scene/rendering/SortingLog.h"
 
 namespace QV::Brel::Core {
 
@@ -101,13 +101,13 @@ void SortedRendererController::RestoreRenderersToBaseData() {
     for (const Ref<Renderer>& entry : AllRenderers()) {
         Renderer* renderer = entry.Get();
         if (!renderer) {
-            LogTaggedError(Tag, GetEntity().Name() + " has null renderer", &GetEntity());
+            GameLogger::LogError(Tag, GetEntity().Name() + " has null renderer", &GetEntity());
             continue;
         }
         Ref<SortedRendererData> data = renderer->GetEntity().GetComponent<SortedRendererData>();
         if (!data) {
             renderer->GetEntity().AddComponent<SortedRendererData>();
-            LogTagged(Tag, "SortedRendererData is missing on " + renderer->GetEntity().Name(), &GetEntity());
+            GameLogger::Log(Tag, "SortedRendererData is missing on " + renderer->GetEntity().Name(), &GetEntity());
             continue;
         }
         if (data->baseSortingOrder == SortedRendererData::Unset) continue;
@@ -128,10 +128,10 @@ void SortedRendererController::ToggleRenderers(bool on) {
 void SortedRendererController::SetSortingLayerAndRelativeSortingOrder(int sortingLayerValue, int sortingOrder) {
     std::optional<int> id = SortingAlgo::SortingLayerIDOfValue(sortingLayerValue);
     if (!id) {
-        LogTaggedError(Tag,
-                       GetEntity().Name() + " was given the sorting layer value " + std::to_string(sortingLayerValue) +
-                           ", which the project has no layer for",
-                       &GetEntity());
+        GameLogger::LogError(Tag,
+                             GetEntity().Name() + " was given the sorting layer value " +
+                                 std::to_string(sortingLayerValue) + ", which the project has no layer for",
+                             &GetEntity());
         return;
     }
     SetSortingLayerIDAndRelativeSortingOrder(*id, sortingOrder);
@@ -161,7 +161,7 @@ void SortedRendererController::SetSortingLayerIDAndRelativeSortingOrder(int sort
 int SortedRendererController::GetTopSortingLayerValue() {
     if (sortingGroup) return SortingAlgo::IDOfLayer(sortingGroup->Layer());
     if (!_topRenderer) {
-        LogTaggedError(
+        GameLogger::LogError(
             Tag, "Can't get top layer, topRenderer is null, probebly " + GetEntity().Name() + " is not initialized!",
             &GetEntity());
         return 0;
@@ -172,7 +172,7 @@ int SortedRendererController::GetTopSortingLayerValue() {
 int SortedRendererController::GetTopOrderInLayer() {
     if (sortingGroup) return sortingGroup->Order();
     if (!_topRenderer) {
-        LogTaggedError(
+        GameLogger::LogError(
             Tag, "Can't get top order, topRenderer is null, probebly " + GetEntity().Name() + " is not initialized!",
             &GetEntity());
         return 0;
@@ -183,10 +183,10 @@ int SortedRendererController::GetTopOrderInLayer() {
 int SortedRendererController::GetBottomSortingLayerValue() {
     if (sortingGroup) return SortingAlgo::IDOfLayer(sortingGroup->Layer());
     if (!_bottomRenderer) {
-        LogTaggedError(Tag,
-                       "Can't get bottom layer, bottomRenderer is null, probebly " + GetEntity().Name() +
-                           " is not initialized!",
-                       &GetEntity());
+        GameLogger::LogError(Tag,
+                             "Can't get bottom layer, bottomRenderer is null, probebly " + GetEntity().Name() +
+                                 " is not initialized!",
+                             &GetEntity());
         return 0;
     }
     return SortingAlgo::IDOfLayer(_bottomRenderer->Layer());
@@ -195,8 +195,8 @@ int SortedRendererController::GetBottomSortingLayerValue() {
 int SortedRendererController::GetBottomOrderInLayer() {
     if (sortingGroup) return sortingGroup->Order();
     if (!_bottomRenderer) {
-        LogTaggedError(Tag, "Can't get bottom order, bottomRenderer is null, probably " + GetEntity().Name() +
-                                " is not initialized!");
+        GameLogger::LogError(Tag, "Can't get bottom order, bottomRenderer is null, probably " + GetEntity().Name() +
+                                      " is not initialized!");
         return 0;
     }
     return _bottomRenderer->Order();

@@ -1,8 +1,7 @@
 #include "scene/rendering/SortedRendererControllerEventProxy.h"
 
 #include "engine/core/Entity.h"
-#include "framework/kernel/Lg.h"
-#include "scene/rendering/SortingLog.h"
+#include "scene/kernel/GameLogger.h"
 
 namespace QV::Brel::Core::Rendering {
 
@@ -29,8 +28,8 @@ void SortedRendererControllerEventProxy::HandleControllerUpdated() {
     try {
         _weakAction->TryInvoke({});
     } catch (const std::exception& ex) {
-        LogTaggedError("SortedRendererController", "Exception caught!", &GetEntity());
-        JX::FromBrel::Utils::Lg::LogException(ex, &GetEntity());
+        GameLogger::LogError("SortedRendererController", "Exception caught!", &GetEntity());
+        GameLogger::LogException(ex, &GetEntity());
     }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "scene/kernel/GameLogger.h"
 #include "scene/rendering/SortedRendererStaticValues.h"
-#include "scene/rendering/SortingLog.h"
 
 namespace QV::Brel::Core {
 
@@ -68,7 +68,8 @@ bool SortingAlgo::GetSortingProxy(const engine::Collider2D* collider, IQVRaycast
     if (!collider) return false;
     proxy = collider->GetEntity().GetComponent<IQVRaycastReceiverSortingProxy>().Get();
     if (proxy) return true;
-    LogTaggedWarning(RaycasterTag, collider->GetEntity().Name() + " doesn't implement IQVRaycastReceiverSortingProxy.");
+    GameLogger::LogWarning(RaycasterTag,
+                           collider->GetEntity().Name() + " doesn't implement IQVRaycastReceiverSortingProxy.");
     return false;
 }
 
