@@ -11,7 +11,7 @@
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/clock/sources/TimeRequests.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::DateTime;
 using QV::Brel::Core::GameLogger;
@@ -126,4 +126,4 @@ engine::Task<std::optional<DateTime>> HttpsRealLiftTimeChecker::GetInternetDateT
     co_return std::nullopt;
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

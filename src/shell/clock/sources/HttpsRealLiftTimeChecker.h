@@ -9,7 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/time/DateTime.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// Takes the time from the Date header of an ordinary web site.
 class HttpsRealLiftTimeChecker {
@@ -32,4 +32,4 @@ public:
     static std::optional<engine::DateTime> ParseHttpDate(std::string_view text);
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

@@ -5,7 +5,7 @@
 #include "shell/clock/sources/TimeRequests.h"
 #include "shell/clock/sources/WorldTimeApiResponse.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::DateTime;
 using QV::Brel::Core::GameLogger;
@@ -73,4 +73,4 @@ HttpsTimeHelper::GetUtcTimeAsync(std::string url, engine::CancellationToken canc
     co_return time;
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

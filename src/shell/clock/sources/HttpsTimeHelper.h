@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/time/DateTime.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// Asks a JSON time service for the UTC time.
 class HttpsTimeHelper {
@@ -30,4 +30,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

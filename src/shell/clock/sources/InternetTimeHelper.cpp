@@ -9,7 +9,7 @@
 #include "shell/clock/sources/HttpsTimeHelper.h"
 #include "shell/clock/sources/NtpDateTimeChecker.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::DateTime;
 using QV::Brel::Core::GameLogger;
@@ -49,4 +49,4 @@ engine::Task<std::optional<DateTime>> InternetTimeHelper::GetFirstNetworkUtcTime
     co_return std::nullopt;
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

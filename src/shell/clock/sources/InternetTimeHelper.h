@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/time/DateTime.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// The race for network time: every SNTP server, JSON time service and Date-header site is asked at once, the first
 /// time that comes back wins, and the other sources are cancelled.
@@ -23,4 +23,4 @@ public:
                                 std::vector<std::string> webHttpsUrls);
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

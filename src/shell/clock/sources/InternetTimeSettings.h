@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// Where the network time comes from. The game's settings file fills it at start; left alone it names no source,
 /// so nothing leaves the machine.
@@ -29,4 +29,4 @@ struct InternetTimeSwitches {
     static inline bool UseIPV4ForNTP = false;
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

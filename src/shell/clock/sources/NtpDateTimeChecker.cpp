@@ -14,7 +14,7 @@
 #include "scene/kernel/GameLogger.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::DateTime;
 using engine::NetAddress;
@@ -118,4 +118,4 @@ NtpDateTimeChecker::GetNetworkUtcTimeAsync(std::string ntpServer,
     }
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

@@ -10,7 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/time/DateTime.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// Asks one SNTP server for the time: a 48-byte client request by UDP, and the transmit time of the server's reply.
 class NtpDateTimeChecker {
@@ -31,4 +31,4 @@ public:
     static std::uint64_t SwapEndianness(std::uint64_t x);
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

@@ -5,7 +5,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/net/Network.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::HttpResponse;
 
@@ -28,4 +28,4 @@ std::string FailureText(const HttpResponse& response) {
     return fmt::format("the server answered with status {}", response.Code);
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

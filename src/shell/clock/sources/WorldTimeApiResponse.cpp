@@ -7,7 +7,7 @@
 #include "engine/reflect/Archive.h"
 #include "engine/reflect/Json.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::optional<engine::DateTime> ParseUtcDateTime(std::string_view text) {
     return parsed->WithKind(engine::DateTimeKind::Utc);
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

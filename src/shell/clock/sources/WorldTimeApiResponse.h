@@ -6,7 +6,7 @@
 
 #include "engine/core/time/DateTime.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// The JSON answer of a time service: one of two spellings of the time text.
 struct WorldTimeApiResponse {
@@ -26,4 +26,4 @@ struct WorldTimeApiResponse {
 // An ISO 8601 date and time as UTC: a zone offset or "Z" is honoured, a text without a zone is taken as UTC.
 std::optional<engine::DateTime> ParseUtcDateTime(std::string_view text);
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

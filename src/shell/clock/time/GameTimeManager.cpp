@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/time/Clock.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 using engine::Clock;
 using engine::DateTime;
@@ -43,4 +43,4 @@ void GameTimeManager::SetValidatedUtcNow(DateTime utcNow) {
         (utcNow - TimeSpan::FromSeconds(Clock::RealTimeSinceStart())).WithKind(DateTimeKind::Utc);
 }
 
-} // namespace JX::GameClock
+} // namespace JX::Shell

@@ -3,7 +3,7 @@
 #include "engine/core/time/DateTime.h"
 #include "engine/core/time/TimeSpan.h"
 
-namespace JX::GameClock {
+namespace JX::Shell {
 
 /// The game clock: once start-up has anchored it to network time it runs on the device's real time since start, so
 /// moving the device's date or time moves no game time.
@@ -27,4 +27,4 @@ public:
     static void SetValidatedUtcNow(engine::DateTime utcNow);
 };
 
-} // namespace JX::GameClock
+} // namespace JX::Shell
