@@ -41,10 +41,6 @@ void InternetTimeRunner::Describe(engine::Type<InternetTimeRunner>& type) {
 }
 
 void InternetTimeRunner::OnMade() {
-    const InternetTimeSettings& settings = InternetTimeSettings::Current();
-    _urls = settings.NtpServers;
-    _httpsUrls = settings.JsonTimeServices;
-    _timeHttpsUrls = settings.DateHeaderSites;
     if (_confirmButton) _confirmButton->OnClick.Add(this, &InternetTimeRunner::OnConfirm);
 }
 
@@ -53,6 +49,11 @@ bool InternetTimeRunner::ShouldRun(const RunnerConfig&) {
 }
 
 void InternetTimeRunner::OnRun() {
+    // Read as the step starts, so that the settings wired at start-up are the ones asked.
+    const InternetTimeSettings& settings = InternetTimeSettings::Current();
+    _urls = settings.NtpServers;
+    _httpsUrls = settings.JsonTimeServices;
+    _timeHttpsUrls = settings.DateHeaderSites;
     if (Reachable())
         StartAttempt();
     else

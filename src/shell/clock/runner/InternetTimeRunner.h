@@ -56,7 +56,7 @@ private:
     engine::Ref<engine::Button> _confirmButton;
     engine::Ref<engine::Canvas> _canvas;
 
-    // Taken from the settings when the step is made.
+    // Taken from the settings when the step runs.
     std::vector<std::string> _urls;
     std::vector<std::string> _httpsUrls;
     std::vector<std::string> _timeHttpsUrls;
