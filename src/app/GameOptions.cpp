@@ -59,7 +59,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(android);
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
-    if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
+    // The starter brings the game up and leaves for the first playable scene.
+    if (engine::Content::Find("scenes/GorbStarter", "json")) engine::SceneManager::Load("scenes/GorbStarter");
 }
 
 } // namespace gorb
