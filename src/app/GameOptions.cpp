@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameConfig.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -46,6 +47,8 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 }
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
+    // The file was read once already, so a bad one has been reported before the game starts.
+    (options.config.empty() ? GameConfig{} : GameConfig::Load(options.config)).ApplyTimeSettings();
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();

@@ -155,6 +155,12 @@ Ref<Collider2D> Physics2D::OverlapArea(Vector2 cornerA, Vector2 cornerB, const Q
     return First(OverlapAreaAll(cornerA, cornerB, filter));
 }
 
+std::vector<Ref<Collider2D>> Physics2D::OverlapCapsuleAll(Vector2 center, Vector2 size, CapsuleDirection2D direction,
+                                                          float angle, const QueryFilter2D& filter) {
+    SyncLayers();
+    return Colliders(World().OverlapCapsuleAll(center, size, direction, angle, filter));
+}
+
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!Mask(layerA) || !Mask(layerB)) return;
     World().SetLayerCollision(static_cast<uint32_t>(layerA), static_cast<uint32_t>(layerB), !ignore);

@@ -39,6 +39,9 @@ public:
     static Ref<Collider2D> OverlapArea(Vector2 cornerA, Vector2 cornerB, const QueryFilter2D& filter = {});
     static std::vector<Ref<Collider2D>> OverlapAreaAll(Vector2 cornerA, Vector2 cornerB,
                                                        const QueryFilter2D& filter = {});
+    // A stadium filling `size`, round across its narrow side, turned by `angle` degrees.
+    static std::vector<Ref<Collider2D>> OverlapCapsuleAll(Vector2 center, Vector2 size, CapsuleDirection2D direction,
+                                                          float angle, const QueryFilter2D& filter = {});
 
     static Vector2 Gravity() { return World().GetGravity(); }
     static void SetGravity(Vector2 gravity) { World().SetGravity(gravity); }

@@ -222,6 +222,13 @@ std::vector<ColliderHandle2D> PhysicsWorld2D::OverlapAreaAll(Vector2 cornerA, Ve
     return OverlapBoxAll((min + max) * 0.5f, max - min, 0.0f, filter);
 }
 
+std::vector<ColliderHandle2D> PhysicsWorld2D::OverlapCapsuleAll(Vector2 center, Vector2 size,
+                                                                CapsuleDirection2D direction, float angleDegrees,
+                                                                const QueryFilter2D& filter) const {
+    WorldShape2D capsule = WorldShape2D::Capsule(center, size, direction, angleDegrees);
+    return Collect(filter, capsule.Bounds(), [&](const WorldShape2D& shape) { return shape.Overlaps(capsule); });
+}
+
 std::vector<ColliderHandle2D> PhysicsWorld2D::OverlapCollider(ColliderHandle2D collider,
                                                               const QueryFilter2D& filter) const {
     const ColliderRecord& self = Record(collider);

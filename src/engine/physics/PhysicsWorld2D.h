@@ -135,6 +135,8 @@ public:
                                                 const QueryFilter2D& filter = {}) const;
     std::vector<ColliderHandle2D> OverlapAreaAll(Vector2 cornerA, Vector2 cornerB,
                                                  const QueryFilter2D& filter = {}) const;
+    std::vector<ColliderHandle2D> OverlapCapsuleAll(Vector2 center, Vector2 size, CapsuleDirection2D direction,
+                                                    float angleDegrees, const QueryFilter2D& filter = {}) const;
     // The other colliders that overlap this one (itself enabled or not).
     std::vector<ColliderHandle2D> OverlapCollider(ColliderHandle2D collider, const QueryFilter2D& filter = {}) const;
 

@@ -95,6 +95,11 @@ WorldShape2D WorldShape2D::Box(Vector2 center, Vector2 size, float angleDegrees)
     return Place(BoxShape2D{size, {}, 0.0f}, m);
 }
 
+WorldShape2D WorldShape2D::Capsule(Vector2 center, Vector2 size, CapsuleDirection2D direction, float angleDegrees) {
+    Matrix4x4 m = Matrix4x4::TRS(center, Quaternion::Euler(0.0f, 0.0f, angleDegrees), Vector3::One());
+    return Place(CapsuleShape2D{size, {}, direction}, m);
+}
+
 template <typename Visit>
 void WorldShape2D::ForEachRegionEdge(Visit visit) const {
     for (const auto& path : _region) {

@@ -24,6 +24,7 @@ public:
     static WorldShape2D Point(Vector2 point);
     static WorldShape2D Circle(Vector2 center, float radius);
     static WorldShape2D Box(Vector2 center, Vector2 size, float angleDegrees);
+    static WorldShape2D Capsule(Vector2 center, Vector2 size, CapsuleDirection2D direction, float angleDegrees);
 
     bool Contains(Vector2 point) const;
     // The point itself when it is inside.

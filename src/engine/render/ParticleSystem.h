@@ -69,6 +69,9 @@ public:
         _startColor = start;
         _endColor = end;
     }
+    // The colour particles are born with; those alive already change too, as colour is read over their life.
+    Color StartColor() const { return _startColor; }
+    void SetStartColor(Color color) { _startColor = color; }
     void SetGravity(Vector3 gravity) { _gravity = gravity; }
     void SetRateOverTime(float perSecond) { _rateOverTime = perSecond; }
     void SetBurstCount(int count) { _burstCount = count; }

@@ -45,6 +45,7 @@ void VectorSpriteRenderer::Describe(Type<VectorSpriteRenderer>& type) {
 void VectorSpriteRenderer::SetSprite(Asset<VectorSprite> sprite) {
     _sprite = std::move(sprite);
     _dirty = true;
+    OnGraphicsChanged.Raise();
 }
 
 void VectorSpriteRenderer::SetUseMesh(bool mesh) {

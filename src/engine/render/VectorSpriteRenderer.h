@@ -18,6 +18,9 @@ class VectorSpriteRenderer : public Renderer {
 public:
     static void Describe(Type<VectorSpriteRenderer>& type);
 
+    // Raised when another picture is set, so that whatever is placed by its bounds can follow.
+    Event<> OnGraphicsChanged;
+
     const Asset<VectorSprite>& GetSprite() const { return _sprite; }
     void SetSprite(Asset<VectorSprite> sprite);
     bool FlipX() const { return _flipX; }

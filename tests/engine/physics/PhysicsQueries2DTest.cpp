@@ -276,6 +276,20 @@ TEST(Overlap2D, CircleBoxAndAreaCountTouchingAsOverlap) {
     EXPECT_EQ(world.OverlapAreaAll({12, 0.1f}, {10, -0.1f}), (List{edge}));
 }
 
+TEST(Overlap2D, ACapsuleQueryIsRoundAtItsEndsAndTurnsWithItsAngle) {
+    PhysicsWorld2D world;
+    // Both are small circles: one just past the round top of an upright 1 by 3 capsule, one inside its corner box.
+    ColliderHandle2D aboveTop = Add(world, CircleShape2D{0.05f}, Place({0, 1.54f}));
+    ColliderHandle2D corner = Add(world, CircleShape2D{0.05f}, Place({0.45f, 1.4f}));
+    ColliderHandle2D side = Add(world, CircleShape2D{0.05f}, Place({0.54f, 0}));
+    using List = std::vector<ColliderHandle2D>;
+
+    EXPECT_EQ(world.OverlapCapsuleAll({0, 0}, {1, 3}, CapsuleDirection2D::Vertical, 0.0f), (List{aboveTop, side}));
+    // Turned a quarter, the capsule lies along x and reaches neither the top nor the corner.
+    EXPECT_EQ(world.OverlapCapsuleAll({0, 0}, {1, 3}, CapsuleDirection2D::Vertical, 90.0f), (List{side}));
+    (void)corner;
+}
+
 TEST(Overlap2D, ColliderAgainstColliderIgnoresItself) {
     PhysicsWorld2D world;
     ColliderHandle2D capsule = Add(world, CapsuleShape2D{{1, 3}});
