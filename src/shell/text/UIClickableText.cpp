@@ -103,8 +103,8 @@ void UIClickableText::MeasureBoxes() {
             if (glyph.width <= 0.0f) continue;
             if (!box) {
                 box = glyph;
-            } else if (glyph.x < box->x) {
-                // The link wrapped onto a new line.
+            } else if (glyph.x < box->x || glyph.y >= box->y + box->height) {
+                // The link wrapped onto a new line, also when it started its line.
                 info.boxes.push_back(*box);
                 box = glyph;
             } else {

@@ -1,0 +1,30 @@
+#include "shell/starters/StartSceneLoader.h"
+
+#include "engine/assets/Content.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/Type.h"
+#include "scene/kernel/GameLogger.h"
+#include "shell/startup/CoreStarter.h"
+
+namespace JX::Shell {
+
+void StartSceneLoader::Describe(engine::Type<StartSceneLoader>& type) {
+    type.Base<RunnerBase>().Field("_sceneName", &StartSceneLoader::_sceneName);
+}
+
+void StartSceneLoader::OnRun() {
+    // Cleared before the load starts, so the next reload has to set it again.
+    CoreStarter::IsReloading = false;
+    if (_isLoading) return;
+    std::string path = "scenes/" + _sceneName;
+    if (!engine::Content::Find(path, "json")) {
+        QV::Brel::Core::GameLogger::LogError(ClassName, "There is no scene \"" + _sceneName + "\" to start with", this);
+        return;
+    }
+    _isLoading = true;
+    engine::SceneManager::Load(path);
+}
+
+} // namespace JX::Shell
+
+ENGINE_REGISTER(JX::Shell::StartSceneLoader)
