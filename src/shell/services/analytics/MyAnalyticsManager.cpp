@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
 #include "engine/locale/Localization.h"
 #include "engine/services/GameServices.h"
@@ -166,8 +167,7 @@ void MyAnalyticsManager::SessionEnd() {
         // The next start makes a fresh session with no time.
         Session::DestroySingleton();
     } else {
-        GameLogger::Log(ClassName,
-                        fmt::format("Session too short {0} seconds", session.SessionTime().TotalSeconds()));
+        GameLogger::Log(ClassName, fmt::format("Session too short {0} seconds", session.SessionTime().TotalSeconds()));
     }
 }
 
