@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ServicesSetup.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -48,6 +49,7 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    ConfigureServices(options, dataFolder);
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -46,8 +46,11 @@ MyAnalyticsManager::Wallet CurrentWallet() {
 } // namespace
 
 void MyAnalyticsManager::Init() {
-    QV::Brel::Core::CoreMessageCenter::Instance().AddReceiver(QV::Brel::Core::CoreMessageCenter::AppPause,
-                                                              &MyAnalyticsManager::HandleAppPause);
+    if (!_listensToPause) {
+        QV::Brel::Core::CoreMessageCenter::Instance().AddReceiver(QV::Brel::Core::CoreMessageCenter::AppPause,
+                                                                  &MyAnalyticsManager::HandleAppPause);
+        _listensToPause = true;
+    }
     SessionStart();
 }
 
@@ -169,6 +172,16 @@ void MyAnalyticsManager::SessionEnd() {
     } else {
         GameLogger::Log(ClassName, fmt::format("Session too short {0} seconds", session.SessionTime().TotalSeconds()));
     }
+}
+
+void MyAnalyticsManager::ResetForNewProcess() {
+    if (_listensToPause)
+        QV::Brel::Core::CoreMessageCenter::Instance().RemoveReceiver(QV::Brel::Core::CoreMessageCenter::AppPause,
+                                                                     &MyAnalyticsManager::HandleAppPause);
+    _listensToPause = false;
+    WateredLand.clear();
+    BeforeFirstTimeEnterHome.reset();
+    _startCoins = _startCoupons = _endCoins = _endCoupons = 0;
 }
 
 void MyAnalyticsManager::HandleAppPause(bool pause) {

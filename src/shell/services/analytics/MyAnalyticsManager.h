@@ -65,6 +65,9 @@ public:
     static void SessionEnd();
     static void HandleAppPause(bool pause);
 
+    // Back to a fresh process: no session counts, no watered plots, no pause handler.
+    static void ResetForNewProcess();
+
     // The whole seconds of BeforeFirstTimeEnterHome; 0 without a value.
     static int TimespanBeforeEnterHome();
 
@@ -77,6 +80,8 @@ private:
     static inline int _startCoupons = 0;
     static inline int _endCoins = 0;
     static inline int _endCoupons = 0;
+    // One pause handler however often the modules start.
+    static inline bool _listensToPause = false;
 };
 
 } // namespace JX::Shell
