@@ -5,12 +5,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameConfig.h"
+#include "app/ServicesSetup.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
+#include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
 
 namespace gorb {
@@ -50,6 +52,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // The file was read once already, so a bad one has been reported before the game starts.
     (options.config.empty() ? GameConfig{} : GameConfig::Load(options.config)).ApplyTimeSettings();
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    ConfigureServices(options, dataFolder);
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
@@ -59,6 +62,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // An iOS device has no back key.
     engine::Application::SetHasBackKey(android);
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
+    // The store platforms unpack the shipped game database into the data folder before use.
+    QV::Brel::Core::Database::GorbGameDB::CopiesShippedFile = android;
     // The starter brings the game up and leaves for the first playable scene.
     if (engine::Content::Find("scenes/GorbStarter", "json")) engine::SceneManager::Load("scenes/GorbStarter");
 }

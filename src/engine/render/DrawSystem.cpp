@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Projection.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 
@@ -14,25 +15,51 @@ namespace engine {
 DrawSystem::DrawSystem(RenderDevice& device, std::function<std::pair<int, int>()> windowSize)
     : _device(device), _windowSize(std::move(windowSize)) {}
 
+namespace {
+DrawSystem*& InstalledSystem() {
+    static DrawSystem* installed = nullptr;
+    return installed;
+}
+} // namespace
+
 DrawSystem::~DrawSystem() {
     if (_hook >= 0) Runtime::RemoveHook(_hook);
+    if (InstalledSystem() == this) InstalledSystem() = nullptr;
 }
 
 void DrawSystem::Install() {
     if (_hook < 0) _hook = Runtime::AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+    InstalledSystem() = this;
+}
+
+DrawSystem* DrawSystem::Installed() {
+    return InstalledSystem();
+}
+
+void DrawSystem::RenderNow(const Camera& camera) {
+    std::vector<Renderer*> renderers(Renderer::Active().begin(), Renderer::Active().end());
+    Prepare(camera, renderers);
+    DrawCamera(camera);
+}
+
+std::vector<Color32> DrawSystem::ReadPixels(const RenderTexture& target) {
+    return _device.ReadPixels(&target, {0, 0, target.Width(), target.Height()});
+}
+
+void DrawSystem::Prepare(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    float pixelsPerUnit = PixelsPerUnit(camera);
+    if (!(pixelsPerUnit > 0.0f)) return;
+    for (Renderer* renderer : renderers)
+        if (renderer->IsActiveAndEnabled() && camera.Sees(renderer->GetEntity().Layer()))
+            Runtime::Guard("preparing a renderer", [&] { renderer->Prepare(pixelsPerUnit); });
 }
 
 void DrawSystem::DrawFrame() {
     std::vector<Camera*> cameras = Camera::ByDepth();
     // A copy, as preparing runs modifiers, which may enable or disable renderers.
     _preparing.assign(Renderer::Active().begin(), Renderer::Active().end());
-    for (Camera* camera : cameras) {
-        float pixelsPerUnit = PixelsPerUnit(*camera);
-        if (!(pixelsPerUnit > 0.0f)) continue;
-        for (Renderer* renderer : _preparing)
-            if (renderer->IsActiveAndEnabled() && camera->Sees(renderer->GetEntity().Layer()))
-                Runtime::Guard("preparing a renderer", [&] { renderer->Prepare(pixelsPerUnit); });
-    }
+    for (Camera* camera : cameras)
+        Prepare(*camera, _preparing);
     for (Camera* camera : cameras)
         Runtime::Guard("drawing a camera", [&] { DrawCamera(*camera); });
 }

@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class Entity;
 class RenderDevice;
+class RenderTexture;
 class SortingGroup;
 
 /// Draws every enabled camera once a frame, lowest depth first: each collects the renderers and masks on its culling
@@ -27,10 +28,17 @@ public:
     void Install();
     void DrawFrame();
     void DrawCamera(const Camera& camera);
+    // The system installed into the frame, if any, for drawing a camera outside the frame's pass.
+    static DrawSystem* Installed();
+    // Prepares what the camera sees, then draws it once into its target.
+    void RenderNow(const Camera& camera);
+    // Every pixel of the target, rows from the bottom up, colours premultiplied.
+    std::vector<Color32> ReadPixels(const RenderTexture& target);
     // Target pixels a world unit covers, vertically, in the camera's viewport.
     float PixelsPerUnit(const Camera& camera);
 
 private:
+    void Prepare(const Camera& camera, const std::vector<class Renderer*>& renderers);
     uint32_t GroupOf(const Entity& entity);
     uint32_t GroupFor(const SortingGroup& group);
 

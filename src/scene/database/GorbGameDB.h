@@ -41,8 +41,8 @@ public:
     /// The build's bundle version code, which tags the copy.
     static const std::string& BundleVersionCode();
     static void SetBundleVersionCode(std::string code);
-    /// Whether the shipped file is copied into the data folder before use, as the store platforms need; the build
-    /// configuration decides in the end. Never inside the editor.
+    /// Whether the shipped file is copied into the data folder before use, as the store platforms need; the app sets
+    /// it from the build configuration. Never inside the editor.
     static inline bool CopiesShippedFile = true;
 
     /// Makes the game database file usable, then calls `onComplete` once; when it cannot, logs why and calls

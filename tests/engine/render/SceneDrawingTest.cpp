@@ -66,6 +66,21 @@ TEST_F(SceneDrawingTest, RenderersDrawInOrderAndGroupsSortAsOne) {
     EXPECT_EQ(At(32, 32), Blue);
 }
 
+TEST_F(SceneDrawingTest, ACameraDrawnOnDemandFillsItsTargetAtOnceAndIsReadBack) {
+    EXPECT_EQ(DrawSystem::Installed(), system.get());
+    Square("square", {0, 0, 1}, SortingLayer::Default, 0);
+    auto offscreen = std::make_shared<RenderTexture>(32, 32);
+    camera->SetTargetTexture(offscreen);
+    camera->SetOrthographicSize(16.0f);
+    system->RenderNow(*camera);
+    std::vector<Color32> pixels = system->ReadPixels(*offscreen);
+    ASSERT_EQ(pixels.size(), 32u * 32u);
+    EXPECT_EQ(pixels[16 * 32 + 16], Blue) << "no frame ran";
+    EXPECT_EQ(pixels[0], Black);
+    system.reset();
+    EXPECT_EQ(DrawSystem::Installed(), nullptr);
+}
+
 TEST_F(SceneDrawingTest, CameraSeesOnlyItsLayersAndFollowsItsEntity) {
     SpriteRenderer& square = Square("square", {0, 1, 0}, SortingLayer::Default, 0);
     square.GetEntity().SetLayer(3);
