@@ -14,6 +14,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
 
@@ -50,7 +51,13 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // The file was read once already, so a bad one has been reported before the game starts.
-    (options.config.empty() ? GameConfig{} : GameConfig::Load(options.config)).ApplyTimeSettings();
+    GameConfig config = options.config.empty() ? GameConfig{} : GameConfig::Load(options.config);
+    config.ApplyTimeSettings();
+    // The consent pages link to the shipped terms and privacy pages unless the settings name others.
+    for (auto [name, link] :
+         {std::pair{"terms", JX::Shell::ConsentLinks::Terms}, {"privacy", JX::Shell::ConsentLinks::Privacy}})
+        if (auto found = config.WebAddresses.find(name); found != config.WebAddresses.end())
+            JX::Shell::ConsentLinks::Overrides[link] = found->second;
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     ConfigureServices(options, dataFolder);
     // The option decides the platform over the build's table, and everything else asks the table.
