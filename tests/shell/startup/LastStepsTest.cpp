@@ -12,7 +12,10 @@
 #include "engine/ui/Text.h"
 #include "framework/kernel/Lg.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/starters/LogoManager.h"
+#include "shell/starters/StartSceneLoader.h"
 #include "shell/startscreens/ConsentLinks.h"
+#include "shell/startup/CoreStarter.h"
 #include "shell/startup/LoadNextSceneRunner.h"
 #include "shell/startup/StarterVersionInfoLogger.h"
 #include "support/SourceFolder.h"
@@ -54,6 +57,22 @@ TEST_F(LastStepsTest, AskedTwiceBeforeTheLoadEndsTheNextSceneLoadsOnce) {
     engine::Runtime::Frame(1.0 / 60.0);
     engine::Runtime::Frame(1.0 / 60.0);
     EXPECT_EQ(loaded.size(), 1u);
+}
+
+TEST_F(LastStepsTest, TheLastStepClearsTheReloadAndLeavesWithTheLogoKept) {
+    engine::SceneManager::Create("Starter", engine::LoadMode::Single);
+    CoreStarter::IsReloading = true;
+    engine::Entity& starter = engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/Leaving"));
+    // The logo of the starter is a root of its own in the shipped scene.
+    starter.Find("Logo")->SetParent(nullptr);
+    starter.Find("Loader")->GetComponent<StartSceneLoader>()->Run([] { ADD_FAILURE() << "the last step completed"; });
+    EXPECT_FALSE(CoreStarter::IsReloading);
+
+    engine::Runtime::Frame(1.0 / 60.0);
+    engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::Active().Name(), "Next");
+    EXPECT_TRUE(LogoManager::HasInstance());
+    LogoManager::DestroySingleton();
 }
 
 TEST_F(LastStepsTest, TheVersionLineShowsOnStoreBuildsOnly) {
