@@ -13,9 +13,10 @@ void Text::Describe(Type<Text>& type) {
 }
 
 void Text::Sync(std::optional<float> width, std::optional<float> height) const {
-    if (_laidText != _text || !_laidStyle) {
-        _layout.SetText(_text);
-        _laidText = _text;
+    std::string source = LayoutSource();
+    if (_laidText != source || !_laidStyle) {
+        _layout.SetText(source);
+        _laidText = std::move(source);
     }
     if (!_laidStyle || !(*_laidStyle == _style)) {
         _layout.SetStyle(_style);
@@ -47,7 +48,7 @@ std::optional<std::string> Text::LinkAtWorld(Vector3 world) const {
 }
 
 void Text::Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const {
-    if (_text.empty()) return;
+    if (LayoutSource().empty()) return;
     UiDrawItem item = RectItem(state);
     item.kind = UiDrawItem::Kind::Text;
     item.text = Ref<Text>(const_cast<Text*>(this));

@@ -40,6 +40,10 @@ public:
     bool WantsPointerEvent(PointerEventType type) const override;
     void OnPointerClick(PointerEventData& data) override;
 
+protected:
+    // The text that is laid out and drawn; a subclass may rewrite its own markup into our tags here.
+    virtual std::string LayoutSource() const { return _text; }
+
 private:
     void Sync(std::optional<float> width, std::optional<float> height) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/locale/InGameLanguage.h"
+
+namespace JX::Shell {
+
+/// Maps the device's language to the game's language list.
+class LanguageChecker {
+public:
+    // The device's language: from its system language, refined by its locale for Chinese and English.
+    static InGameLanguage GetLanguage();
+    // The rule itself: a system language name ("English", "Chinese", "Unknown") and a locale text ("en_GB").
+    static InGameLanguage GetLanguage(std::string_view systemLanguage, std::string_view localeString);
+    // The device's locale as "ll_CC" on Android; empty elsewhere.
+    static std::string GetLocaleString();
+    // The engine's name of the device's language in English ("English", "Chinese"); "Unknown" when it has none.
+    static std::string SystemLanguage();
+};
+
+} // namespace JX::Shell
