@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/SceneLayerWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +66,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     ConfigureServices(options, dataFolder);
     WirePlayerRecord();
+    WireSceneLayer();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -125,7 +125,8 @@ public:
     CategorySettings GetCategorySettings(const std::string& category) const;
 
 private:
-    // Every row's pack and category must be listed, and its id must lie in the templates' folder.
+    // Every row's pack and category must be listed, and its id must name a wrapper of its kind in the templates'
+    // folder.
     void OnLoaded() override;
 
     float _snappingSpeed = 10.0f;
