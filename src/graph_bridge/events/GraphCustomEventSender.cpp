@@ -53,7 +53,9 @@ void GraphCustomEventSender::SendWithName(std::string eventName) {
 }
 
 void GraphCustomEventSender::SendWithParameter(engine::Ref<engine::Object> obj) {
-    Trigger(Target(), _eventName, obj ? engine::Value(obj) : engine::Value());
+    engine::Value argument;
+    if (obj) argument = engine::Value(obj);
+    Trigger(Target(), _eventName, std::move(argument));
 }
 
 void GraphCustomEventSender::SendWithNameAndParameter(std::string_view eventName, engine::Value obj) {
