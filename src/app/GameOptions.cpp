@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameConfig.h"
 #include "app/ServicesSetup.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
@@ -48,6 +49,8 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 }
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
+    // The file was read once already, so a bad one has been reported before the game starts.
+    (options.config.empty() ? GameConfig{} : GameConfig::Load(options.config)).ApplyTimeSettings();
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     ConfigureServices(options, dataFolder);
     // The option decides the platform over the build's table, and everything else asks the table.
@@ -61,7 +64,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
     // The store platforms unpack the shipped game database into the data folder before use.
     QV::Brel::Core::Database::GorbGameDB::CopiesShippedFile = android;
-    if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
+    // The starter brings the game up and leaves for the first playable scene.
+    if (engine::Content::Find("scenes/GorbStarter", "json")) engine::SceneManager::Load("scenes/GorbStarter");
 }
 
 } // namespace gorb
