@@ -1,6 +1,9 @@
 #include "app/GameOptions.h"
+#include "app/PlayerRecordWiring.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -9,11 +12,13 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AtomicFile.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
 
@@ -50,9 +55,16 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // The file was read once already, so a bad one has been reported before the game starts.
-    (options.config.empty() ? GameConfig{} : GameConfig::Load(options.config)).ApplyTimeSettings();
+    GameConfig config = options.config.empty() ? GameConfig{} : GameConfig::Load(options.config);
+    config.ApplyTimeSettings();
+    // The consent pages link to the shipped terms and privacy pages unless the settings name others.
+    for (auto [name, link] :
+         {std::pair{"terms", JX::Shell::ConsentLinks::Terms}, {"privacy", JX::Shell::ConsentLinks::Privacy}})
+        if (auto found = config.WebAddresses.find(name); found != config.WebAddresses.end())
+            JX::Shell::ConsentLinks::Overrides[link] = found->second;
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     ConfigureServices(options, dataFolder);
+    WirePlayerRecord();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
@@ -64,6 +76,11 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::UITools::UISafeAreaScaler::IsAndroidPlatform = android;
     // The store platforms unpack the shipped game database into the data folder before use.
     QV::Brel::Core::Database::GorbGameDB::CopiesShippedFile = android;
+    // The bundle version code follows the shipped database it was exported with, so new content reaches old copies.
+    const std::filesystem::path code =
+        std::filesystem::path(QV::Brel::Core::Database::GorbGameDB::StreamingAssetsFolder()) / "GorbGameDB.code";
+    if (std::optional<std::string> text = engine::AtomicFile::Read(code.string()))
+        QV::Brel::Core::Database::GorbGameDB::SetBundleVersionCode(*text);
     // The starter brings the game up and leaves for the first playable scene.
     if (engine::Content::Find("scenes/GorbStarter", "json")) engine::SceneManager::Load("scenes/GorbStarter");
 }

@@ -8,6 +8,7 @@
 
 #include "app/GameConfig.h"
 #include "app/GameOptions.h"
+#include "app/PlayerRecordWiring.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     if (!options.config.empty()) {
         try {
             config = gorb::GameConfig::Load(options.config);
+            gorb::UseSavePassword(config);
         } catch (const engine::ContentError& error) {
             std::fprintf(stderr, "gorb: %s\n", error.what());
             return 2;

@@ -311,16 +311,27 @@ void Json::ReadText(std::string_view text, std::string_view source, const std::f
 }
 
 std::vector<uint8_t> Json::WriteBinary(const std::function<void(Writer&)>& write, ObjectRefHooks hooks) {
+    return WriteBinary(BinaryForm::MessagePack, write, std::move(hooks));
+}
+
+std::vector<uint8_t> Json::WriteBinary(BinaryForm form, const std::function<void(Writer&)>& write,
+                                       ObjectRefHooks hooks) {
     TreeWriter writer(false, std::move(hooks));
     write(writer);
-    return json::to_msgpack(writer.Take());
+    return form == BinaryForm::Cbor ? json::to_cbor(writer.Take()) : json::to_msgpack(writer.Take());
 }
 
 void Json::ReadBinary(std::span<const uint8_t> bytes, std::string_view source, const std::function<void(Reader&)>& read,
                       bool strict, ObjectRefHooks hooks) {
+    ReadBinary(BinaryForm::MessagePack, bytes, source, read, strict, std::move(hooks));
+}
+
+void Json::ReadBinary(BinaryForm form, std::span<const uint8_t> bytes, std::string_view source,
+                      const std::function<void(Reader&)>& read, bool strict, ObjectRefHooks hooks) {
     auto document = std::make_shared<JsonDocument>();
     try {
-        document->root = json::from_msgpack(bytes.begin(), bytes.end());
+        document->root = form == BinaryForm::Cbor ? json::from_cbor(bytes.begin(), bytes.end())
+                                                  : json::from_msgpack(bytes.begin(), bytes.end());
     } catch (const json::exception& error) {
         throw ContentError(fmt::format("{}: damaged data ({})", source, error.what()));
     }

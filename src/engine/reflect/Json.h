@@ -20,6 +20,9 @@ struct ObjectRefHooks {
     std::function<void(ObjectRefRequest, std::string text, std::string where)> read;
 };
 
+/// The two binary encodings of the tree that the text form writes as JSON.
+enum class BinaryForm { MessagePack, Cbor };
+
 namespace Json {
 // Throws ContentError naming `source` and the line on a syntax error.
 std::shared_ptr<const JsonDocument> Parse(std::string_view text, std::string_view source);
@@ -34,6 +37,9 @@ std::vector<uint8_t> WriteBinary(const std::function<void(Writer&)>& write, Obje
 // Damaged bytes throw ContentError; they never crash or allocate without bound.
 void ReadBinary(std::span<const uint8_t> bytes, std::string_view source, const std::function<void(Reader&)>& read,
                 bool strict = false, ObjectRefHooks hooks = {});
+std::vector<uint8_t> WriteBinary(BinaryForm form, const std::function<void(Writer&)>& write, ObjectRefHooks hooks = {});
+void ReadBinary(BinaryForm form, std::span<const uint8_t> bytes, std::string_view source,
+                const std::function<void(Reader&)>& read, bool strict = false, ObjectRefHooks hooks = {});
 } // namespace Json
 
 /// Typed front ends of the forms above.
@@ -54,6 +60,14 @@ std::vector<uint8_t> ToBinary(const T& value) {
 template <class T>
 void FromBinary(std::span<const uint8_t> bytes, T& value, std::string_view source = "blob") {
     Json::ReadBinary(bytes, source, [&](Reader& r) { Codec<T>::Read(r, value); });
+}
+template <class T>
+std::vector<uint8_t> ToBinary(BinaryForm form, const T& value) {
+    return Json::WriteBinary(form, [&](Writer& w) { Codec<T>::Write(w, value); });
+}
+template <class T>
+void FromBinary(BinaryForm form, std::span<const uint8_t> bytes, T& value, std::string_view source = "blob") {
+    Json::ReadBinary(form, bytes, source, [&](Reader& r) { Codec<T>::Read(r, value); });
 }
 } // namespace Serialize
 

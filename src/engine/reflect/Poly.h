@@ -61,4 +61,27 @@ struct Codec<Poly<T>> {
     }
 };
 
+/// A shared saved record of a registered subclass of T, stored like Poly<T>; copies share the record.
+template <class T>
+requires std::is_base_of_v<Record, std::remove_const_t<T>>
+struct Codec<std::shared_ptr<T>> {
+    using Mutable = std::remove_const_t<T>;
+    static void Write(Writer& w, const std::shared_ptr<T>& v) {
+        if (v)
+            detail::WritePoly(w, *v);
+        else
+            w.Null();
+    }
+    static void Read(Reader& r, std::shared_ptr<T>& v) {
+        std::unique_ptr<Record> record = detail::ReadPoly(r, &Accepts, typeid(Mutable).name());
+        v = std::shared_ptr<T>(static_cast<Mutable*>(record.release()));
+    }
+    static bool Accepts(const Record& candidate) {
+        if constexpr (std::is_same_v<Mutable, Record>)
+            return true;
+        else
+            return dynamic_cast<const Mutable*>(&candidate) != nullptr;
+    }
+};;
+
 } // namespace engine

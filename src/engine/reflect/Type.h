@@ -89,7 +89,12 @@ public:
     bool IsInstance(const Object& object) const { return _isInstance && _isInstance(object); }
     // Update order among components; lower runs first, equal ones in the order they were enabled.
     int ExecutionOrder() const { return _executionOrder; }
-    std::span<const TypeInfo* const> RequiredComponents() const { return _required; }
+    // What adding this component adds first: the bases' requirements, then its own.
+    std::vector<const TypeInfo*> RequiredComponents() const {
+        std::vector<const TypeInfo*> all = _base ? _base->RequiredComponents() : std::vector<const TypeInfo*>{};
+        all.insert(all.end(), _required.begin(), _required.end());
+        return all;
+    }
 
     // Own fields only; AllFields() adds the bases' first.
     std::span<const std::unique_ptr<FieldInfo>> Fields() const { return _fields; }

@@ -294,7 +294,29 @@ struct SequenceNode : Node {
 
     bool IsSequence() const override { return true; }
     void Layout();
+    // The length Layout would give, without laying out.
+    float PendingLength() const;
 };
+
+float SequenceNode::PendingLength() const {
+    if (laidOut) return duration;
+    float length = 0.0f;
+    float lastStart = 0.0f;
+    for (const Entry& entry : entries) {
+        float start = entry.placement == Placement::Append ? length
+                      : entry.placement == Placement::Join ? lastStart
+                                                           : entry.time;
+        if (entry.child) {
+            float child = entry.child->IsSequence() ? static_cast<const SequenceNode*>(entry.child)->PendingLength()
+                                                    : entry.child->duration;
+            if (entry.placement == Placement::Append) lastStart = start;
+            length = std::max(length, start + entry.child->delay + child * entry.child->FiniteLoops());
+        } else if (!entry.callback) {
+            length += entry.interval;
+        }
+    }
+    return std::max(duration, length);
+}
 
 void SequenceNode::Layout() {
     if (laidOut) return;
@@ -645,6 +667,12 @@ SequenceNode* OpenSequence(uint64_t id) {
 
 bool TweenHandle::IsAlive() const {
     return Find(_id) != nullptr;
+}
+
+float TweenHandle::Duration() const {
+    Node* node = Find(_id);
+    if (!node) return 0.0f;
+    return node->IsSequence() ? static_cast<const SequenceNode*>(node)->PendingLength() : node->duration;
 }
 
 bool TweenHandle::IsPlaying() const {

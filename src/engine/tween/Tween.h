@@ -37,6 +37,9 @@ public:
     bool IsAlive() const;
     // Alive and not yet complete; a tween in its delay is playing.
     bool IsPlaying() const;
+    // Seconds of one pass, delay and loops left out; 0 for a gone tween. A speed-based tween knows it only once
+    // started.
+    float Duration() const;
 
     // Options, set before the tween starts (the frame after it was made, or after it joined a sequence).
     TweenHandle& SetEase(Ease ease);

@@ -17,6 +17,13 @@ void SortedAction::Remove(const engine::Object* target, const engine::detail::Me
     if (found != _sortedActionList.end()) _sortedActionList.erase(found);
 }
 
+void SortedAction::RemoveTargets(const std::function<bool(const engine::Object& target)>& predicate) {
+    std::erase_if(_sortedActionList, [&](const SortInvokeAction& entry) {
+        const engine::Object* target = entry.Delegate->Target();
+        return target && predicate(*target);
+    });
+}
+
 void SortedAction::Invoke() {
     std::vector<SortInvokeAction> copy = _sortedActionList;
     // Stable, and by comparison rather than by difference, which could overflow for far-apart orders.

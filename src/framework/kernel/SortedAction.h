@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     }
     void Remove(void (*function)()) { Remove(nullptr, engine::detail::MethodKey::Of(function)); }
     void Remove(const engine::Object* target, const engine::detail::MethodKey& method);
+    // Removes every callback whose live target satisfies the predicate, as when a whole object goes away at once.
+    void RemoveTargets(const std::function<bool(const engine::Object& target)>& predicate);
 
     // Runs over a copy taken first: changes made meanwhile count from the next Invoke. A callback whose object was
     // destroyed is skipped.

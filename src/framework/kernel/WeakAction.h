@@ -143,6 +143,8 @@ public:
     }
 
     bool IsLive() const { return _method.set && (!_hasTarget || engine::FindObject(_weakTarget)); }
+    // The live object the callback is held for; null for a static function or a dead target.
+    const engine::Object* Target() const { return _hasTarget ? engine::FindObject(_weakTarget) : nullptr; }
 
     template <class T>
     static const engine::Object* AsObject(T* target) {

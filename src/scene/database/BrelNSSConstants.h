@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/database/Guid.h"
+#include "scene/saveable/Guid.h"
 
 namespace QV::Brel::Core::Database {
 

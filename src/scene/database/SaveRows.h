@@ -2,17 +2,14 @@
 
 #include "engine/reflect/Json.h"
 #include "engine/storage/DbValue.h"
-#include "scene/database/Guid.h"
+#include "scene/ids/AnimalType.h"
+#include "scene/saveable/ContentAccessType.h"
+#include "scene/saveable/Guid.h"
+#include "scene/saveable/MySerializer.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-
-namespace QV::Brel::Core {
-// Declared with their ids and their rules elsewhere; the rows only carry them as integers.
-enum class AnimalType : int;
-enum class ContentAccessType : int;
-} // namespace QV::Brel::Core
 
 namespace QV::Brel::Core::Database {
 
@@ -34,12 +31,10 @@ struct ObjectIDSaveData {
     Guid ParentObjectID;
 };
 
-/// Reads and writes a save blob in the binary form of its record type.
+/// Reads a save blob in the binary form that the save serializer currently uses.
 template <class Record>
 Record DecodeSaveBlob(const engine::Blob& bytes) {
-    Record record{};
-    engine::Serialize::FromBinary(bytes, record);
-    return record;
+    return MySerializer::Deserialize<Record>(bytes);
 }
 
 /// One saved scene object: where it is, what holds it, and its save record.
@@ -59,7 +54,7 @@ struct ObjectSaveData : ObjectIDSaveData {
     }
     template <class Record>
     void SetSaveData(const Record& record) {
-        Data = engine::Serialize::ToBinary(record);
+        Data = MySerializer::Serialize(record);
     }
 };
 
@@ -93,7 +88,7 @@ struct AreaSaveData {
     }
     template <class Record>
     void SetSaveData(const Record& record) {
-        Data = engine::Serialize::ToBinary(record);
+        Data = MySerializer::Serialize(record);
     }
 };
 
@@ -114,7 +109,7 @@ struct CharacterObjectSaveData : ObjectIDSaveData {
     }
     template <class Record>
     void SetSaveData(const Record& record) {
-        Data = engine::Serialize::ToBinary(record);
+        Data = MySerializer::Serialize(record);
     }
 };
 
@@ -130,7 +125,7 @@ struct CustomCharacterData {
     }
     template <class Look>
     void SetAnimal2CustomizedData(const Look& look) {
-        Data = engine::Serialize::ToBinary(look);
+        Data = MySerializer::Serialize(look);
     }
 };
 

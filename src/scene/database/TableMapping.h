@@ -2,7 +2,7 @@
 
 #include "engine/storage/DbValue.h"
 #include "engine/storage/Statement.h"
-#include "scene/database/Guid.h"
+#include "scene/saveable/Guid.h"
 #include "scene/database/SaveRows.h"
 
 #include <functional>

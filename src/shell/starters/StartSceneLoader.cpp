@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Type.h"
 #include "scene/kernel/GameLogger.h"
+#include "shell/starters/LogoManager.h"
 #include "shell/startup/CoreStarter.h"
 
 namespace JX::Shell {
@@ -22,6 +23,8 @@ void StartSceneLoader::OnRun() {
         return;
     }
     _isLoading = true;
+    // The logo is kept across the change only once it has been asked for; the farm's camera plays it.
+    LogoManager::Instance();
     engine::SceneManager::Load(path);
 }
 

@@ -5,6 +5,7 @@
 #include "scene/database/BrelNSS.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/base/StoredPrefs.h"
+#include "shell/services/cloud/CloudSaveManager.h"
 
 namespace JX::Shell {
 
@@ -20,6 +21,19 @@ void ClearPreferenceButton::OnClicked() {
     StoredPrefs::Store().DeleteAll();
     StoredPrefs::Save();
     QV::Brel::Core::GameLogger::Log("ClearPreferenceButton", "Clear StoredPref", this);
+}
+
+void ResetCloudDataButton::Describe(engine::Type<ResetCloudDataButton>& type) {
+    type.Base<engine::Component>().Requires<engine::Button>();
+}
+
+void ResetCloudDataButton::OnMade() {
+    GetComponent<engine::Button>()->OnClick.Add(this, &ResetCloudDataButton::OnClicked);
+}
+
+void ResetCloudDataButton::OnClicked() {
+    CloudSaveManager::ShouldCleanCouldData = true;
+    QV::Brel::Core::GameLogger::Log("ResetCloudDataButton", "Reset Cloud Data", this);
 }
 
 void ResetDBStub::Describe(engine::Type<ResetDBStub>& type) {
@@ -38,4 +52,5 @@ void ResetDBStub::OnClicked() {
 } // namespace JX::Shell
 
 ENGINE_REGISTER(JX::Shell::ClearPreferenceButton)
+ENGINE_REGISTER(JX::Shell::ResetCloudDataButton)
 ENGINE_REGISTER(JX::Shell::ResetDBStub)

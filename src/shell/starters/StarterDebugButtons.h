@@ -14,6 +14,16 @@ private:
     void OnMade() override;
 };
 
+/// A testers' button of the starter: the cloud step of this start deletes the player's cloud keys.
+class ResetCloudDataButton : public engine::Component {
+public:
+    static void Describe(engine::Type<ResetCloudDataButton>& type);
+    void OnClicked();
+
+private:
+    void OnMade() override;
+};
+
 /// A testers' button of the starter: deletes the player's database file.
 class ResetDBStub : public engine::Component {
 public:

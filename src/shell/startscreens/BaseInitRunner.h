@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "shell/startup/RunnerBase.h"
 
 namespace JX::Shell {
@@ -24,7 +25,8 @@ protected:
     void OnRun() override { CompleteRunner(); }
 
 private:
-    engine::Ref<engine::Component> _animator;
+    // The icon the step is named after; the scene plays it.
+    engine::Ref<engine::Animator> _animator;
 };
 
 } // namespace JX::Shell

@@ -45,6 +45,9 @@ void UIClickableText::Reset_m_HrefInfos() {
 }
 
 std::string UIClickableText::GetOutputText() const {
+    if (_rewrite && _rewrite->source == Value() && _rewrite->color == hyperlinkColor &&
+        _rewrite->bold == boldHyperlinks)
+        return _rewrite->output;
     // Placeholders leave no glyph; drawing pictures in their place is not this text's job.
     std::string text = std::regex_replace(Value(), QuadRegex(), "");
     std::string output;
@@ -61,6 +64,7 @@ std::string UIClickableText::GetOutputText() const {
         index = match->position() + match->length();
     }
     output.append(text, index);
+    _rewrite = Rewrite{Value(), hyperlinkColor, boldHyperlinks, output};
     return output;
 }
 
@@ -144,10 +148,6 @@ void UIClickableText::OnEnable() {
 void UIClickableText::OnLateUpdate() {
     engine::Text::OnLateUpdate();
     if (Value() != previousText) Reset_m_HrefInfos();
-}
-
-bool UIClickableText::WantsPointerEvent(engine::PointerEventType type) const {
-    return type == engine::PointerEventType::Click && !OnLinkClicked.Empty();
 }
 
 void UIClickableText::OnPointerClick(engine::PointerEventData& data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,6 @@ public:
     engine::Color hyperlinkColor = engine::Color::White();
     bool boldHyperlinks = false;
 
-    bool WantsPointerEvent(engine::PointerEventType type) const override;
     void OnPointerClick(engine::PointerEventData& data) override;
 
 protected:
@@ -60,6 +60,14 @@ private:
     std::string _measuredText;
     engine::Vector2 _measuredSize;
     bool _measured = false;
+    // The last rewrite and what it was made from: the text is laid out every frame.
+    struct Rewrite {
+        std::string source;
+        engine::Color color;
+        bool bold = false;
+        std::string output;
+    };
+    mutable std::optional<Rewrite> _rewrite;
 };
 
 } // namespace JX::Shell

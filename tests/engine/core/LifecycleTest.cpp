@@ -40,11 +40,23 @@ private:
     void OnUpdate() override { throw std::runtime_error("boom"); }
 };
 
+// A base that needs a companion, and a kind of it that says nothing of its own.
+class NeedsThrower : public Component {
+public:
+    static void Describe(Type<NeedsThrower>& type) { type.Requires<Thrower>(); }
+};
+class NeedsThrowerKind : public NeedsThrower {
+public:
+    static void Describe(Type<NeedsThrowerKind>& type) { type.Base<NeedsThrower>(); }
+};
+
 } // namespace
 } // namespace engine
 
 ENGINE_REGISTER(engine::Recorder)
 ENGINE_REGISTER(engine::Thrower)
+ENGINE_REGISTER(engine::NeedsThrower)
+ENGINE_REGISTER(engine::NeedsThrowerKind)
 
 namespace engine {
 namespace {
@@ -116,6 +128,13 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "boom");
     EXPECT_NE(std::find(Calls().begin(), Calls().end(), "a.update"), Calls().end());
+}
+
+TEST_F(LifecycleTest, ADerivedComponentBringsWhatItsBaseRequires) {
+    Entity& entity = Entity::Create("e");
+    entity.SetActive(false);
+    entity.AddComponent<NeedsThrowerKind>();
+    EXPECT_TRUE(entity.GetComponent<Thrower>());
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {

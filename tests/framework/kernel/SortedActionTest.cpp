@@ -84,6 +84,20 @@ TEST_F(SortedActionTest, RemovesOneRegistrationAndSurvivesFailures) {
     EXPECT_EQ(errors, 2) << "the failing callback is logged once a run and stays";
 }
 
+TEST_F(SortedActionTest, RemovesEveryCallbackOfTheChosenTargets) {
+    SortedAction action;
+    Step& gone = Make("gone");
+    Step& kept = Make("kept");
+    action.Add(&gone, &Step::Run);
+    action.Add(&kept, &Step::Run);
+    action.Add(&gone, &Step::Fail);
+    action.Add(+[] { Calls().push_back("static"); });
+    action.RemoveTargets([&](const engine::Object& target) { return &target == &gone; });
+    action.Invoke();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"kept", "static"}));
+    EXPECT_EQ(action.Count(), 2);
+}
+
 TEST_F(SortedActionTest, ChangesDuringARunCountFromTheNext) {
     SortedAction action;
     Step& late = Make("late");

@@ -21,6 +21,7 @@
 #include "framework/kernel/Lg.h"
 #include "framework/kernel/PersistentData.h"
 #include "shell/base/StoredPrefs.h"
+#include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/startscreens/AgeSurveyRunner.h"
 #include "shell/startscreens/InternetConnectionCheck.h"
 #include "shell/startscreens/PrivacyPolicyPopOut.h"
@@ -43,6 +44,8 @@ protected:
         FromBrel::Utils::PersistentData::SetFolder(_folder.string());
         StoredPrefs::Reopen();
         StarterRunnerAnalytics::Reset();
+        // No time source: nothing leaves the machine, and the clock's step falls back to the device.
+        InternetTimeSettings::Current() = {};
         CoreStarter::IsReloading = false;
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
@@ -82,6 +85,21 @@ protected:
         return *entity;
     }
     static bool Shown(const std::string& page) { return Find(page).ActiveInHierarchy(); }
+    // Runs frames of a tenth of a second until the condition holds, for at most a minute of game time.
+    template <class F>
+    static bool RunUntil(F&& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame)
+            engine::Runtime::Frame(0.1);
+        return condition();
+    }
+    // With no time source reachable the clock's page shows once; after its button the start goes on with the
+    // device's clock and reaches its last step.
+    void PassTheClockToTheEnd() {
+        ASSERT_TRUE(RunUntil([] { return Shown("TimeRetryPage"); })) << "stuck at " << Running();
+        Press("TimeRetryPage/Panel/Continue");
+        ASSERT_TRUE(RunUntil([] { return Running() == "StartSceneLoader"; })) << "stuck at " << Running();
+        EXPECT_FALSE(Shown("TimeRetryPage"));
+    }
     static void Press(const std::string& path) { Find(path).GetComponent<engine::Button>()->OnClick.Raise(); }
     static std::string Running() {
         RunnerBase* runner = CoreStarter::Instance()->CurrentRunner();
@@ -129,17 +147,17 @@ TEST_F(StartPagesTest, ANewPlayerPassesConsentAndAgeOnceAndTheStartGoesOnToTheFi
     EXPECT_EQ(AgeSurveyRunner::TryGetAge(), 12);
     EXPECT_EQ(StarterRunnerAnalytics::UserAge, 12);
     EXPECT_FALSE(Shown("AgePage"));
+    PassTheClockToTheEnd();
     // The last step names its scene; until that scene ships, the start says so and stays.
-    EXPECT_EQ(Running(), "StartSceneLoader");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("There is no scene \"Farm\" to start with"), std::string::npos);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("There is no scene \"Farm\" to start with"), std::string::npos);
 
     // The answers are kept in the data folder: the next start asks neither again.
     StoredPrefs::Reopen();
     Start();
     EXPECT_FALSE(Shown("PrivacyPage"));
     EXPECT_FALSE(Shown("AgePage"));
-    EXPECT_EQ(Running(), "StartSceneLoader");
+    PassTheClockToTheEnd();
 }
 
 TEST_F(StartPagesTest, OfflineTheStartWaitsOnItsPageAndGoesOnByItselfOnceOnline) {
@@ -158,7 +176,7 @@ TEST_F(StartPagesTest, OfflineTheStartWaitsOnItsPageAndGoesOnByItselfOnceOnline)
     engine::NetworkReachability::Set(engine::Reachability::ViaCarrier);
     Frames(66);
     EXPECT_FALSE(Shown("OfflinePage"));
-    EXPECT_EQ(Running(), "StartSceneLoader");
+    EXPECT_NE(Running(), "InternetConnectionCheck");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
-#include "scene/database/Guid.h"
+#include "scene/saveable/Guid.h"
 
+#include <random>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace QV::Brel::Core::Database {
 
@@ -37,6 +40,21 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
     return id;
 }
 
+Guid Guid::NewGuid() {
+    static std::random_device device;
+    static std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^
+                                     static_cast<std::uint64_t>(device()));
+    Guid id;
+    for (std::size_t i = 0; i < id.Bytes.size(); i += 8) {
+        std::uint64_t bits = generator();
+        for (std::size_t j = 0; j < 8; ++j)
+            id.Bytes[i + j] = static_cast<std::uint8_t>(bits >> (8 * j));
+    }
+    id.Bytes[6] = static_cast<std::uint8_t>((id.Bytes[6] & 0x0f) | 0x40);
+    id.Bytes[8] = static_cast<std::uint8_t>((id.Bytes[8] & 0x3f) | 0x80);
+    return id;
+}
+
 std::string Guid::ToString() const {
     std::string text;
     text.reserve(36);
@@ -56,4 +74,19 @@ std::hash<QV::Brel::Core::Database::Guid>::operator()(const QV::Brel::Core::Data
     for (std::uint8_t byte : id.Bytes)
         value = (value ^ byte) * 1099511628211ull;
     return value;
+}
+
+void engine::Codec<QV::Brel::Core::Database::Guid>::Write(Writer& w, const QV::Brel::Core::Database::Guid& v) {
+    w.String(v.IsEmpty() ? std::string() : v.ToString());
+}
+
+void engine::Codec<QV::Brel::Core::Database::Guid>::Read(Reader& r, QV::Brel::Core::Database::Guid& v) {
+    std::string text = r.ReadString();
+    if (text.empty()) {
+        v = {};
+        return;
+    }
+    auto id = QV::Brel::Core::Database::Guid::Parse(text);
+    if (!id) r.Fail(fmt::format("\"{}\" is no object id", text));
+    v = *id;
 }

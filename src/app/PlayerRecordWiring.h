@@ -1,0 +1,13 @@
+#pragma once
+
+namespace gorb {
+
+struct GameConfig;
+
+// Lets the scene layer ask for the player record: whether it was read, the save of everything, and the load of a
+// scene opened without the starter scene.
+void WirePlayerRecord();
+// The settings file's save password, when it names one, in place of the built-in default.
+void UseSavePassword(const GameConfig& config);
+
+} // namespace gorb

@@ -1,0 +1,10 @@
+#include "shell/data/GeneralDataLinks.h"
+
+namespace JX::Data {
+
+GeneralDataLinks& GeneralDataLinks::Current() {
+    static GeneralDataLinks links;
+    return links;
+}
+
+} // namespace JX::Data
