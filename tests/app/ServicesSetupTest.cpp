@@ -7,6 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/GameServices.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "framework/kernel/PersistentData.h"
+#include "shell/base/StoredPrefs.h"
+#include "shell/data/GeneralDataLinks.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/services/analytics/MyAnalyticsManager.h"
+#include "shell/services/login/HubLogin.h"
 
 namespace {
 
@@ -50,6 +56,28 @@ TEST(ServicesSetupTest, EachStartOfTheProcessBeginsSignedOutOnTheNamedFiles) {
     services::GameServices::Reset();
     engine::TaskScheduler::Reset();
     engine::Runtime::Reset();
+}
+
+TEST(ServicesSetupTest, ThePlayerRecordReachesTheSyncFlagAndAnalyticsTheWallet) {
+    test::TemporaryFolder folder;
+    JX::FromBrel::Utils::PersistentData::SetFolder(folder.Path());
+    JX::Shell::StoredPrefs::Reopen();
+    gorb::ConfigureServices(gorb::GameOptions{}, folder / "data");
+    JX::Data::GeneralDataLinks& links = JX::Data::GeneralDataLinks::Current();
+    links.SetHasSyncedCloudData(true);
+    EXPECT_TRUE(JX::Shell::HubLogin::HasSyncedCloudData());
+    JX::Shell::HubLogin::SetHasSyncedCloudData(false);
+    EXPECT_FALSE(links.HasSyncedCloudData());
+
+    EXPECT_EQ(JX::Shell::MyAnalyticsManager::ReadWallet().Coins, 0) << "no record yet";
+    JX::Data::GeneralDataManager::Data.emplace();
+    JX::Data::GeneralDataManager::Data->Coins = 1000;
+    JX::Data::GeneralDataManager::Data->AdCoupons = 4;
+    EXPECT_EQ(JX::Shell::MyAnalyticsManager::ReadWallet().Coins, 1000);
+    EXPECT_EQ(JX::Shell::MyAnalyticsManager::ReadWallet().AdCoupons, 4);
+    JX::Data::GeneralDataManager::Data.reset();
+    JX::Shell::StoredPrefs::Reopen();
+    services::GameServices::Reset();
 }
 
 } // namespace
