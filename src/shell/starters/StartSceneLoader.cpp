@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Type.h"
 #include "scene/kernel/GameLogger.h"
+#include "shell/loading/SceneLoader.h"
 #include "shell/starters/LogoManager.h"
 #include "shell/startup/CoreStarter.h"
 
@@ -25,7 +26,11 @@ void StartSceneLoader::OnRun() {
     _isLoading = true;
     // The logo is kept across the change only once it has been asked for; the farm's camera plays it.
     LogoManager::Instance();
-    engine::SceneManager::Load(path);
+    // Through the loading scene and its curtain once that scene ships; until then straight in.
+    if (engine::Content::Find(SceneLoader::ScenePath(SceneLoader::LoadingScene), "json"))
+        SceneLoader::LoadScene(_sceneName, false);
+    else
+        engine::SceneManager::Load(path);
 }
 
 } // namespace JX::Shell

@@ -22,6 +22,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "shell/base/StoredPrefs.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
+#include "shell/pages/BackButtonManager.h"
 #include "shell/startscreens/AgeSurveyRunner.h"
 #include "shell/startscreens/InternetConnectionCheck.h"
 #include "shell/startscreens/PrivacyPolicyPopOut.h"
@@ -158,6 +159,18 @@ TEST_F(StartPagesTest, ANewPlayerPassesConsentAndAgeOnceAndTheStartGoesOnToTheFi
     EXPECT_FALSE(Shown("PrivacyPage"));
     EXPECT_FALSE(Shown("AgePage"));
     PassTheClockToTheEnd();
+}
+
+TEST_F(StartPagesTest, TheBackKeyRefusesTheTermsAndASecondRefusalQuits) {
+    Start();
+    ASSERT_TRUE(Shown("PrivacyPage"));
+    BackButtonManager::Instance()->OnBackButtonClicked();
+    EXPECT_EQ(Find("PrivacyPage/Panel/Body").GetComponent<engine::LocalizedText>()->Key(), "confirm_quit");
+    EXPECT_FALSE(engine::Runtime::IsQuitting());
+
+    Press("PrivacyPage/Panel/Disagree");
+    EXPECT_TRUE(engine::Runtime::IsQuitting());
+    EXPECT_FALSE(StoredPrefs::Store().HasKey(PrivacyPolicyPopOut::PrivacyConfirmKey));
 }
 
 TEST_F(StartPagesTest, OfflineTheStartWaitsOnItsPageAndGoesOnByItselfOnceOnline) {

@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/kernel/Lg.h"
 #include "shell/startup/CoreStarter.h"
 #include "shell/startup/UIProgressBar.h"
@@ -177,6 +179,24 @@ TEST_F(CoreStarterTest, TheBarRunsTowardsItsTargetAndStopsPastTheEnd) {
     // It may pass 100 by one frame's step, then stands still.
     EXPECT_GT(progress.CurrentPercent(), 100.0f);
     EXPECT_LE(progress.CurrentPercent(), 110.0f + 0.01f);
+}
+
+TEST_F(CoreStarterTest, TheBarsLabelShowsTheWholePercentAndTheFillFollows) {
+    engine::Entity& bar = engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/LabelledBar"));
+    auto& progress = *bar.GetComponent<UIProgressBar>();
+    const engine::Text& label = *bar.Find("Percent")->GetComponent<engine::Text>();
+    const engine::Image& fill = *bar.Find("Fill")->GetComponent<engine::Image>();
+    // Half a percent a frame: the value passes 100.2 by part of a step and stops at 100.5.
+    progress.SetAchievedProgress(57.2f);
+    for (int frame = 0; frame < 400; ++frame)
+        engine::Runtime::Frame(0.005);
+    EXPECT_EQ(label.Value(), "57%");
+    EXPECT_NEAR(fill.FillAmount(), 0.575f, 0.001f);
+    progress.SetAchievedProgress(100.2f);
+    for (int frame = 0; frame < 400; ++frame)
+        engine::Runtime::Frame(0.005);
+    EXPECT_EQ(label.Value(), "100%");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
 }
 
 } // namespace
