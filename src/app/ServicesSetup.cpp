@@ -6,7 +6,12 @@
 #include "app/GameOptions.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Consent.h"
+#include "shell/data/GeneralDataLinks.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/services/analytics/MyAnalyticsManager.h"
+#include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/services/hub/ServicesProcess.h"
+#include "shell/services/login/HubLogin.h"
 
 namespace gorb {
 
@@ -31,6 +36,26 @@ void ConfigureServices(const GameOptions& options, const std::string& dataFolder
     engine::services::Consent::Reset();
     JX::Shell::ForgetServicesOfProcess();
     engine::services::GameServices::Configure(ServicesSetupFor(config, dataFolder));
+    WireServices();
+}
+
+void WireServices() {
+    using JX::Data::GeneralDataManager;
+    using JX::Shell::CloudSaveManager;
+    using JX::Shell::HubLogin;
+    JX::Data::GeneralDataLinks& links = JX::Data::GeneralDataLinks::Current();
+    links.HasSyncedCloudData = [] { return HubLogin::HasSyncedCloudData(); };
+    links.SetHasSyncedCloudData = [](bool synced) { HubLogin::SetHasSyncedCloudData(synced); };
+    links.SaveToCloud = [](JX::Data::GeneralDataLinks::Values values) {
+        return CloudSaveManager::SaveToCloud(std::move(values));
+    };
+    links.LoadFromCloud = [](std::set<std::string> keys) { return CloudSaveManager::Load(std::move(keys)); };
+    JX::Shell::MyAnalyticsManager::ReadWallet = [] {
+        // Read at each session start and end; before the first load there is no record yet.
+        if (!GeneralDataManager::Data) return JX::Shell::MyAnalyticsManager::Wallet{};
+        return JX::Shell::MyAnalyticsManager::Wallet{GeneralDataManager::Data->Coins,
+                                                     GeneralDataManager::Data->AdCoupons};
+    };
 }
 
 } // namespace gorb

@@ -80,10 +80,11 @@ int ParseCount(const std::string& text, const char* what) {
     return static_cast<int>(value);
 }
 
+// The data folder sits one level down, so that what the game keeps beside it (the services' backend) goes too.
 std::string MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gorb-play-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-    return pattern;
+    return engine::DataFolder::Ensure((std::filesystem::path(pattern) / "data").string());
 }
 
 /// A small splitmix generator of our own, so that the monkey's choices repeat across standard libraries.
@@ -155,7 +156,7 @@ Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
         state.lock.emplace(state.dataFolder);
         state.MakeHost(std::nullopt);
     } catch (...) {
-        if (state.temporary) std::filesystem::remove_all(state.dataFolder);
+        if (state.temporary) std::filesystem::remove_all(std::filesystem::path(state.dataFolder).parent_path());
         throw;
     }
     state.monkey = MonkeyRandom(state.options.Seed.value_or(1));
@@ -178,7 +179,7 @@ Driver::~Driver() {
     state.lock.reset();
     if (state.temporary) {
         std::error_code ignored;
-        std::filesystem::remove_all(state.dataFolder, ignored);
+        std::filesystem::remove_all(std::filesystem::path(state.dataFolder).parent_path(), ignored);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/core/Scene.h"
-#include "engine/core/time/Clock.h"
 #include "framework/helpers/DateTimeExtension.h"
 #include "shell/base/StoredPrefs.h"
+#include "shell/clock/time/GameTimeManager.h"
 
 namespace JX::Shell {
 
@@ -18,7 +18,7 @@ std::string Session::ActiveSceneName() {
 }
 
 void Session::SessionStart() {
-    _sessionStartTime = GameUtcNow ? GameUtcNow() : engine::Clock::UtcNow();
+    _sessionStartTime = GameTimeManager::UtcNow();
     _sessionStopwatch.Restart();
     StartSceneStopwatch(ActiveSceneName());
 }

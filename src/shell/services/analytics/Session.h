@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,9 +17,6 @@ class Session : public FromBrel::Utils::Singleton<Session> {
 public:
     static constexpr std::string_view FirstSessionKey = "FirstSessionKey";
     static constexpr std::string_view TotalPlayedTimeKey = "TotalPlayedTimeKey";
-
-    // The game clock that stamps a session start; the application sets it to the validated clock.
-    static inline std::function<engine::DateTime()> GameUtcNow;
 
     Session();
 

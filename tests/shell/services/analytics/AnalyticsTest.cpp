@@ -3,6 +3,7 @@
 #include "../ServicesFixture.h"
 #include "engine/services/LocalBackend.h"
 #include "scene/app/CoreMessageCenter.h"
+#include "shell/clock/time/GameTimeManager.h"
 #include "shell/services/analytics/MyAnalyticsManager.h"
 #include "shell/services/analytics/Session.h"
 #include "shell/startup/StarterRunnerAnalytics.h"
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override {
         MyAnalyticsManager::ReadWallet = {};
+        GameTimeManager::ValidatedStartUtcDateTime = {};
         StarterRunnerAnalytics::Reset();
         ServicesFixture::TearDown();
     }
@@ -63,10 +65,11 @@ TEST_F(AnalyticsTest, ShortSessionsAddUpUntilOneEndsPastAMinute) {
     StartCollecting();
     StarterRunnerAnalytics::UserAge = 25;
     _wallet = {100, 3};
+    GameTimeManager::ValidatedStartUtcDateTime = engine::DateTime(2026, 1, 2, 3, 4, 5);
     MyAnalyticsManager::Init();
     _seconds = 30.0;
     Pause(true);
-    EXPECT_TRUE(StoredPrefs::Store().HasKey(Session::FirstSessionKey));
+    EXPECT_EQ(StoredPrefs::Store().GetString(Session::FirstSessionKey), "2026-01-02 03:04:05") << "on the game clock";
     EXPECT_TRUE(Logged("Session too short 30 seconds"));
     auto events = Received();
     ASSERT_EQ(events.size(), 1u);

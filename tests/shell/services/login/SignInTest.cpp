@@ -1,6 +1,9 @@
 #include "../ServicesFixture.h"
 #include "engine/services/LocalBackend.h"
+#include "engine/services/ServiceCard.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "shell/services/login/GoogleLoginButtonButton.h"
 #include "shell/services/login/GuestLoginButtonButton.h"
 #include "shell/services/login/HubLogin.h"
@@ -25,6 +28,10 @@ protected:
         return _config;
     }
     RunnerConfig _config;
+    long Count(const std::string& text) const {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
     // The result of a cached sign-in, by the callback that reported it.
     static std::string CachedLogin() {
         std::string outcome = "none";
@@ -183,6 +190,42 @@ TEST_F(SignInTest, ThePlatformButtonSignsInSilentlyWithARememberedAccount) {
     std::string player = services::GameServices::Auth().PlayerId();
     EXPECT_EQ(services::GameServices::Backend().FindPlayerByAccount("google-play-games", "ann"), player);
     EXPECT_FALSE(Logged("Manually Authenticate"));
+}
+
+TEST_F(SignInTest, WithoutARememberedAccountThePlatformButtonAsksOncePerPress) {
+    StartBackend();
+    engine::Entity& root = MakeLoginStep();
+    root.Find("Canvas")->SetActive(true);
+    auto& google = *root.Find("Canvas/Google")->GetComponent<GoogleLoginButtonButton>();
+    std::vector<LoginRes> outcomes;
+    google.OnLoginComplete.Add(nullptr, [&](LoginRes r) { outcomes.push_back(r); });
+    auto cardButtons = [] {
+        auto cards = engine::SceneManager::FindAll<services::ServiceCard>();
+        return cards.empty() ? std::vector<engine::Ref<engine::Button>>()
+                             : cards.front()->GetEntity().GetComponentsInChildren<engine::Button>();
+    };
+
+    // Refused: the card's second button cancels.
+    google.UIButton()->Press();
+    Frames(5);
+    ASSERT_EQ(cardButtons().size(), 2u);
+    cardButtons()[1]->Press();
+    Frames(5);
+    EXPECT_EQ(outcomes, std::vector<LoginRes>{LoginRes::Failed});
+    EXPECT_EQ(Count("SignInWithGooglePlayGamesAsync failed."), 1);
+    EXPECT_TRUE(Logged("Login Unsuccessful"));
+
+    // Named: the first signs in, and the device remembers the account for the next start.
+    google.UIButton()->Press();
+    Frames(5);
+    ASSERT_EQ(cardButtons().size(), 2u);
+    cardButtons().front()->GetEntity().Root().GetComponentInChildren<engine::InputField>()->SetText("bo");
+    cardButtons()[0]->Press();
+    Frames(5);
+    EXPECT_EQ(outcomes.back(), LoginRes::Success);
+    EXPECT_EQ(services::GameServices::Backend().FindPlayerByAccount("google-play-games", "bo"),
+              services::GameServices::Auth().PlayerId());
+    EXPECT_EQ(Count("SignInWithGooglePlayGamesAsync failed."), 2);
 }
 
 } // namespace
