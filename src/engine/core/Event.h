@@ -37,8 +37,17 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&&) = default;
-    Event& operator=(Event&&) = default;
+    // A move takes the subscriptions, never a raise under way.
+    Event(Event&& other) noexcept : _entries(std::move(other._entries)), _dirty(other._dirty) {}
+    Event& operator=(Event&& other) noexcept {
+        _entries = std::move(other._entries);
+        _dirty = other._dirty;
+        return *this;
+    }
+    // A callback may destroy the event's owner, and the event with it: the raise under way then stops at once.
+    ~Event() {
+        if (_destroyed) *_destroyed = true;
+    }
 
     template <class T, class C>
     requires std::is_base_of_v<C, T>
@@ -81,12 +90,22 @@ public:
     template <class... Passed>
     void Raise(Passed&&... args) {
         ++_raising;
+        bool destroyed = false;
         struct Done {
             Event* event;
+            bool* outer;
+            bool& destroyed;
             ~Done() {
+                if (destroyed) {
+                    // Raises further out on the stack learn it too; the event itself is gone.
+                    if (outer) *outer = true;
+                    return;
+                }
+                event->_destroyed = outer;
                 if (--event->_raising == 0 && event->_dirty) event->Compact();
             }
-        } done{this};
+        } done{this, _destroyed, destroyed};
+        _destroyed = &destroyed;
         size_t count = _entries.size();
         for (size_t i = 0; i < count; ++i) {
             Entry* entry = _entries[i].get();
@@ -96,6 +115,7 @@ public:
                 continue;
             }
             entry->callback(args...);
+            if (destroyed) return;
         }
     }
     template <class... Passed>
@@ -151,6 +171,8 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     int _raising = 0;
     bool _dirty = false;
+    // Set while a raise is under way: the innermost raise's flag, which the destructor sets.
+    bool* _destroyed = nullptr;
 };
 
 } // namespace engine

@@ -34,6 +34,9 @@ struct RuntimeState {
     Event<bool> paused;
     Event<> quitting;
     Event<> resetting;
+    // A quit asked for from inside a frame ends the scenes once that frame is over, not under its callers' feet.
+    bool inFrame = false;
+    bool endScenesAfterFrame = false;
 };
 RuntimeState& State() {
     static RuntimeState state;
@@ -176,6 +179,17 @@ void Runtime::RunUpdates(int which) {
 
 void Runtime::Frame(double realSeconds) {
     RuntimeState& state = State();
+    state.inFrame = true;
+    struct FrameEnd {
+        RuntimeState& state;
+        ~FrameEnd() {
+            state.inFrame = false;
+            if (state.endScenesAfterFrame) {
+                state.endScenesAfterFrame = false;
+                SceneManager::EndAll();
+            }
+        }
+    } frameEnd{state};
     float unscaled = static_cast<float>(realSeconds);
     // The first frame always takes time, so that rates divided by it stay finite.
     if (Time::_frameCount == 0 && unscaled <= 0.0f)
@@ -239,7 +253,10 @@ void Runtime::Quit() {
     });
     Guard("a quit listener", [] { State().quitting.Raise(); });
     _quitting = true;
-    SceneManager::EndAll();
+    if (State().inFrame)
+        State().endScenesAfterFrame = true;
+    else
+        SceneManager::EndAll();
 }
 
 void Runtime::Reset() {
@@ -251,6 +268,7 @@ void Runtime::Reset() {
     state.updatables.clear();
     state.added.clear();
     state.fixedAccumulator = 0.0;
+    state.endScenesAfterFrame = false;
     _paused = false;
     _quitting = false;
     Time::_frameCount = 0;

@@ -97,3 +97,51 @@ TEST_F(EventTest, ExceptionsReachTheRaiser) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventLifetimeTest, AnEventDestroyedByItsOwnCallbackStopsThatRaiseAndTheOnesAroundIt) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<int> heard;
+    event->Add(nullptr, [&](int depth) {
+        heard.push_back(depth);
+        if (depth == 0) event->Raise(1);
+    });
+    event->Add(nullptr, [&](int depth) {
+        heard.push_back(10 + depth);
+        if (depth == 1) event.reset();
+    });
+    event->Add(nullptr, [&](int depth) { heard.push_back(20 + depth); });
+    event->Raise(0);
+    // The inner raise ends where the event went, and the outer one does not go on with a dead event.
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 11}));
+
+    // A moved event raises its subscriptions as before, and a raise of the new one is its own.
+    Event<int> source;
+    int count = 0;
+    source.Add(nullptr, [&](int) { ++count; });
+    Event<int> moved(std::move(source));
+    moved.Raise(0);
+    EXPECT_EQ(count, 1);
+}
+
+TEST(EventLifetimeTest, AQuitAskedForInsideAFrameEndsTheScenesAfterIt) {
+    Runtime::Reset();
+    Entity& entity = Entity::Create("asker");
+    Ref<Entity> ref(&entity);
+    bool aliveAfterQuit = false;
+    int hook = Runtime::AddHook(FramePhase::Routines, [&] {
+        if (Runtime::IsQuitting()) return;
+        Runtime::Quit();
+        aliveAfterQuit = static_cast<bool>(ref);
+    });
+    Runtime::Frame(0.1);
+    Runtime::RemoveHook(hook);
+    EXPECT_TRUE(aliveAfterQuit) << "the frame's callers still stand on it";
+    EXPECT_FALSE(ref) << "and once the frame is over the scenes are gone";
+    Runtime::Reset();
+}
+
+} // namespace
+} // namespace engine
