@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "framework/input/QVInput.h"
 #include "framework/sound/SoundPlayer.h"
+#include "scene/app/ApplicationTracker.h"
+#include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "shell/audio/BrelMusicManager.h"
 #include "shell/data/GeneralDataLinks.h"
@@ -182,6 +184,20 @@ TEST_F(SceneLoaderTest, ASecondChangeDuringAChangeIsIgnored) {
     SceneLoader::LoadScene("MiniBarn", true);
     Frames(3);
     EXPECT_TRUE(SceneIsLoaded("MiniBarn"));
+}
+
+TEST_F(SceneLoaderTest, TheNewRootInitialisesBehindTheCurtainWhenTheGameCameThroughTheStarter) {
+    QV::Brel::Core::ApplicationTracker::Instance()->Initialize();
+    ASSERT_TRUE(QV::Brel::Core::ApplicationTracker::LaunchedFromStart());
+    // The root leaves its start to the loading handler then.
+    QV::Brel::Core::SceneRootServices::Current().LaunchedFromStart = [] { return true; };
+    SceneLoader::LoadScene("MiniRoot", true);
+    Frames(3);
+    QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->Initialized());
+    EXPECT_FLOAT_EQ(BackgroundAlpha(), 1.0f);
+    EXPECT_LT(FramesUntilHandlerGone(2.0), 1.2) << "the root ran the handler's scene-initialised step";
 }
 
 } // namespace
