@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/SceneLoadingWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,7 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     WirePlayerRecord();
+    WireSceneLoading();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -63,8 +63,8 @@ protected:
     // Half a second of silence and no audio source of its own.
     static std::shared_ptr<SoundInfo> BareInfo() {
         auto info = std::make_shared<SoundInfo>();
-        info->Clips = {engine::Asset<const engine::AudioClip>(std::make_shared<engine::AudioClip>(
-            "tone", 1, 8000, std::vector<std::int16_t>(4000, 0)))};
+        info->Clips = {engine::Asset<const engine::AudioClip>(
+            std::make_shared<engine::AudioClip>("tone", 1, 8000, std::vector<std::int16_t>(4000, 0)))};
         return info;
     }
     static float Level(std::string_view parameter) { return GameAudioLut::AudioMixer()->Get(parameter); }

@@ -56,9 +56,9 @@ TEST_F(ItemPackIconTest, EachCategoryFindsItsPictureInItsOwnTable) {
     EXPECT_EQ(ItemPackUnit(ItemCategory::Furniture, piece.ResourcePath, 1).GetIcon().Path(), piece.GetIcon().Path());
 
     // No picture: a currency name that is not one, an unknown category.
-    for (const ItemPackUnit& unit : {ItemPackUnit(ItemCategory::Currency, "Diamonds", 5),
-                                     ItemPackUnit(ItemCategory::Currency, "coin", 5),
-                                     ItemPackUnit(ItemCategory::Unknown, "Coin", 5)})
+    for (const ItemPackUnit& unit :
+         {ItemPackUnit(ItemCategory::Currency, "Diamonds", 5), ItemPackUnit(ItemCategory::Currency, "coin", 5),
+          ItemPackUnit(ItemCategory::Unknown, "Coin", 5)})
         EXPECT_FALSE(unit.GetIcon()) << unit.ItemId;
 }
 
@@ -83,8 +83,8 @@ TEST_F(ItemPackIconTest, RewardIdsAreTheRewardCurrenciesTheCatalogueAndThePlants
         const char* Id;
         bool Valid;
     };
-    const Case cases[] = {{"Coin", true}, {"AdCoupon", true}, {"Gem", false}, {"coin", false},
-                          {"Carrot", true}, {"Potato", false}};
+    const Case cases[] = {{"Coin", true},  {"AdCoupon", true}, {"Gem", false},
+                          {"coin", false}, {"Carrot", true},   {"Potato", false}};
     for (const Case& c : cases)
         EXPECT_EQ(DropDownStrings::IsIdValid(c.Id), c.Valid) << c.Id;
     EXPECT_TRUE(DropDownStrings::IsIdValid(furniture));

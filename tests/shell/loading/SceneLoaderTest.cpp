@@ -94,7 +94,8 @@ TEST_F(SceneLoaderTest, FarmToHomeAndBackSavesShowsTheCurtainAndChangesTheMusic)
     SceneManager::Load("scenes/MiniFarm");
     Frames(2);
     const int farmMusic = BrelMusicManager::CurrentMusicID();
-    EXPECT_EQ(BrelMusicManager::CurrentMusicName(), "tables/sounds/music/FarmMusic") << "the first scene starts its own";
+    EXPECT_EQ(BrelMusicManager::CurrentMusicName(), "tables/sounds/music/FarmMusic")
+        << "the first scene starts its own";
     ASSERT_TRUE(FromBrel::Sound::SoundPlayer::GetAudioSource(farmMusic));
 
     SceneLoader::LoadScene("MiniHome", true);
