@@ -1,4 +1,5 @@
 #include "app/GameOptions.h"
+#include "app/GameAudioWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLoadingWiring.h"
 
@@ -55,6 +56,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
     WirePlayerRecord();
     WireSceneLoading();
+    WireGameAudio();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

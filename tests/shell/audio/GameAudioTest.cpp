@@ -80,11 +80,11 @@ TEST_F(GameAudioTest, TheTablePlaysWhatItHoldsAndNamesWhatItLacks) {
     EXPECT_TRUE(errors.empty()) << "None is silent, not an error";
 
     EXPECT_EQ(GameAudioLut::Play(UISound::ZoomOut), SoundPlayer::InvalidSoundID);
-    EXPECT_EQ(GameAudioLut::Play(GeneralSound::Cooking), SoundPlayer::InvalidSoundID);
+    EXPECT_EQ(GameAudioLut::Play(GeneralSound::BBQ), SoundPlayer::InvalidSoundID);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("GameAudioLut"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Sound ZoomOut not found in the lut"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("Sound Cooking not found in the lut"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("Sound BBQ not found in the lut"), std::string::npos) << errors[1];
 
     // The table's infos name no source: each is given the default one as it plays.
     const auto confirm = GameAudioLut::Instance().Find(UISound::ConfirmButton);

@@ -52,4 +52,17 @@ TEST(SceneMusic, EachSceneHasACalmLoopThatNeverClipsNorClicksAtItsSeam) {
     }
 }
 
+TEST(SceneMusic, ItemEffectSoundsStartAndEndInSilence) {
+    for (const char* name : {"cooking", "dripping"}) {
+        SCOPED_TRACE(name);
+        const sound::Recipe recipe =
+            sound::LoadRecipe(::test::SourceFolder() + "/content/sound/world/" + name + ".json");
+        const sound::Rendered sound = sound::Render(recipe);
+        EXPECT_LT(PeakDb(sound), -0.5f);
+        // The drops loop while something drips: their seam must not click either.
+        EXPECT_LT(std::abs(sound.Samples.front()), 64);
+        EXPECT_LT(std::abs(sound.Samples.back()), 64);
+    }
+}
+
 } // namespace
