@@ -45,6 +45,7 @@ protected:
         SceneLoader::LoadingContext.reset();
         SceneLoader::SetIsLoading(false);
         QV::Brel::Core::SceneRootServices::Current() = {};
+        QV::Brel::Core::SceneRootServices::Current().ResetFurnitureAvailableCount = [this] { ++furnitureResets; };
         Data::GeneralDataLinks::Current().SaveSettings = [this] { ++saves; };
         SceneLoader::OnLoadingStart().Add(nullptr, [this] { events.push_back("start"); });
         SceneLoader::OnLoadingCompleted().Add(nullptr, [this] {
@@ -86,6 +87,7 @@ protected:
     }
 
     int saves = 0;
+    int furnitureResets = 0;
     std::vector<std::string> events;
     bool loadingWhenCompleted = true;
 };
@@ -100,6 +102,7 @@ TEST_F(SceneLoaderTest, FarmToHomeAndBackSavesShowsTheCurtainAndChangesTheMusic)
 
     SceneLoader::LoadScene("MiniHome", true);
     EXPECT_TRUE(SceneLoader::IsLoading());
+    EXPECT_EQ(furnitureResets, 1);
     ASSERT_TRUE(SceneLoader::LoadingContext);
     EXPECT_EQ(SceneLoader::LoadingContext->TargetSceneName, "MiniHome");
     Frames(1);
