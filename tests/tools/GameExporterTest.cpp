@@ -48,6 +48,8 @@ TEST(GameExporterTest, WritesEverySavedObjectAndAreaWithAStampThatFollowsTheRows
 
     engine::Database db(first / GameExporter::DatabaseFileName, engine::DatabaseMode::ReadOnly);
     EXPECT_EQ(Count(db, "select count(*) from ObjectSaveData where ItemID >= 1"), 3);
+    EXPECT_EQ(Count(db, "select max(AreaIndex) from ObjectSaveData"), 0)
+        << "the table's plain area before its top does not count";
     EXPECT_EQ(Count(db, "select DefaultPathLength from ObjectSaveData where ItemID = 101"), 30)
         << "the cake lies three steps below the root";
     EXPECT_EQ(Count(db, "select count(*) from sqlite_master where type = 'index' and name not like 'sqlite%'"), 5);

@@ -82,6 +82,6 @@ struct Codec<std::shared_ptr<T>> {
         else
             return dynamic_cast<const Mutable*>(&candidate) != nullptr;
     }
-};;
+};
 
 } // namespace engine

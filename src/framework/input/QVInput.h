@@ -32,6 +32,8 @@ public:
 
     // Made on first use, on an entity that survives scene loads.
     static QVInput& Instance();
+    // The live instance, or none; never makes one (teardown must not).
+    static QVInput* Existing() { return _instance.Get(); }
     // The live records in order of arrival: the list itself.
     static const std::vector<QVTouch*>& Touches();
     static int TouchCount();

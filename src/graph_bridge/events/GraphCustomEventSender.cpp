@@ -24,7 +24,8 @@ void GraphCustomEventSender::Describe(engine::Type<GraphCustomEventSender>& type
         .Field("_capsuleSize", &GraphCustomEventSender::_capsuleSize)
         .Method("Send", static_cast<void (GraphCustomEventSender::*)()>(&GraphCustomEventSender::Send))
         .Method("SendWithName", &GraphCustomEventSender::SendWithName)
-        .Method("SendWithParameter", &GraphCustomEventSender::SendWithParameter);
+        .Method("SendWithParameter", &GraphCustomEventSender::SendWithParameter)
+        .Method("SendWithNameAndParameter", &GraphCustomEventSender::SendWithNameAndParameter);
 }
 
 void GraphCustomEventSender::OnMade() {

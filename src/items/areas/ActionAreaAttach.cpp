@@ -17,6 +17,13 @@ ISortingProxy& SortingProxyOf(SaveableObject& object) {
     return object;
 }
 
+// The by-position order matches entries by pointer, and an item reaches ISortingProxy by more than one way: the
+// order always tracks an object through its saveable side.
+ISortingProxy* TrackingKey(ISortingProxy& proxy) {
+    if (auto* object = dynamic_cast<SaveableObject*>(&proxy)) return &SortingProxyOf(*object);
+    return &proxy;
+}
+
 engine::Vector3 PositionOf(const engine::Component& component) {
     return component.GetTransform().Position();
 }
@@ -206,7 +213,7 @@ void ActionAreaAttach::SortInArea(ISortingProxy& sortingProxy, engine::Vector3 p
         }
         const int layer = proxy->GetSortingLayerValue();
         const int base = proxy->GetOrderInLayer() + itemsExternalSortingProxySettings.sortingOrderOffset;
-        _objectSortingByPositionAlgo.AddOrUpdate(GetTransform(), &sortingProxy, point);
+        _objectSortingByPositionAlgo.AddOrUpdate(GetTransform(), TrackingKey(sortingProxy), point);
         _objectSortingByPositionAlgo.UpdateSortingLayers(layer, base, &GetEntity());
         if (auto group = AreaSortingGroup()) {
             if (auto id = SortingAlgo::SortingLayerIDOfValue(layer)) group->SetLayer(SortingAlgo::LayerOfID(*id));
@@ -222,7 +229,7 @@ void ActionAreaAttach::SortInArea(ISortingProxy& sortingProxy, engine::Vector3 p
         }
         const int layer = SortingAlgo::SortingLayerValueOfID(SortingAlgo::IDOfLayer(renderer->Layer()));
         const int base = renderer->Order() + itemsSortingRendererSettings.sortingOrderOffset;
-        _objectSortingByPositionAlgo.AddOrUpdate(GetTransform(), &sortingProxy, point);
+        _objectSortingByPositionAlgo.AddOrUpdate(GetTransform(), TrackingKey(sortingProxy), point);
         _objectSortingByPositionAlgo.UpdateSortingLayers(layer, base, &GetEntity());
         if (auto group = AreaSortingGroup()) {
             group->SetLayer(renderer->Layer());

@@ -41,6 +41,7 @@ public:
     ObjectEvent OnPossessedObjectAdded;
     ObjectEvent OnPossessedObjectRemoved;
 
+    using ActionArea::Initialize;
     // The core's set-up, then the saveable objects placed directly under the area become its possessed objects and
     // are initialised in child order (the decorations among the children join its sorting).
     void Initialize() override;

@@ -65,7 +65,10 @@ void ItemDraggable::Describe(engine::Type<ItemDraggable>& type) {
         .Field("onDraggingSound", &ItemDraggable::onDraggingSound)
         .Field("onDragEndSound", &ItemDraggable::onDragEndSound)
         .Field("_useDropTween", &ItemDraggable::_useDropTween)
-        .Field("_furnitureVisual", &ItemDraggable::_furnitureVisual);
+        .Field("_furnitureVisual", &ItemDraggable::_furnitureVisual)
+        // A wrapping step that graphs drive.
+        .Method("NotifyWillWrap", &ItemDraggable::NotifyWillWrap)
+        .Method("NotifyUnwrapped", &ItemDraggable::NotifyUnwrapped);
 }
 
 engine::Event<ItemDraggable&>& ItemDraggable::OnItemDraggableInitialized() {
@@ -97,8 +100,9 @@ void ItemDraggable::OnDestroy() {
 void ItemDraggable::HandleDestroyed() {
     TryKillScaleSequence();
     engine::Tween::KillTarget(GetTransform());
-    // A looping drag sound would play on for ever once its item is gone.
+    // A looping drag sound would play on for ever once its item is gone, and the camera would follow a dead item.
     StopDraggingSound();
+    if (_isDragging) CameraController::RemoveDynamicTarget(*this);
     OnItemDragStart.Clear();
     OnItemDragging.Clear();
     OnItemDragEnd.Clear();
@@ -623,4 +627,6 @@ void ItemDraggable::ApplySaveData(const SaveData& data) {
 
 } // namespace QV::Brel::Core
 
+ENGINE_REGISTER(QV::Brel::Core::ItemRotationConfig)
+ENGINE_REGISTER(QV::Brel::Core::ItemDraggable::AnimalAttachPoint)
 ENGINE_REGISTER(QV::Brel::Core::ItemDraggable)

@@ -77,7 +77,6 @@ public:
 
     using ItemEvent = engine::Event<ItemDraggable&>;
     using AreaEvent = engine::Event<ActionArea&>;
-    using AnimalEvent = engine::Event<ItemDraggable&>;
     using OwnAreaEvent = engine::Event<ItemDraggable&, ActionAreaAttach&, ItemDraggable&>;
 
     ItemEvent OnItemDragStart;
@@ -149,12 +148,8 @@ public:
     void SetDragPlane(engine::Ref<QVCommon::QVPlane> plane) override;
     void SetDragCamera(engine::Ref<engine::Camera> camera) override;
     void StopDragging() override;
-    int GetSortingLayerValue() override { return SaveableObject::GetSortingLayerValue(); }
-    int GetOrderInLayer() override { return SaveableObject::GetOrderInLayer(); }
-    void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override {
-        SaveableObject::SetSortingLayerValueAndOrder(sortingLayerValue, sortingOrder);
-    }
-    int GetSortingOrderHeightInLayer() override { return SaveableObject::GetSortingOrderHeightInLayer(); }
+    // The saveable object's sorting, which drives the item's renderer controller.
+    ISortingProxy& SortingProxy() override { return *this; }
 
     // The house designer.
     void EnterSelectedMode() override;
@@ -283,7 +278,7 @@ private:
     void SetOutline(OutlineState state);
     void StopDraggingSound();
     std::vector<engine::Ref<QVCommon::QVRaycastReceiver>> DragReceivers() const;
-    std::vector<engine::Vector2> HoverPoints() const;
+    void HoverPoints(std::vector<engine::Vector2>& points) const;
     engine::Vector2 PlacementPoint() const;
 
     mutable engine::Ref<QVCommon::QVDrag2D> _drag;

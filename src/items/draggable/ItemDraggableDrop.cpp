@@ -42,24 +42,24 @@ engine::Vector2 ItemDraggable::PlacementPoint() const {
     return {position.x, position.y};
 }
 
-std::vector<engine::Vector2> ItemDraggable::HoverPoints() const {
-    std::vector<engine::Vector2> points;
+void ItemDraggable::HoverPoints(std::vector<engine::Vector2>& points) const {
     for (const auto& transform : _hoveringRaycastTransforms)
         if (transform) {
             engine::Vector3 position = transform->Position();
             points.emplace_back(position.x, position.y);
         }
     if (_hoveringRaycastTransforms.empty()) points.push_back(PlacementPoint());
-    return points;
 }
 
 void ItemDraggable::TriggerHooverAreas() {
+    // Runs on every drag update, so its lists come from the pool.
     Candidates found;
-    std::vector<engine::Vector2> points = HoverPoints();
-    if (points.empty()) return;
-    if (SortedRaycaster::RaycastForwardSorted<ActionArea>(std::span<const engine::Vector2>(points), AreaMask(),
-                                                          &found.areas, &found.hits))
+    std::vector<engine::Vector2> points = MyListPool::Alloc<engine::Vector2>();
+    HoverPoints(points);
+    if (!points.empty() && SortedRaycaster::RaycastForwardSorted<ActionArea>(std::span<const engine::Vector2>(points),
+                                                                             AreaMask(), &found.areas, &found.hits))
         ProcessHoverTriggers(found.areas);
+    MyListPool::Release(points);
 }
 
 bool ItemDraggable::ProcessHoverTriggers(std::span<const engine::Ref<ActionArea>> areas) {

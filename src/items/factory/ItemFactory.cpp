@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/draggable/ItemDraggableServices.h"
+#include "scene/database/BrelNSS.h"
 #include "scene/ids/ItemTypeHelper.h"
 #include "scene/ids/LocationTypeHelper.h"
 #include "scene/saveable/SaveableObjectStatic.h"
@@ -78,6 +79,17 @@ SaveableObjectStatic& ItemFactory::InstantiateStaticObjectInternal(const std::st
     }
     object->NSSSetResourcePath(resourcePath);
     return *object;
+}
+
+ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate) {
+    if (!itemTemplate.Template) {
+        GameLogger::LogError(ClassName, "ItemDraggable Ref not found: " + itemTemplate.ResourcePath());
+        return nullptr;
+    }
+    ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
+    Database::BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
+                                              ContentAccessType::Free);
+    return item;
 }
 
 } // namespace QV::Brel::Core

@@ -9,8 +9,10 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "framework/kernel/ResourceManager.h"
 #include "framework/scene_services/EntityAspects.h"
+#include "items/factory/IFurnitureTemplate.h"
 #include "items/factory/StaticObjectReference.h"
 #include "scene/kernel/GameLogger.h"
 
@@ -19,16 +21,31 @@ namespace QV::Brel::Core {
 class ItemDraggable;
 class SaveableObjectStatic;
 
-/// The template reference of a draggable item.
-class ItemDraggableTemplate : public StaticObjectReference<ItemDraggable> {
+/// The template reference of a draggable item; the house designer loads it for a catalogue row of an item.
+class ItemDraggableTemplate : public StaticObjectReference<ItemDraggable>,
+                              public Kivo::HouseDesigner::IFurnitureTemplate {
 public:
     static void Describe(engine::Type<ItemDraggableTemplate>& type);
+
+    Kivo::HouseDesigner::FurnitureReferenceType GetFurnitureReferenceType() const override {
+        return Kivo::HouseDesigner::FurnitureReferenceType::ItemDraggable;
+    }
+    std::shared_ptr<engine::Template> GetTemplate() const override { return Template.Shared(); }
+    engine::DataAsset& GetObject() override { return *this; }
 };
 
-/// The template reference of a placed static object such as furniture.
-class FurnitureTemplate : public StaticObjectReference<SaveableObjectStatic> {
+/// The template reference of a placed static object such as furniture; the house designer loads it for a catalogue
+/// row of a piece.
+class FurnitureTemplate : public StaticObjectReference<SaveableObjectStatic>,
+                          public Kivo::HouseDesigner::IFurnitureTemplate {
 public:
     static void Describe(engine::Type<FurnitureTemplate>& type);
+
+    Kivo::HouseDesigner::FurnitureReferenceType GetFurnitureReferenceType() const override {
+        return Kivo::HouseDesigner::FurnitureReferenceType::StaticObject;
+    }
+    std::shared_ptr<engine::Template> GetTemplate() const override { return Template.Shared(); }
+    engine::DataAsset& GetObject() override { return *this; }
 };
 
 /// Makes items and placed objects from an item id, from a template reference at a resource path, or from a
@@ -79,6 +96,25 @@ public:
             throw engine::InvalidCastError("\"" + resourcePath + "\" makes no " + std::string(typeid(T).name()));
         return *object;
     }
+    // The plant of a plant definition (a reference of type TDefinition at the path), made under `parent`. Throws when
+    // the definition is missing or its template carries no plant.
+    template <class TDefinition>
+    static typename TDefinition::ComponentType& InstantiatePlant(const std::string& resourcePath,
+                                                                 engine::Transform& parent) {
+        using TPlant = typename TDefinition::ComponentType;
+        std::shared_ptr<TDefinition> definition = engine::Resources::Load<TDefinition>(ReferenceFolder + resourcePath);
+        if (!definition || !definition->Template)
+            throw engine::ContentError("\"" + resourcePath + "\" names no plant definition");
+        engine::Entity& made = engine::Instantiate(*definition->Template, &parent.GetEntity());
+        TPlant* plant = made.GetComponent<TPlant>().Get();
+        if (!plant) {
+            engine::Runtime::Destroy(made);
+            throw engine::InvalidCastError("\"" + resourcePath + "\" makes no plant");
+        }
+        return *plant;
+    }
+    // The item becomes a user-spawned object of the current location, free of charge, and is post-initialised.
+    static ItemDraggable* SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate);
 
 private:
     template <class T>

@@ -11,6 +11,8 @@ namespace QV::Brel::Core {
 template <class T>
 class StaticObjectReference : public engine::DataAsset {
 public:
+    using ComponentType = T;
+
     // The template object the reference stands for.
     engine::Asset<engine::Template> Template;
 };

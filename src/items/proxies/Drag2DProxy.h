@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/drag/QVDrag2D.h"
+#include "scene/camera/ICameraBlocker.h"
 #include "scene/rendering/ISortingProxy.h"
 #include "scene/rendering/SortingProxyObject.h"
 
@@ -10,7 +11,7 @@ namespace QV::Brel::Core {
 
 /// A separate drag handle: while dragged it carries its target along, while idle it follows the target, so the
 /// handle stays on an object that code moves. Its sorting is that of the object it stands for.
-class Drag2DProxy : public engine::Component, public ISortingProxy {
+class Drag2DProxy : public engine::Component, public ISortingProxy, public ICameraBlocker {
 public:
     static void Describe(engine::Type<Drag2DProxy>& type);
 

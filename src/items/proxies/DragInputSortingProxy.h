@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "scene/camera/ICameraBlocker.h"
 #include "scene/rendering/ISortingProxy.h"
 
 namespace QV::Brel::Core {
 
 /// Sits on a touchable collider and answers the touch and render layers with the sorting of another object.
-class DragInputSortingProxy : public engine::Component, public ISortingProxy {
+class DragInputSortingProxy : public engine::Component, public ISortingProxy, public ICameraBlocker {
 public:
     static void Describe(engine::Type<DragInputSortingProxy>& type);
 

@@ -114,11 +114,10 @@ void CameraController::Initialize() {
 }
 
 void CameraController::OnDestroy() {
-    if (engine::Application::IsPlaying() && _initialized) {
-        QVInput& input = QVInput::Instance();
-        input.OnTouchDown.Remove(this, &CameraController::OnTouchDown);
-        input.OnTouching.Remove(this, &CameraController::OnTouching);
-        input.OnTouchUp.Remove(this, &CameraController::OnTouchUp);
+    if (QVInput* input = QVInput::Existing(); input && _initialized) {
+        input->OnTouchDown.Remove(this, &CameraController::OnTouchDown);
+        input->OnTouching.Remove(this, &CameraController::OnTouching);
+        input->OnTouchUp.Remove(this, &CameraController::OnTouchUp);
     }
     _tweenCache.KillAll(false);
 }

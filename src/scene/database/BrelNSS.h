@@ -3,11 +3,16 @@
 #include "engine/async/Task.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/database/GorbUserDB.h"
+#include "scene/saveable/ContentAccessType.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace QV::Brel::Core {
+class SaveableObject;
+}
 
 namespace QV::Brel::Core::Database {
 
@@ -46,6 +51,14 @@ public:
     static bool CopyDatabaseAndReopenConnection(bool reconnect);
     /// Keeps the custom characters' looks of the user database in the recoverable file.
     static void SyncToRecoverDB();
+
+    // Objects that enter a scene after it was initialised (written beside the saveable objects).
+    /// Marks a new object as the player's, so the next save writes it as a spawned row, then post-initialises it.
+    static void SetupUserSpawnedObject(SaveableObject& saveableObject, int defaultLocationId,
+                                       ContentAccessType contentAccessType);
+    /// Runs the post-initialisers of the object's saved sub-tree by their marks, lowest first; one that fails does
+    /// not stop the others.
+    static void PostInitialize(SaveableObject& saveableObject);
 
 private:
     static engine::Task<void> RunLaunch(OnComplete onComplete, OnFailed onFailed);

@@ -2,8 +2,8 @@
 
 #include "engine/storage/DbValue.h"
 #include "engine/storage/Statement.h"
-#include "scene/saveable/Guid.h"
 #include "scene/database/SaveRows.h"
+#include "scene/saveable/Guid.h"
 
 #include <functional>
 #include <optional>

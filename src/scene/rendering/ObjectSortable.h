@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "scene/kernel/IInitializeable.h"
+#include "scene/kernel/ObjectInitializer.h"
 #include "scene/rendering/ISortingProxy.h"
 #include "scene/rendering/SortedRendererController.h"
 
 namespace QV::Brel::Core {
 
 /// A sortable object that is not saved: answers the sorting questions from its renderer controller.
-class ObjectSortable : public engine::Component, public ISortingProxy {
+class ObjectSortable : public engine::Component, public IInitializeable, public ISortingProxy {
 public:
     static void Describe(engine::Type<ObjectSortable>& type);
 
@@ -17,11 +21,14 @@ public:
     }
 
     // Resets the renderers to their bases and records them again.
-    virtual void Initialize();
+    void Initialize() override;
     void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override;
     int GetSortingLayerValue() override;
     int GetOrderInLayer() override;
     int GetSortingOrderHeightInLayer() final;
+
+    // Brought to life, in list order, after the renderers.
+    std::vector<engine::Ref<ObjectInitializer>> objectInitializers;
 
 private:
     engine::Ref<SortedRendererController> sortedRendererController;

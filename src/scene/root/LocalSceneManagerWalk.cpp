@@ -31,7 +31,7 @@ using Database::UserObjectSaveData;
 
 namespace {
 
-// The x and y of where a saved object goes: relative to its holder when the record has that, else the world point.
+// Where a saved object goes: relative to its holder when the record has that, else the world point.
 template <class Record>
 engine::Vector3 WantedPosition(const SaveableObject& holder, const Record& record) {
     return record.LocalPosition ? holder.GetTransform().TransformPoint(record.LocalPosition->LocalPosition)
@@ -82,11 +82,11 @@ void LocalSceneManager::NSSTraverse(SaveableObject& obj, SaveableObject* parentO
             }
         }
         // The area hands out a copy, so what a visit adds or removes does not disturb this loop.
-        area->ForEachPossessedObject<SaveableObject>(std::function<void(SaveableObject&)>([&](SaveableObject& child) {
-                                                         if (child.StopTraversal()) return;
-                                                         NSSTraverse(child, &obj, i, onObject, onArea, depth + 10);
-                                                     }),
-                                                     false);
+        const std::function<void(SaveableObject&)> visitChild = [&](SaveableObject& child) {
+            if (child.StopTraversal()) return;
+            NSSTraverse(child, &obj, i, onObject, onArea, depth + 10);
+        };
+        area->ForEachPossessedObject<SaveableObject>(visitChild, false);
     }
 }
 

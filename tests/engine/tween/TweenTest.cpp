@@ -288,3 +288,27 @@ TEST_F(TweenTest, AuthoredCurveShapesTheProgress) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenTest, ATweenTellsItsLengthBeforeAndAfterItStarts) {
+    TweenHandle single = Value(1.0f, 0.4f);
+    EXPECT_FLOAT_EQ(single.Duration(), 0.4f);
+
+    Sequence sequence = Tween::NewSequence();
+    sequence.Append(Value(1.0f, 0.3f));
+    sequence.Append(Value(2.0f, 0.2f).SetDelay(0.1f));
+    sequence.Join(Value(3.0f, 0.5f));
+    sequence.AppendInterval(0.25f);
+    // 0.3, then the later of 0.1 + 0.2 and 0.5 from there, then the interval.
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f + 0.5f + 0.25f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f + 0.5f + 0.25f);
+
+    Frames(20);
+    EXPECT_EQ(sequence.Duration(), 0.0f);
+}
+
+} // namespace
+} // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,12 +12,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "export/GameExporter.h"
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
+#include "play/Driver.h"
 #include "scene/database/BrelNSS.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
@@ -31,6 +38,17 @@ constexpr int PlateID = 1;
 constexpr int CakeID = 101;
 constexpr int CupID = 201;
 const Guid PlateGuid = *Guid::Parse("00000000-0000-0000-0000-00000000a003");
+
+/// The kitchen's cup: an item whose record can be made to fail as it is applied, after the item has initialised.
+class FragileItem : public ItemDraggable {
+public:
+    static void Describe(engine::Type<FragileItem>& type) { type.Base<ItemDraggable>(); }
+    static inline bool Fail = false;
+    void ApplySaveData(const SaveData& data) override {
+        if (Fail) throw std::runtime_error("the cup's record does not fit");
+        ItemDraggable::ApplySaveData(data);
+    }
+};
 
 /// Every error line the engine logs while it lives.
 class ErrorLines {
@@ -75,6 +93,7 @@ protected:
         SceneRootServices::Current() = {};
     }
     void TearDown() override {
+        FragileItem::Fail = false;
         Quit();
         engine::Content::UnmountAll();
         engine::Log::SetEcho(false, true);
@@ -130,6 +149,7 @@ const std::vector<std::string> ShippedLayout = {"Plate on Table on Kitchen", "Ca
                                                 "Cup on Table on Kitchen"};
 
 TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
+    ErrorLines errors;
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "the shipped items come from their rows, and only from them";
     ItemDraggable* plate = Items(PlateID).front();
@@ -145,6 +165,10 @@ TEST_F(KitchenRestartTest, TheCakeIsBackOnThePlateOnTheTableOnceAfterARestart) {
     Quit();
     Start();
     EXPECT_EQ(Layout(), ShippedLayout) << "a second restart adds nothing";
+    EXPECT_EQ(errors.Lines,
+              (std::vector<std::string>{"LocalSceneManager Simulate Start", "LocalSceneManager Simulate Start",
+                                        "LocalSceneManager Simulate Start"}))
+        << "each start says it started itself, and nothing else goes wrong";
 }
 
 TEST_F(KitchenRestartTest, ADamagedBlobCostsOnlyThatItemAndWhatItHolds) {
@@ -201,5 +225,210 @@ TEST_F(KitchenRestartTest, ASaveThatCannotCommitRollsBackAndTheNextSaveWorks) {
     EXPECT_NE(current(), before) << "the next save commits";
 }
 
+// The same kitchen played through the driver as a player would, who quits while the cake is held in mid-air.
+TEST_F(KitchenRestartTest, AGameQuitInMidDragKeepsTheCakeOnThePlate) {
+    play::DriverOptions options;
+    options.ContentFolders = {{::test::SourceFolder() + "/content"}, {Kitchen()}, {_shipped.Path()}};
+    options.Start = [this](const std::string& dataFolder) {
+        JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+        Database::GorbGameDB::SetStreamingAssetsFolder(_shipped.Path());
+        engine::SceneManager::Load("scenes/Kitchen");
+    };
+    // The app's quit saves the scene, as its save point does.
+    engine::Runtime::Quitting().Add(nullptr, [] {
+        if (LocalSceneManager* root = LocalSceneManager::Instance()) root->SaveSceneData();
+    });
+    std::ostringstream out;
+    options.Out = &out;
+    play::Driver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\nwait 0.1s\n", "kitchen.play", "")) << driver.Failure();
+    // Lifted a little above the plate, so that let go it would fall back onto it.
+    const engine::Vector3 at = Items(CakeID).front()->GetTransform().Position();
+    const int x = static_cast<int>(640 + at.x * 100), y = static_cast<int>(360 + at.y * 100);
+    ASSERT_TRUE(driver.RunText(fmt::format("allow-error Simulate Start\npress Cake\nmove {},{}\nmove {},{}\n"
+                                           "wait 0.1s\n",
+                                           x, y + 20, x, y + 35),
+                               "kitchen.play", ""))
+        << driver.Failure();
+    ItemDraggable* cake = Items(CakeID).front();
+    EXPECT_TRUE(cake->IsDragging());
+    EXPECT_EQ(Holder(*cake), "-") << "the held cake lies in no area";
+    ASSERT_TRUE(driver.RunText("allow-error Simulate Start\n"
+                               "restart\n"
+                               "wait 0.1s\n",
+                               "kitchen.play", ""))
+        << driver.Failure();
+    EXPECT_EQ(Layout(), ShippedLayout);
+}
+
+TEST_F(KitchenRestartTest, AnItemTheLoadDropsAfterItInitialisedIsForgottenEverywhere) {
+    Start();
+    Quit();
+    FragileItem::Fail = true;
+    // Kept for the process, so it writes into a list that lives as long.
+    static std::vector<std::string> ready;
+    ready.clear();
+    ItemDraggable::OnItemDraggableInitialized().Add(nullptr, [](ItemDraggable& item) { ready.push_back(item.Name()); });
+    ErrorLines errors;
+    LocalSceneManager& root = Start();
+    EXPECT_TRUE(errors.Has("Exception caught when initialize ItemDraggable Cup"));
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"Plate on Table on Kitchen", "Cake on Plate on Table on Kitchen"}));
+    for (const engine::Ref<ItemDraggable>& item : root.ActiveItems())
+        EXPECT_NE(item->Name(), "Cup") << "the dropped cup left the active items";
+    EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cup"), 0) << "and heard nothing of the scene being ready";
+    EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cake"), 1);
+}
+
+TEST_F(KitchenRestartTest, OrphansGoHomeThroughTheShippedLayoutAndABadAreaIndexIsARefusal) {
+    Start();
+    ItemDraggable* cup = Items(CupID).front();
+    ItemDraggable* plate = Items(PlateID).front();
+    LocalSceneManager::StaticNotifyOrphanItem(*plate, false);
+    LocalSceneManager::StaticNotifyOrphanItem(*cup, false);
+    EXPECT_EQ(Holder(*plate), "-");
+    EXPECT_FALSE(plate->GetEntity().ActiveInHierarchy());
+    EXPECT_EQ(plate->GetEntity().Parent(), nullptr);
+    {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        engine::Statement orphans =
+            db.Query("select count(*) from ObjectSaveData where ParentObjectID = ? and AreaIndex = 0 and ItemID >= 1",
+                     {Guid{}.ToString()});
+        orphans.Step();
+        EXPECT_EQ(orphans.Column(0).AsInt64(), 3) << "the plate, the cake it holds and the cup";
+    }
+    Quit();
+    // The shipped layout puts the cup in an area the table does not have: the cup is refused there, not the loop.
+    {
+        engine::Database db(Database::GorbGameDB::DBPath(), engine::DatabaseMode::ReadWrite);
+        db.Execute("update ObjectSaveData set AreaIndex = 9 where ItemID = ?", {CupID});
+    }
+    ErrorLines errors;
+    Start();
+    EXPECT_FALSE(errors.Has("Exception caught when loading local save data"));
+    std::vector<std::string> layout = Layout();
+    EXPECT_EQ(std::vector<std::string>(layout.begin(), layout.begin() + 2),
+              (std::vector<std::string>{"Plate on Table on Kitchen", "Cake on Plate on Table on Kitchen"}))
+        << "the orphans after the cup still come home";
+}
+
+TEST_F(KitchenRestartTest, APlayerSpawnedItemIsWrittenAsItsOwnRowsAndTakenOutLosesThem) {
+    Start();
+    Items(CupID).front()->NSSSetUserSpawned();
+    LocalSceneManager::Instance()->SaveSceneData();
+    Quit();
+    auto rows = [] {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        engine::Statement statement = db.Query("select (select count(*) from ObjectSaveData where ItemID = ?) * 10 + "
+                                               "(select count(*) from UserSpawnedObject where Instantiated = 1)",
+                                               {CupID});
+        statement.Step();
+        return statement.Column(0).AsInt64();
+    };
+    EXPECT_EQ(rows(), 11) << "one object row and one player-spawn row";
+
+    Start();
+    ASSERT_EQ(Items(CupID).size(), 1u);
+    ItemDraggable* cup = Items(CupID).front();
+    EXPECT_TRUE(cup->NSSUserSpawned());
+    EXPECT_EQ(Holder(*cup), "Table");
+    ErrorLines errors;
+    LocalSceneManager::StaticNotifyOrphanItem(*cup, false);
+    LocalSceneManager::NSSRemoveUserSpawnedObject(Guid::NewGuid());
+    EXPECT_TRUE(errors.Lines.empty()) << "an object that was never saved has nothing to remove";
+    EXPECT_EQ(rows(), 0);
+    Quit();
+    Start();
+    EXPECT_TRUE(Items(CupID).empty());
+}
+
+TEST_F(KitchenRestartTest, ALoadThatCannotCommitRollsBackAndLeavesLaterSavesWorking) {
+    Start();
+    Quit();
+    ErrorLines errors;
+    {
+        // Something the load calls writes, and another reader holds the file, so the load's commit is refused.
+        engine::Database reader(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadOnly);
+        reader.ExecuteScript("begin");
+        engine::Statement hold = reader.Query("select count(*) from ObjectSaveData");
+        hold.Step();
+        engine::SceneManager::Load("scenes/Kitchen");
+        engine::Runtime::Frame(1.0 / 60.0);
+        LocalSceneManager::Instance()->OnObjectLoaded.Add(nullptr, [](SaveableObject&) {
+            BrelNSS::UserDB()->Conn->Execute("update DataVersion set ExportDataVersion = ExportDataVersion");
+        });
+        engine::Runtime::Frame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(errors.Has("NSSLoadLocalData, SQLiteException caught"));
+    EXPECT_FALSE(LocalSceneManager::NSSIsLoading());
+    EXPECT_EQ(Layout(), ShippedLayout) << "what the load made stays";
+    errors.Lines.clear();
+    LocalSceneManager::Instance()->SaveSceneData();
+    EXPECT_FALSE(errors.Has("Exception caught when save local data")) << "no transaction was left open";
+}
+
+TEST_F(KitchenRestartTest, AnAreaRowWithoutARecordStillLoadsWhatTheAreaHolds) {
+    Start();
+    Quit();
+    {
+        engine::Database db(Database::GorbUserDB::DBPath(), engine::DatabaseMode::ReadWrite);
+        EXPECT_EQ(db.Execute("update AreaSaveData set Data = null"), 2);
+    }
+    ErrorLines errors;
+    Start();
+    EXPECT_TRUE(errors.Has("has no save data"));
+    EXPECT_EQ(Layout(), ShippedLayout);
+}
+
+TEST_F(KitchenRestartTest, TheNearerOfTwoOverlappingItemsDrawsInFrontAndGetsTheTouch) {
+    engine::Screen::SetSize(1280, 720);
+    ErrorLines errors;
+    Start();
+    ItemDraggable* cake = Items(CakeID).front();
+    // A second cake on the plate, half over the first.
+    engine::Entity& made =
+        engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/GameItems/Shared/Food"));
+    ItemDraggable& other = *made.GetComponent<ItemDraggable>();
+    other.Initialize();
+    ActionAreaAttach& plate =
+        *engine::SceneManager::Active().Find("Kitchen/Table/Top/Plate/Top")->GetComponent<ActionAreaAttach>();
+    const engine::Vector3 at = cake->GetTransform().Position();
+    ASSERT_TRUE(plate.ForceTriggerAction(&other, engine::Vector2(at.x + 0.3f, at.y)));
+    engine::Runtime::Frame(1.0 / 60.0);
+    const engine::Vector3 otherAt = other.GetTransform().Position();
+    ASSERT_NEAR(otherAt.y, at.y, 0.01f);
+    ASSERT_LT(otherAt.x - at.x, 0.6f) << "the cakes overlap";
+    // Between the two cakes, in world units, on the screen's 100 pixels a unit round the camera.
+    const float x = (at.x + otherAt.x) / 2.0f, y = at.y;
+    const engine::Vector2 pixel{640.0f + 100.0f * x, 360.0f + 100.0f * y};
+    auto drawOrder = [](ItemDraggable& item) { return item.GetEntity().GetComponent<engine::Renderer>()->Order(); };
+
+    for (ItemDraggable* front : {cake, &other}) {
+        ItemDraggable* back = front == cake ? &other : cake;
+        SCOPED_TRACE(front == cake ? "the first cake in front" : "the second cake in front");
+        front->SetSortingLayerValueAndOrder(cake->GetSortingLayerValue(), 200);
+        back->SetSortingLayerValueAndOrder(cake->GetSortingLayerValue(), 100);
+        EXPECT_GT(drawOrder(*front), drawOrder(*back)) << "the nearer draws in front";
+
+        engine::Input::PointerDown(0, pixel);
+        engine::Runtime::Frame(1.0 / 60.0);
+        for (int step = 1; step <= 5; ++step) {
+            engine::Input::PointerMove(0, pixel + engine::Vector2(0.0f, 12.0f * static_cast<float>(step)));
+            engine::Runtime::Frame(1.0 / 60.0);
+        }
+        EXPECT_TRUE(front->IsDragging()) << "the nearer gets the touch";
+        EXPECT_FALSE(back->IsDragging());
+        engine::Input::PointerUp(0, pixel + engine::Vector2(0.0f, 60.0f), true);
+        for (int i = 0; i < 60; ++i)
+            engine::Runtime::Frame(1.0 / 60.0);
+        ASSERT_FALSE(front->IsDragging());
+        ASSERT_TRUE(plate.ForceTriggerAction(front, engine::Vector2(front == cake ? at.x : otherAt.x, at.y)));
+        engine::Runtime::Frame(1.0 / 60.0);
+    }
+    EXPECT_FALSE(errors.Has("IQVRaycastReceiverSortingProxy")) << "each item stands for its own sorting";
+}
+
 } // namespace
 } // namespace QV::Brel::Core
+
+ENGINE_REGISTER(QV::Brel::Core::FragileItem)

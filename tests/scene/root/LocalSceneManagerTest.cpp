@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "items/draggable/ItemDraggable.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 
@@ -42,6 +43,17 @@ public:
         static std::vector<std::string> order;
         return order;
     }
+};
+
+/// An item that counts how often the scene hands it a drag plane.
+class CountingItem : public ItemDraggable {
+public:
+    static void Describe(engine::Type<CountingItem>& type) { type.Base<ItemDraggable>(); }
+    void SetDragPlane(engine::Ref<QVCommon::QVPlane> plane) override {
+        ++Planes;
+        ItemDraggable::SetDragPlane(plane);
+    }
+    int Planes = 0;
 };
 
 class LocalSceneManagerTest : public ::testing::Test {
@@ -120,6 +132,19 @@ TEST_F(LocalSceneManagerTest, TheRootIsFoundAndRunsItsCallbacksByOrder) {
     EXPECT_EQ(Waiter::Order(), (std::vector<std::string>{"plain", "last"}));
 }
 
+TEST_F(LocalSceneManagerTest, AnItemActivatedTwiceIsSetUpOnceAndLeavesWhenDeactivated) {
+    LocalSceneManager& root = MakeRoot();
+    engine::Entity& entity = engine::Entity::Create("Spoon");
+    entity.SetActive(false);
+    CountingItem& item = entity.AddComponent<CountingItem>();
+    LocalSceneManager::StaticNotifyItemActivated(item);
+    LocalSceneManager::StaticNotifyItemActivated(item);
+    EXPECT_EQ(item.Planes, 1);
+    EXPECT_EQ(root.ActiveItems().size(), 1u);
+    LocalSceneManager::StaticNotifyItemDeactivated(item);
+    EXPECT_TRUE(root.ActiveItems().empty());
+}
+
 TEST_F(LocalSceneManagerTest, ASaveBeforeTheSceneInitialisedDoesNothing) {
     LocalSceneManager& root = MakeRoot();
     int preparing = 0;
@@ -134,3 +159,4 @@ TEST_F(LocalSceneManagerTest, ASaveBeforeTheSceneInitialisedDoesNothing) {
 } // namespace QV::Brel::Core
 
 ENGINE_REGISTER(QV::Brel::Core::Waiter)
+ENGINE_REGISTER(QV::Brel::Core::CountingItem)
