@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -40,7 +41,28 @@ bool Browser::Open(std::string_view url) {
                    fmt::format("not opened in the browser: \"{}\" is not a web or mail address", url));
         return false;
     }
-    std::string address(url);
+    return Spawn(std::string(url));
+}
+
+bool Browser::OpenFile(const std::filesystem::path& file) {
+    Poll();
+    std::error_code error;
+    if (!file.is_absolute() || !std::filesystem::is_regular_file(file, error)) {
+        Log::Write(LogLevel::Warning, fmt::format("not opened in the browser: \"{}\" is no file", file.string()));
+        return false;
+    }
+    // Every byte but the unreserved ones and the separators is escaped, so the address is one plain argument.
+    std::string address = "file://";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            address += static_cast<char>(c);
+        else
+            address += fmt::format("%{:02X}", c);
+    }
+    return Spawn(std::move(address));
+}
+
+bool Browser::Spawn(std::string address) {
     char* argv[] = {_opener.data(), address.data(), nullptr};
     pid_t child = 0;
     const int failed = posix_spawnp(&child, _opener.c_str(), nullptr, nullptr, argv, environ);

@@ -23,7 +23,11 @@ void ConsentLinks::Open(const std::string& linkId, const std::string& termsAddre
         QV::Brel::Core::GameLogger::LogError("ConsentLinks", "No page for " + linkId + " at " + chosen);
         return;
     }
-    engine::Network::Main().Browser.Open(address);
+    engine::Browser& browser = engine::Network::Main().Browser;
+    if (address.starts_with("file://"))
+        browser.OpenFile(address.substr(7));
+    else
+        browser.Open(address);
 }
 
 } // namespace JX::Shell

@@ -49,3 +49,24 @@ TEST(Browser, OnlyWebAndMailAddressesAreOpened) {
     engine::Log::RemoveListener(listener);
     EXPECT_EQ(warnings, 11);
 }
+
+TEST(Browser, AShippedPageOpensAsAnEscapedFileAddressAndNothingElseDoes) {
+    test::TemporaryFolder folder;
+    const std::string opener = folder / "opener";
+    const std::string record = folder / "record";
+    engine::AtomicFile::Write(
+        opener, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record + ".tmp' && mv '" + record + ".tmp' '" + record + "'\n",
+        0755);
+    const std::string page = folder / "terms & privacy.html";
+    engine::AtomicFile::Write(page, std::string_view("<p>terms</p>"));
+    Browser browser(opener);
+    EXPECT_FALSE(browser.OpenFile("relative.html"));
+    EXPECT_FALSE(browser.OpenFile(folder / "missing.html"));
+    EXPECT_FALSE(browser.OpenFile(folder.Path()));
+    ASSERT_TRUE(browser.OpenFile(page));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::string expected = "file://" + folder.Path() + "/terms%20%26%20privacy.html";
+    EXPECT_EQ(engine::AtomicFile::Read(record), expected);
+}
