@@ -31,11 +31,11 @@ void Analytics::StopDataCollection() {
     _collecting = false;
 }
 
-void Analytics::RecordEvent(std::string name, std::map<std::string, ServiceValue> parameters) {
+void Analytics::RecordEvent(std::string name, EventParameters parameters) {
     if (!_collecting || GameServices::State() != ServicesState::Initialized) return;
-    nlohmann::json json = nlohmann::json::object();
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters)
-        json[key] = nlohmann::json::parse(value.Json());
+        json[key] = nlohmann::ordered_json::parse(value.Json());
     StoredEvent event;
     event.PlayerId = GameServices::Auth().PlayerId();
     event.Name = std::move(name);

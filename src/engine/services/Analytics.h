@@ -1,12 +1,16 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/services/ServiceBehaviour.h"
 #include "engine/services/ServiceValue.h"
 
 namespace engine::services {
+
+// An event's parameters, in the order the event names them.
+using EventParameters = std::vector<std::pair<std::string, ServiceValue>>;
 
 /// Play events sent to the backend. Nothing is recorded before `StartDataCollection`; events are sent on a later
 /// frame and a failed send is logged and dropped.
@@ -16,7 +20,7 @@ public:
     void StartDataCollection();
     void StopDataCollection();
     bool IsCollecting() const { return _collecting; }
-    void RecordEvent(std::string name, std::map<std::string, ServiceValue> parameters = {});
+    void RecordEvent(std::string name, EventParameters parameters = {});
 
     ServiceBehaviour Behaviour;
 

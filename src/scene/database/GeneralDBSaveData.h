@@ -11,7 +11,7 @@ namespace QV::Brel::Core::Database {
 
 /// One stored player record, keyed by its kind; the record's owner encodes and decodes `Data`.
 struct GeneralDBSaveData {
-    std::string DataType;
+    std::string DataType = "User";
     std::string DataVersion;
     engine::Blob Data;
 };

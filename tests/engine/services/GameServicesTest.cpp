@@ -178,13 +178,13 @@ TEST_F(GameServicesTest, AnalyticsRecordsOnlyWhileCollecting) {
     Start();
     GameServices::Events().RecordEvent("ignored");
     GameServices::Events().StartDataCollection();
-    GameServices::Events().RecordEvent("game_start", {{"level", 2}});
+    GameServices::Events().RecordEvent("game_start", {{"level", 2}, {"age", 12}});
     for (int i = 0; i < 3; ++i)
         Runtime::Frame(0.1);
     std::vector<StoredEvent> events = GameServices::Backend().Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Name, "game_start");
-    EXPECT_EQ(events[0].ParametersJson, R"({"level":2})");
+    EXPECT_EQ(events[0].ParametersJson, R"({"level":2,"age":12})") << "in the order the event names them";
 }
 
 } // namespace

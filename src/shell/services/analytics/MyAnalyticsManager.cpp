@@ -72,10 +72,10 @@ void MyAnalyticsManager::RecordEventInternal(AnalyticsEvents eventName,
     if (services::GameServices::State() != services::ServicesState::Initialized) return;
     std::string name = NameOf(eventName);
     std::string echo = fmt::format("<color={}>Event ▶</color> {} ", LogColor, name.empty() ? "<null>" : name);
-    std::map<std::string, services::ServiceValue> values;
+    services::EventParameters values;
     for (const auto& [key, value] : parameters) {
         echo += "<br> - " + (key.empty() ? std::string("<null>") : key) + "=" + Text(value) + " ";
-        values[key] = ToService(value);
+        values.emplace_back(key, ToService(value));
     }
     GameLogger::Log(ClassName, echo);
     services::GameServices::Events().RecordEvent(std::move(name), std::move(values));
@@ -158,13 +158,14 @@ void MyAnalyticsManager::SessionEnd() {
     _endCoins = wallet.Coins;
     _endCoupons = wallet.AdCoupons;
     Session& session = Session::Instance();
+    // The first-session marker is stored before the session's end writes the preferences, so that a kill after this
+    // pause cannot send the first session's end a second time.
+    const bool firstSession = Session::IsFirstSession();
+    if (firstSession) Session::SaveFirstSessionStartTime();
     session.SessionEnd();
     services::GameServices::Crash().SetUserMetadata("Session Length",
                                                     fmt::format("{0}", session.SessionTime().TotalMinutes()));
-    if (Session::IsFirstSession()) {
-        Session::SaveFirstSessionStartTime();
-        Record_User_First_SessionEnd();
-    }
+    if (firstSession) Record_User_First_SessionEnd();
     if (session.SessionTime() > SessionDuration) {
         Record_SessionEnd();
         // The next start makes a fresh session with no time.
