@@ -1,6 +1,8 @@
 #include "app/GameOptions.h"
+#include "app/GameAudioWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
+#include "app/SceneLoadingWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +69,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     ConfigureServices(options, dataFolder);
     WirePlayerRecord();
     WireSceneLayer();
+    WireSceneLoading();
+    WireGameAudio();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

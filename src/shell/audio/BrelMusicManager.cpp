@@ -1,5 +1,6 @@
 #include "shell/audio/BrelMusicManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Registry.h"
 #include "framework/sound/SoundInfo.h"
@@ -40,7 +41,8 @@ void BrelMusicManager::OnLoadingCompleted() {
 void BrelMusicManager::TryPlaySceneMusic() {
     if (!_defaultTestMusic) return;
     const std::string name = _defaultTestMusic->ResourcePath();
-    if (_lastMusicSoundInfoName == name) return;
+    // The same tune runs on, as long as it still plays at all.
+    if (_lastMusicSoundInfoName == name && FromBrel::Sound::SoundPlayer::GetAudioSource(_currentMusicIndex)) return;
     FromBrel::Sound::SoundPlayer::FadeOutAndStop(_currentMusicIndex, MusicFadeOutSeconds);
     const engine::Ref<BrelSoundManager> sounds = BrelSoundManager::Instance();
     _currentMusicIndex = sounds ? sounds->Play(_defaultTestMusic.Shared()) : BrelSoundManager::InvalidSoundID;

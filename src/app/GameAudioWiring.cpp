@@ -1,0 +1,16 @@
+#include "app/GameAudioWiring.h"
+
+#include "items/effects/ItemEffectSounds.h"
+#include "shell/audio/GameAudioLut.h"
+
+namespace gorb {
+
+void WireGameAudio() {
+    using JX::Shell::GameAudioLut;
+    using JX::Shell::GeneralSound;
+    QV::Brel::Core::ItemEffectSounds& sounds = QV::Brel::Core::ItemEffectSounds::Current();
+    sounds.Cooking = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::Cooking, &at); };
+    sounds.WaterDripping = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::WaterDripping, &at); };
+}
+
+} // namespace gorb
