@@ -15,6 +15,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorSprite.h"
+#include "scene/root/SceneRootServices.h"
 #include "support/SourceFolder.h"
 
 using namespace engine;
@@ -36,6 +37,10 @@ protected:
         InstallAudioAssets();
         Languages::LoadFromContent(Codes);
         Languages::Active().Select("en");
+        // Playable scenes wait to be initialised, as after the start-up; starting on their own, with databases and
+        // all, is checked with the scenes themselves.
+        QV::Brel::Core::SceneRootServices::Current() = {};
+        QV::Brel::Core::SceneRootServices::Current().LaunchedFromStart = [] { return true; };
         _listener = Log::AddListener([this](const LogMessage& message) {
             if (message.level == LogLevel::Error) errors.emplace_back(message.text);
         });
@@ -43,6 +48,7 @@ protected:
     void TearDown() override {
         Log::RemoveListener(_listener);
         Runtime::Reset();
+        QV::Brel::Core::SceneRootServices::Current() = {};
         Content::UnmountAll();
     }
 
