@@ -11,10 +11,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorSprite.h"
+#include "framework/kernel/PersistentData.h"
 #include "scene/root/SceneRootServices.h"
 #include "support/SourceFolder.h"
 
@@ -41,6 +43,8 @@ protected:
         // all, is checked with the scenes themselves.
         QV::Brel::Core::SceneRootServices::Current() = {};
         QV::Brel::Core::SceneRootServices::Current().LaunchedFromStart = [] { return true; };
+        // Scenes place a log writer, whose file belongs in a folder of the test's own.
+        JX::FromBrel::Utils::PersistentData::SetFolder(_data.Path());
         _listener = Log::AddListener([this](const LogMessage& message) {
             if (message.level == LogLevel::Error) errors.emplace_back(message.text);
         });
@@ -82,6 +86,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
+    ::test::TemporaryFolder _data;
     int _listener = -1;
 };
 
