@@ -6,12 +6,16 @@
 
 #include "engine/core/Errors.h"
 #include "engine/reflect/Json.h"
+#include "shell/clock/sources/InternetTimeSettings.h"
 
 namespace gorb {
 
 void GameConfig::Describe(engine::Type<GameConfig>& type) {
     type.Field("TimeServers", &GameConfig::TimeServers)
         .Field("NtpPort", &GameConfig::NtpPort)
+        .Field("TimeServices", &GameConfig::TimeServices)
+        .Field("TimeWebSites", &GameConfig::TimeWebSites)
+        .Field("TimeDiagnosticSites", &GameConfig::TimeDiagnosticSites)
         .Field("WebAddresses", &GameConfig::WebAddresses)
         .Field("QaMarker", &GameConfig::QaMarker)
         .Field("SavePassword", &GameConfig::SavePassword)
@@ -28,6 +32,15 @@ GameConfig GameConfig::Load(const std::filesystem::path& file) {
     if (config.NtpPort < 1 || config.NtpPort > 65535)
         throw engine::ContentError(fmt::format("{}: /NtpPort: {} is no port", file.string(), config.NtpPort));
     return config;
+}
+
+void GameConfig::ApplyTimeSettings() const {
+    JX::Shell::InternetTimeSettings& settings = JX::Shell::InternetTimeSettings::Current();
+    settings.NtpServers = TimeServers;
+    settings.NtpPort = static_cast<std::uint16_t>(NtpPort);
+    settings.JsonTimeServices = TimeServices;
+    settings.DateHeaderSites = TimeWebSites;
+    settings.DiagnosticSites = TimeDiagnosticSites;
 }
 
 } // namespace gorb

@@ -13,9 +13,19 @@ namespace gorb {
 struct GameConfig {
     static void Describe(engine::Type<GameConfig>& type);
 
-    // Host names asked for the trusted time, in order; empty: the device's clock.
-    std::vector<std::string> TimeServers;
+    // Where the game clock's network time comes from: SNTP servers, JSON time services ("datetime" or "dateTime" in
+    // ISO 8601) and web sites whose Date header tells the time; all are asked at once at start. When none answers,
+    // the game says so once and then goes on with the device's clock.
+    std::vector<std::string> TimeServers{"pool.ntp.org", "time.cloudflare.com", "time.google.com"};
     int NtpPort = 123;
+    std::vector<std::string> TimeServices{"https://worldtimeapi.org/api/timezone/Etc/UTC",
+                                          "https://timeapi.io/api/Time/current/zone?timeZone=UTC"};
+    std::vector<std::string> TimeWebSites{"https://www.debian.org/", "https://www.wikipedia.org/"};
+    // The sites the QA time page asks for their Date headers.
+    std::vector<std::string> TimeDiagnosticSites{
+        "https://www.debian.org/",     "https://www.wikipedia.org/", "https://www.kernel.org/", "https://www.gnu.org/",
+        "https://www.mozilla.org/",    "https://www.python.org/",    "https://www.apache.org/", "https://www.w3.org/",
+        "https://www.cloudflare.com/", "https://github.com/"};
     // The game's web addresses by name ("privacy", "store", ...), overriding the built-in ones.
     std::map<std::string, std::string> WebAddresses;
     // Shown on screen so that QA screenshots tell a QA build apart.
@@ -27,6 +37,8 @@ struct GameConfig {
 
     // Throws engine::ContentError naming the file and the place of a bad value.
     static GameConfig Load(const std::filesystem::path& file);
+    // Hands the time sources to the game clock's start-up step.
+    void ApplyTimeSettings() const;
 };
 
 } // namespace gorb

@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/SceneLayerWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameConfig.h"
+#include "app/ServicesSetup.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -16,6 +19,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
 
@@ -51,8 +55,18 @@ QV::Brel::Core::Platform PlatformOf(const std::string& option) {
 }
 
 void StartGame(const GameOptions& options, const std::string& dataFolder) {
+    // The file was read once already, so a bad one has been reported before the game starts.
+    GameConfig config = options.config.empty() ? GameConfig{} : GameConfig::Load(options.config);
+    config.ApplyTimeSettings();
+    // The consent pages link to the shipped terms and privacy pages unless the settings name others.
+    for (auto [name, link] :
+         {std::pair{"terms", JX::Shell::ConsentLinks::Terms}, {"privacy", JX::Shell::ConsentLinks::Privacy}})
+        if (auto found = config.WebAddresses.find(name); found != config.WebAddresses.end())
+            JX::Shell::ConsentLinks::Overrides[link] = found->second;
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    ConfigureServices(options, dataFolder);
     WirePlayerRecord();
+    WireSceneLayer();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
@@ -69,7 +83,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
         std::filesystem::path(QV::Brel::Core::Database::GorbGameDB::StreamingAssetsFolder()) / "GorbGameDB.code";
     if (std::optional<std::string> text = engine::AtomicFile::Read(code.string()))
         QV::Brel::Core::Database::GorbGameDB::SetBundleVersionCode(*text);
-    if (engine::Content::Find("scenes/Showcase", "json")) engine::SceneManager::Load("scenes/Showcase");
+    // The starter brings the game up and leaves for the first playable scene.
+    if (engine::Content::Find("scenes/GorbStarter", "json")) engine::SceneManager::Load("scenes/GorbStarter");
 }
 
 } // namespace gorb

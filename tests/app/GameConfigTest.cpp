@@ -4,6 +4,7 @@
 #include "app/GameConfig.h"
 #include "engine/core/Errors.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "shell/clock/sources/InternetTimeSettings.h"
 
 namespace {
 
@@ -36,6 +37,24 @@ TEST_F(GameConfigTest, ReadsTheGivenFieldsAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(config.QaMarker, "QA");
     EXPECT_EQ(config.SavePassword, "");
     EXPECT_EQ(gorb::GameConfig::Load(Write("{}")).NtpPort, 123);
+}
+
+TEST_F(GameConfigTest, TheTimeSourcesReachTheClockAndTheShippedOnesArePublic) {
+    const gorb::GameConfig shipped;
+    for (const auto* list : {&shipped.TimeServers, &shipped.TimeServices, &shipped.TimeWebSites})
+        EXPECT_FALSE(list->empty());
+    EXPECT_EQ(shipped.TimeDiagnosticSites.size(), 10u);
+
+    gorb::GameConfig::Load(Write(R"({ "TimeServers": ["127.0.0.1"], "NtpPort": 12300, "TimeServices": [],
+        "TimeWebSites": ["http://127.0.0.1:8080/"], "TimeDiagnosticSites": [] })"))
+        .ApplyTimeSettings();
+    const JX::Shell::InternetTimeSettings& settings = JX::Shell::InternetTimeSettings::Current();
+    EXPECT_EQ(settings.NtpServers, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_EQ(settings.NtpPort, 12300);
+    EXPECT_TRUE(settings.JsonTimeServices.empty());
+    EXPECT_EQ(settings.DateHeaderSites, std::vector<std::string>{"http://127.0.0.1:8080/"});
+    EXPECT_TRUE(settings.DiagnosticSites.empty());
+    JX::Shell::InternetTimeSettings::Current() = {};
 }
 
 TEST_F(GameConfigTest, ABadFileNamesItselfAndThePlace) {

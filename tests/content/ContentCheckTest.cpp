@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -56,6 +58,13 @@ protected:
         Content::UnmountAll();
     }
 
+    // Counts, percentages and the build's version line are the code's own, not authored texts.
+    static bool WrittenByCode(const std::string& value) {
+        if (value.starts_with("Ver: ")) return true;
+        return std::none_of(value.begin(), value.end(),
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+    }
+
     // What the built entities show and name: every label's key and text, every picture.
     void CheckBuilt(const std::string& source) {
         const StringTable& english = *Languages::Active().Table("en");
@@ -71,7 +80,7 @@ protected:
         }
         // A text shown without a key must still be one the tables hold (a line pinned to one language).
         for (const Ref<Text>& text : SceneManager::FindAll<Text>(true))
-            if (!text->Value().empty()) {
+            if (!text->Value().empty() && !WrittenByCode(text->Value())) {
                 EXPECT_TRUE(authored.contains(text->Value()))
                     << source << ": " << text->GetEntity().Path() << " shows \"" << text->Value()
                     << "\", which no string table holds";

@@ -1,11 +1,13 @@
 #include "play/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -18,6 +20,7 @@
 #include "engine/host/Screen.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
@@ -25,6 +28,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "play/Target.h"
+#include "play/TimeService.h"
+#include "shell/clock/sources/InternetTimeSettings.h"
 
 namespace play {
 
@@ -34,6 +39,8 @@ namespace {
 
 // The longest `until` waits, in seconds of game time.
 constexpr double UntilLimit = 30.0;
+// The longest the clocks stand still for the game's web requests and lookups, in wall time; after it they run on.
+constexpr auto HoldLimit = std::chrono::seconds(10);
 constexpr double DefaultDragSeconds = 0.5;
 
 /// A command that did not do what the script said; the message names no line, the runner adds it.
@@ -73,10 +80,11 @@ int ParseCount(const std::string& text, const char* what) {
     return static_cast<int>(value);
 }
 
+// The data folder sits one level down, so that what the game keeps beside it (the services' backend) goes too.
 std::string MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gorb-play-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-    return pattern;
+    return engine::DataFolder::Ensure((std::filesystem::path(pattern) / "data").string());
 }
 
 /// A small splitmix generator of our own, so that the monkey's choices repeat across standard libraries.
@@ -115,6 +123,9 @@ struct Driver::State {
     std::map<int, Vector2> fingers;
     MonkeyRandom monkey{1};
     std::vector<std::string> monkeyLog;
+    TimeService time;
+    // The hold ran out: the clocks run until the requests under way have ended.
+    bool holdSpent = false;
 
     std::ostream& Out() { return options.Out ? *options.Out : std::cout; }
     void MakeHost(std::optional<engine::DateTime> startUtc);
@@ -124,6 +135,7 @@ struct Driver::State {
     void CheckLog();
     void StartGame();
     void Restart(double seconds);
+    void BeforeFrame();
 
     Vector2 Aim(const Word& word, bool mustLand);
     void Tap(Vector2 point);
@@ -144,7 +156,7 @@ Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
         state.lock.emplace(state.dataFolder);
         state.MakeHost(std::nullopt);
     } catch (...) {
-        if (state.temporary) std::filesystem::remove_all(state.dataFolder);
+        if (state.temporary) std::filesystem::remove_all(std::filesystem::path(state.dataFolder).parent_path());
         throw;
     }
     state.monkey = MonkeyRandom(state.options.Seed.value_or(1));
@@ -167,7 +179,7 @@ Driver::~Driver() {
     state.lock.reset();
     if (state.temporary) {
         std::error_code ignored;
-        std::filesystem::remove_all(state.dataFolder, ignored);
+        std::filesystem::remove_all(std::filesystem::path(state.dataFolder).parent_path(), ignored);
     }
 }
 
@@ -188,6 +200,10 @@ const std::string& Driver::Failure() const {
     return _state->failure;
 }
 
+int Driver::TimeRequests() const {
+    return _state->time.Requests();
+}
+
 const std::vector<std::string>& Driver::MonkeyLog() const {
     return _state->monkeyLog;
 }
@@ -201,6 +217,12 @@ void Driver::State::StartGame() {
     started = true;
     if (options.Seed) engine::Random::Seed(*options.Seed);
     if (options.Start) options.Start(dataFolder);
+    // Whatever the settings say, the game's time comes from the driver; the first scene asks for it later.
+    JX::Shell::InternetTimeSettings& settings = JX::Shell::InternetTimeSettings::Current();
+    settings = {};
+    settings.NtpServers = {"127.0.0.1"};
+    settings.NtpPort = time.Port();
+    time.Silent = !options.ServeTime;
     // The first scene loads at the end of the first frame and starts in the next.
     host->Step(2);
 }
@@ -213,7 +235,30 @@ void Driver::State::MakeHost(std::optional<engine::DateTime> startUtc) {
     if (options.ContentFolders) settings.Services.ContentFolders = *options.ContentFolders;
     // Nobody listens to a driven game: the mix runs, and reaches no speaker.
     settings.Services.Audio = engine::AudioDevice::OpenSilent();
+    settings.BeforeFrame = [this] { BeforeFrame(); };
     host = std::make_unique<engine::SteppedHost>(std::move(settings));
+}
+
+// Answers the game's time requests from the stepped clock, then holds the clocks while its requests are under way.
+void Driver::State::BeforeFrame() {
+    time.Serve(host->UtcNow());
+    if (!options.HoldClockForRequests) return;
+    engine::Network& network = engine::Network::Main();
+    auto busy = [&] { return network.Http.Pending() > 0 || network.Dns.Pending() > 0; };
+    if (!busy()) {
+        holdSpent = false;
+        return;
+    }
+    if (holdSpent) return;
+    const auto until = std::chrono::steady_clock::now() + HoldLimit;
+    // Answers are handed over here as the frame's own poll would; continuations still resume in the frame.
+    for (network.Poll(); busy(); network.Poll()) {
+        if (std::chrono::steady_clock::now() > until) {
+            holdSpent = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Pause and quit reach the game first; then everything goes, as when a process ends.

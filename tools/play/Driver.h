@@ -31,6 +31,12 @@ struct DriverOptions {
     std::function<void(const std::string& dataFolder)> Start;
     // Where `tree` prints; null is standard output.
     std::ostream* Out = nullptr;
+    // The game asks the driver's loopback time service, which answers from the stepped clock; false keeps it silent,
+    // so the game's request for the time runs into its time-out.
+    bool ServeTime = true;
+    // The clocks stand still while a web request or a name lookup of the game is under way, as a loopback answer
+    // takes no time; false lets them run, for a test that wants a request to time out.
+    bool HoldClockForRequests = true;
 };
 
 /// Plays the game from a script, acting only through the host as a player would, and fails on the first check that
@@ -53,6 +59,8 @@ public:
     // The host of the game now running; a restart replaces it.
     engine::SteppedHost& Host();
     const std::string& DataFolder() const;
+    // How many time requests the driver's time service has taken.
+    int TimeRequests() const;
     // What the monkey did, one action a line, to compare two runs.
     const std::vector<std::string>& MonkeyLog() const;
 

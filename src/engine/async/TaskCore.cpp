@@ -363,7 +363,7 @@ std::shared_ptr<TaskState<void>> WhenAllOf(std::vector<std::shared_ptr<TaskState
 }
 
 void RaceTimeout(std::shared_ptr<TaskStateBase> task, std::shared_ptr<TaskStateBase> outcome, double seconds,
-                 Clock clock, std::function<void()> succeed) {
+                 TimeoutClock clock, std::function<void()> succeed) {
     struct TimeoutRace {
         std::shared_ptr<TaskStateBase> task;
         std::shared_ptr<TaskStateBase> outcome;
@@ -409,7 +409,7 @@ void RaceTimeout(std::shared_ptr<TaskStateBase> task, std::shared_ptr<TaskStateB
         race->timedOut = true;
         race->Later(race);
     };
-    AddTimer(std::move(timer), clock == Clock::Real ? WaitKind::Real : WaitKind::Scaled, seconds);
+    AddTimer(std::move(timer), clock == TimeoutClock::Real ? WaitKind::Real : WaitKind::Scaled, seconds);
 }
 
 } // namespace detail

@@ -19,7 +19,7 @@ namespace engine {
 enum class TaskStatus { Running, Succeeded, Faulted, Canceled };
 
 /// Which clock a wait counts: scaled game time (stops at time scale 0) or real time.
-enum class Clock { Scaled, Real };
+enum class TimeoutClock { Scaled, Real };
 
 namespace detail {
 

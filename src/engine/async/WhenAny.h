@@ -11,7 +11,7 @@ std::shared_ptr<TaskState<int>> WhenAnyOf(std::vector<std::shared_ptr<TaskStateB
 std::shared_ptr<TaskState<void>> WhenAllOf(std::vector<std::shared_ptr<TaskStateBase>> tasks);
 // Decides the race of `task` against a delay; `succeed` copies the task's result into the outcome.
 void RaceTimeout(std::shared_ptr<TaskStateBase> task, std::shared_ptr<TaskStateBase> outcome, double seconds,
-                 Clock clock, std::function<void()> succeed);
+                 TimeoutClock clock, std::function<void()> succeed);
 } // namespace detail
 
 /// The index of the first task to finish, however it finished. Tasks that finish in the same routines pass, or are
@@ -44,7 +44,7 @@ Task<void> WhenAll(const std::vector<Task<T>>& tasks) {
 /// The task's outcome, or TimeoutError once `milliseconds` have passed on `clock` first. The task that loses keeps
 /// running on its own state; what it yields later is dropped. An already finished task wins, even against 0.
 template <class T>
-Task<T> WithTimeout(const Task<T>& task, int milliseconds, Clock clock = Clock::Scaled) {
+Task<T> WithTimeout(const Task<T>& task, int milliseconds, TimeoutClock clock = TimeoutClock::Scaled) {
     auto outcome = std::make_shared<detail::TaskState<T>>();
     std::function<void()> succeed;
     if constexpr (!std::is_void_v<T>) {

@@ -32,7 +32,8 @@ constexpr int ReservedSide = 1920;
 } // namespace
 
 SteppedHost::SteppedHost(SteppedSettings settings)
-    : _frameSeconds(settings.FrameSeconds), _startUtc(settings.StartUtc.value_or(Clock::DeviceUtcNow())) {
+    : _frameSeconds(settings.FrameSeconds), _beforeFrame(std::move(settings.BeforeFrame)),
+      _startUtc(settings.StartUtc.value_or(Clock::DeviceUtcNow())) {
     if (!(_frameSeconds > 0.0)) throw std::invalid_argument("a stepped host's frame must last longer than 0 s");
     // The offscreen surface cannot grow later: make it big enough for the window turned either way.
     int reserve = std::max({settings.Width, settings.Height, ReservedSide});
@@ -65,6 +66,7 @@ void SteppedHost::MoveClocks(double seconds) {
 
 void SteppedHost::Step(int frames) {
     for (int i = 0; i < frames && !_quit; ++i) {
+        if (_beforeFrame) _beforeFrame();
         MoveClocks(_frameSeconds);
         if (Runtime::IsPaused()) continue;
         Runtime::Frame(_frameSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,8 @@ struct SteppedSettings {
     // The device clock at the first frame; none: the machine's clock at start.
     std::optional<DateTime> StartUtc;
     ServicesSettings Services;
+    // Runs before each step moves the clocks: a driver serves its loopback peers here, and may wait, clocks held.
+    std::function<void()> BeforeFrame;
 };
 
 /// Runs the game offscreen on a stepped clock, as fast as the machine goes: each step is one frame of a fixed real
@@ -67,6 +70,7 @@ private:
     void MoveClocks(double seconds);
 
     double _frameSeconds;
+    std::function<void()> _beforeFrame;
     double _realTime = 0.0;
     DateTime _startUtc;
     int _reservedSide = 0;

@@ -15,13 +15,13 @@ struct TaskExtensions {
     // Counts wall-clock time; fails with "The task timed out." when the delay wins.
     template <class T>
     static engine::Task<T> ExecuteWithTimeout(const engine::Task<T>& task, int timeoutMilliseconds) {
-        return engine::WithTimeout(task, timeoutMilliseconds, engine::Clock::Real);
+        return engine::WithTimeout(task, timeoutMilliseconds, engine::TimeoutClock::Real);
     }
 
     // Counts scaled game time; fails with "The task timed out." when the delay wins.
     template <class T>
     static engine::Task<T> AwaitWithTimeout(const engine::Task<T>& task, int timeoutMs) {
-        return engine::WithTimeout(task, timeoutMs, engine::Clock::Scaled);
+        return engine::WithTimeout(task, timeoutMs, engine::TimeoutClock::Scaled);
     }
 
     // Calls `success` with the result, or `timeout`, each when given; a failed operation fails the task instead.

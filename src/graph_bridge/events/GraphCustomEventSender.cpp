@@ -24,7 +24,8 @@ void GraphCustomEventSender::Describe(engine::Type<GraphCustomEventSender>& type
         .Field("_capsuleSize", &GraphCustomEventSender::_capsuleSize)
         .Method("Send", static_cast<void (GraphCustomEventSender::*)()>(&GraphCustomEventSender::Send))
         .Method("SendWithName", &GraphCustomEventSender::SendWithName)
-        .Method("SendWithParameter", &GraphCustomEventSender::SendWithParameter);
+        .Method("SendWithParameter", &GraphCustomEventSender::SendWithParameter)
+        .Method("SendWithNameAndParameter", &GraphCustomEventSender::SendWithNameAndParameter);
 }
 
 void GraphCustomEventSender::OnMade() {
@@ -52,7 +53,9 @@ void GraphCustomEventSender::SendWithName(std::string eventName) {
 }
 
 void GraphCustomEventSender::SendWithParameter(engine::Ref<engine::Object> obj) {
-    Trigger(Target(), _eventName, obj ? engine::Value(obj) : engine::Value());
+    engine::Value argument;
+    if (obj) argument = engine::Value(obj);
+    Trigger(Target(), _eventName, std::move(argument));
 }
 
 void GraphCustomEventSender::SendWithNameAndParameter(std::string_view eventName, engine::Value obj) {

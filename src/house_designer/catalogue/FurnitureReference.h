@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,25 +7,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/vector/VectorSprite.h"
 #include "farm/wallet/PriceUnit.h"
+#include "items/factory/FurnitureReferenceType.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
-
-/// Which kind of template stands behind a catalogue row.
-enum class FurnitureReferenceType : int {
-    // A furniture piece.
-    StaticObject = 0,
-    // A draggable item.
-    ItemDraggable = 1,
-    // A wall, floor or skirting pattern.
-    Pattern = 2,
-};
-
-constexpr auto Describe(FurnitureReferenceType) {
-    using T = FurnitureReferenceType;
-    using N = engine::EnumName<T>;
-    return std::array{N{T::StaticObject, "StaticObject"}, N{T::ItemDraggable, "ItemDraggable"},
-                      N{T::Pattern, "Pattern"}};
-}
 
 /// One row of the furniture catalogue: how a piece is identified, grouped, priced and shown.
 struct FurnitureReference {

@@ -6,8 +6,26 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Errors.h"
+#include "house_designer/catalogue/PatternTemplate.h"
+#include "items/factory/ItemFactory.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
+
+namespace {
+
+// The wrapper of a row's kind at the row's path: none when there is no such file, a content error when the file is
+// no wrapper of that kind.
+std::shared_ptr<IFurnitureTemplate> LoadWrapper(FurnitureReferenceType kind, const std::string& resourcePath) {
+    const std::string path = Core::ItemFactory::ReferenceFolder + resourcePath;
+    switch (kind) {
+    case FurnitureReferenceType::StaticObject: return engine::Resources::TryLoad<Core::FurnitureTemplate>(path);
+    case FurnitureReferenceType::ItemDraggable: return engine::Resources::TryLoad<Core::ItemDraggableTemplate>(path);
+    case FurnitureReferenceType::Pattern: return engine::Resources::TryLoad<PatternTemplate>(path);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void HouseDesignerDatabase::Describe(engine::Type<HouseDesignerDatabase>& type) {
     type.Field("_snappingSpeed", &HouseDesignerDatabase::_snappingSpeed)
@@ -88,6 +106,22 @@ void HouseDesignerDatabase::OnLoaded() {
             fail(place + "/Pack", fmt::format("no pack \"{}\" in _packDictionary", row.Pack));
         if (!listed(_furnitureCategories, row.Category))
             fail(place + "/Category", fmt::format("no category \"{}\" in _furnitureCategories", row.Category));
+    }
+    // Every piece the shops sell or the inventory holds must be something the designer can set out.
+    for (size_t i = 0; i < _allFurniture.size(); ++i) {
+        const FurnitureReference& row = _allFurniture[i];
+        const std::string place = fmt::format("/_allFurniture/{}", i);
+        const char* kindName = engine::EnumToName(row.ReferenceType);
+        const std::string kind = kindName ? kindName : std::to_string(static_cast<int>(row.ReferenceType));
+        std::shared_ptr<IFurnitureTemplate> wrapper;
+        try {
+            wrapper = LoadWrapper(row.ReferenceType, row.ResourcePath);
+        } catch (const engine::ContentError& error) {
+            fail(place + "/ResourcePath",
+                 fmt::format("\"{}\" is no wrapper of kind {}: {}", row.ResourcePath, kind, error.what()));
+        }
+        if (!wrapper)
+            fail(place + "/ResourcePath", fmt::format("\"{}\" names no wrapper of kind {}", row.ResourcePath, kind));
     }
 }
 

@@ -12,11 +12,7 @@
 #include "engine/math/Vector.h"
 #include "framework/kernel/SingleDataAsset.h"
 #include "house_designer/catalogue/FurnitureReference.h"
-
-namespace QV::Brel::Core {
-// Declared with the saved objects; the catalogue only carries it. 0 is free access.
-enum class ContentAccessType : int;
-} // namespace QV::Brel::Core
+#include "scene/saveable/ContentAccessType.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 
@@ -129,7 +125,8 @@ public:
     CategorySettings GetCategorySettings(const std::string& category) const;
 
 private:
-    // Every row's pack and category must be listed, and its id must lie in the templates' folder.
+    // Every row's pack and category must be listed, and its id must name a wrapper of its kind in the templates'
+    // folder.
     void OnLoaded() override;
 
     float _snappingSpeed = 10.0f;

@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "house_designer/catalogue/IFurnitureTemplate.h"
 #include "house_designer/catalogue/PatternReference.h"
+#include "items/factory/IFurnitureTemplate.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

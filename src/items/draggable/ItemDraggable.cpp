@@ -65,7 +65,10 @@ void ItemDraggable::Describe(engine::Type<ItemDraggable>& type) {
         .Field("onDraggingSound", &ItemDraggable::onDraggingSound)
         .Field("onDragEndSound", &ItemDraggable::onDragEndSound)
         .Field("_useDropTween", &ItemDraggable::_useDropTween)
-        .Field("_furnitureVisual", &ItemDraggable::_furnitureVisual);
+        .Field("_furnitureVisual", &ItemDraggable::_furnitureVisual)
+        // A wrapping step that graphs drive.
+        .Method("NotifyWillWrap", &ItemDraggable::NotifyWillWrap)
+        .Method("NotifyUnwrapped", &ItemDraggable::NotifyUnwrapped);
 }
 
 engine::Event<ItemDraggable&>& ItemDraggable::OnItemDraggableInitialized() {

@@ -148,12 +148,8 @@ public:
     void SetDragPlane(engine::Ref<QVCommon::QVPlane> plane) override;
     void SetDragCamera(engine::Ref<engine::Camera> camera) override;
     void StopDragging() override;
-    int GetSortingLayerValue() override { return SaveableObject::GetSortingLayerValue(); }
-    int GetOrderInLayer() override { return SaveableObject::GetOrderInLayer(); }
-    void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override {
-        SaveableObject::SetSortingLayerValueAndOrder(sortingLayerValue, sortingOrder);
-    }
-    int GetSortingOrderHeightInLayer() override { return SaveableObject::GetSortingOrderHeightInLayer(); }
+    // The saveable object's sorting, which drives the item's renderer controller.
+    ISortingProxy& SortingProxy() override { return *this; }
 
     // The house designer.
     void EnterSelectedMode() override;

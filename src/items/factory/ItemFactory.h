@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "framework/kernel/ResourceManager.h"
 #include "framework/scene_services/EntityAspects.h"
+#include "items/factory/IFurnitureTemplate.h"
 #include "items/factory/StaticObjectReference.h"
 #include "scene/kernel/GameLogger.h"
 
@@ -20,16 +21,31 @@ namespace QV::Brel::Core {
 class ItemDraggable;
 class SaveableObjectStatic;
 
-/// The template reference of a draggable item.
-class ItemDraggableTemplate : public StaticObjectReference<ItemDraggable> {
+/// The template reference of a draggable item; the house designer loads it for a catalogue row of an item.
+class ItemDraggableTemplate : public StaticObjectReference<ItemDraggable>,
+                              public Kivo::HouseDesigner::IFurnitureTemplate {
 public:
     static void Describe(engine::Type<ItemDraggableTemplate>& type);
+
+    Kivo::HouseDesigner::FurnitureReferenceType GetFurnitureReferenceType() const override {
+        return Kivo::HouseDesigner::FurnitureReferenceType::ItemDraggable;
+    }
+    std::shared_ptr<engine::Template> GetTemplate() const override { return Template.Shared(); }
+    engine::DataAsset& GetObject() override { return *this; }
 };
 
-/// The template reference of a placed static object such as furniture.
-class FurnitureTemplate : public StaticObjectReference<SaveableObjectStatic> {
+/// The template reference of a placed static object such as furniture; the house designer loads it for a catalogue
+/// row of a piece.
+class FurnitureTemplate : public StaticObjectReference<SaveableObjectStatic>,
+                          public Kivo::HouseDesigner::IFurnitureTemplate {
 public:
     static void Describe(engine::Type<FurnitureTemplate>& type);
+
+    Kivo::HouseDesigner::FurnitureReferenceType GetFurnitureReferenceType() const override {
+        return Kivo::HouseDesigner::FurnitureReferenceType::StaticObject;
+    }
+    std::shared_ptr<engine::Template> GetTemplate() const override { return Template.Shared(); }
+    engine::DataAsset& GetObject() override { return *this; }
 };
 
 /// Makes items and placed objects from an item id, from a template reference at a resource path, or from a

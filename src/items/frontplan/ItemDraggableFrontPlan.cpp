@@ -35,7 +35,7 @@ void ItemDraggableFrontPlan::ReleaseAllDraggedItemDraggables() {
 }
 
 void ItemDraggableFrontPlan::HandleDragStart(IDraggableSortingProxy& item) {
-    DraggableSortingLayerController::Instance().SetProperSortingAndLayer(item,
+    DraggableSortingLayerController::Instance().SetProperSortingAndLayer(item.SortingProxy(),
                                                                          static_cast<int>(_itemDraggablesInUse.size()));
     _itemDraggablesInUse.emplace_back(&item);
     if (engine::Transform* plane = frontPlanTransform.Get()) item.GetEntity().GetTransform().SetParent(plane, true);
@@ -53,7 +53,7 @@ void ItemDraggableFrontPlan::HandleDragEnd(IDraggableSortingProxy& item) {
     });
     auto& controller = DraggableSortingLayerController::Instance();
     for (size_t i = 0; i < _itemDraggablesInUse.size(); ++i)
-        controller.SetProperSortingAndLayer(*_itemDraggablesInUse[i], static_cast<int>(i));
+        controller.SetProperSortingAndLayer(_itemDraggablesInUse[i]->SortingProxy(), static_cast<int>(i));
     if (!OnItemDragEnd.Empty()) OnItemDragEnd.Raise(item);
 }
 

@@ -11,7 +11,7 @@ namespace QV::Brel::Core {
 /// empty answers neutrally: no scene is loading, the player data counts as loaded, a save does nothing and the game
 /// clock is the device's.
 struct AppShellLinks {
-    // True while the loading scene loads another scene.
+    // True while a scene is loading, its saved rows included.
     std::function<bool()> IsSceneLoading;
     // True once the player save record has been read.
     std::function<bool()> HadDataLoaded;

@@ -53,7 +53,8 @@ void BrelDBBase::Rollback() {
         if (!Conn) throw std::runtime_error("the database is not connected");
         Conn->ExecuteScript("rollback");
     } catch (const std::exception& error) {
-        GameLogger::LogError(ClassName, fmt::format("Exception caught when Rollback\n{}", error.what()));
+        GameLogger::LogError(ClassName, "Exception caught when Rollback");
+        GameLogger::LogException(error);
     }
 }
 

@@ -6,6 +6,7 @@ namespace QV::Brel::Core {
 
 void ObjectSortable::Describe(engine::Type<ObjectSortable>& type) {
     type.Field("sortedRendererController", &ObjectSortable::sortedRendererController);
+    type.Field("objectInitializers", &ObjectSortable::objectInitializers);
 }
 
 void ObjectSortable::Initialize() {
@@ -13,6 +14,8 @@ void ObjectSortable::Initialize() {
         sortedRendererController->Initialize();
     else
         GameLogger::LogError("ObjectSortable", "No sortedRendererController assigned on " + GetEntity().Name(), this);
+    for (const engine::Ref<ObjectInitializer>& initializer : objectInitializers)
+        if (initializer) initializer->Initialize();
 }
 
 void ObjectSortable::SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "scene/kernel/IInitializeable.h"
+#include "scene/kernel/ObjectInitializer.h"
 #include "scene/rendering/ISortingProxy.h"
 #include "scene/rendering/SortedRendererController.h"
 
@@ -23,6 +26,9 @@ public:
     int GetSortingLayerValue() override;
     int GetOrderInLayer() override;
     int GetSortingOrderHeightInLayer() final;
+
+    // Brought to life, in list order, after the renderers.
+    std::vector<engine::Ref<ObjectInitializer>> objectInitializers;
 
 private:
     engine::Ref<SortedRendererController> sortedRendererController;

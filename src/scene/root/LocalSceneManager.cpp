@@ -84,9 +84,14 @@ engine::Task<void> LocalSceneManager::SimulateStart() {
     engine::Log::Error("LocalSceneManager Simulate Start");
     if (services.MakeApplicationTracker) services.MakeApplicationTracker();
     engine::Ref<LocalSceneManager> self(this);
-    Database::BrelNSS::LaunchDatabase([self] {
-        if (LocalSceneManager* root = self.Get()) root->LoadDataAndStart();
-    });
+    Database::BrelNSS::LaunchDatabase(
+        [self] {
+            if (LocalSceneManager* root = self.Get()) root->LoadDataAndStart();
+        },
+        // Without its databases the scene cannot come up; say why rather than sit there unexplained.
+        [](const std::string& reason) {
+            GameLogger::LogError(ClassName, "The scene cannot start: its databases did not open: " + reason);
+        });
 }
 
 void LocalSceneManager::LoadDataAndStart() {

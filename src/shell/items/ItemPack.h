@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/reflect/Type.h"
+
+namespace engine {
+class VectorSprite;
+}
 
 namespace JX::Items {
 
@@ -29,6 +34,12 @@ struct ItemPackUnit {
     std::string ItemId;
     // Seeds are granted one at a time whatever the count.
     int Count = 0;
+
+    // The unit's picture: the catalogue's icon, the plant's seed bag or the currency's middle-size icon; none for
+    // an unknown currency and for Unknown.
+    engine::Asset<engine::VectorSprite> GetIcon() const;
+    // The ids that a unit of this category may name; none for Unknown.
+    std::vector<std::string> GetDropDownItemId() const;
 
     friend bool operator==(const ItemPackUnit&, const ItemPackUnit&) = default;
 };

@@ -100,8 +100,8 @@ private:
     int _log = 0;
 };
 
-Task<void> Wait(float seconds, Clock clock, bool& done) {
-    if (clock == Clock::Scaled)
+Task<void> Wait(float seconds, TimeoutClock clock, bool& done) {
+    if (clock == TimeoutClock::Scaled)
         co_await Delay(seconds);
     else
         co_await RealDelay(seconds);
@@ -129,13 +129,14 @@ TEST_F(TaskTest, ContinuationsRunInTheRoutinesPassInAwaitOrder) {
 
 TEST_F(TaskTest, ScaledDelaysStopAtTimeScaleZeroAndRealOnesDoNot) {
     struct Case {
-        Clock clock;
+        TimeoutClock clock;
         float timeScale;
         int framesToFinish; // -1: never within 50 frames
     };
     const Case cases[] = {
-        {Clock::Scaled, 1.0f, 3}, // 0.25 s at 0.1 s a frame: after the third frame
-        {Clock::Real, 1.0f, 3},   {Clock::Scaled, 0.0f, -1}, {Clock::Real, 0.0f, 3}, {Clock::Scaled, 0.5f, 5},
+        {TimeoutClock::Scaled, 1.0f, 3}, // 0.25 s at 0.1 s a frame: after the third frame
+        {TimeoutClock::Real, 1.0f, 3},   {TimeoutClock::Scaled, 0.0f, -1},
+        {TimeoutClock::Real, 0.0f, 3},   {TimeoutClock::Scaled, 0.5f, 5},
     };
     for (const Case& c : cases) {
         TaskScheduler::Reset();
@@ -160,8 +161,8 @@ Task<int> Failing() {
 
 TEST_F(TaskTest, WhenAnyTiesGoToTheFirstListed) {
     bool a = false, b = false;
-    Task<void> early = Wait(0.2f, Clock::Scaled, a);
-    Task<void> late = Wait(0.2f, Clock::Scaled, b);
+    Task<void> early = Wait(0.2f, TimeoutClock::Scaled, a);
+    Task<void> late = Wait(0.2f, TimeoutClock::Scaled, b);
     // Both finish in the same pass; `late` is listed first and started second.
     Task<int> race = WhenAny(late, early);
     Frames(2);
@@ -172,8 +173,8 @@ TEST_F(TaskTest, WhenAnyTiesGoToTheFirstListed) {
     EXPECT_EQ(WhenAny(CompletedTask(), FromResult(3)).Result(), 0);
 
     bool c = false, d = false;
-    Task<void> slow = Wait(1.0f, Clock::Scaled, c);
-    Task<void> quick = Wait(0.1f, Clock::Scaled, d);
+    Task<void> slow = Wait(1.0f, TimeoutClock::Scaled, c);
+    Task<void> quick = Wait(0.1f, TimeoutClock::Scaled, d);
     Task<int> second = WhenAny(slow, quick);
     Frames(1);
     EXPECT_EQ(second.Result(), 1);
@@ -275,7 +276,7 @@ TEST_F(TaskTest, TimeOutLoserRunsOnOnItsOwnState) {
     // A real-time limit still runs out at time scale 0; a finished task wins even against 0 ms.
     Time::SetTimeScale(0.0f);
     bool never = false;
-    Task<int> frozen = WithTimeout(SlowAnswer(never), 300, Clock::Real);
+    Task<int> frozen = WithTimeout(SlowAnswer(never), 300, TimeoutClock::Real);
     Frames(4);
     EXPECT_TRUE(frozen.IsFaulted());
     Time::SetTimeScale(1.0f);

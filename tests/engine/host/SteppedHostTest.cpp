@@ -148,6 +148,16 @@ TEST_F(SteppedHostTest, StepsMoveTheClocksByWholeFramesAndAwayMovesThemWithoutAF
     EXPECT_EQ(Time::FrameCount(), 62);
 }
 
+TEST_F(SteppedHostTest, TheBeforeFrameCallRunsAheadOfEachStepWithTheClocksNotYetMoved) {
+    std::vector<double> seen;
+    SteppedHost host({.Width = 64, .Height = 64, .BeforeFrame = [&] { seen.push_back(Time::RealTime()); }});
+    host.Step(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NEAR(seen[0], 0.0, 1e-12);
+    EXPECT_NEAR(seen[2], 2.0 / 60.0, 1e-12);
+    EXPECT_EQ(Time::FrameCount(), 3);
+}
+
 TEST_F(SteppedHostTest, QuitPausesThenQuitsAndNoFrameRunsAfterIt) {
     SteppedHost host({.Width = 64, .Height = 64});
     Entity::Create("PauseQuitRecorder").AddComponent<PauseQuitRecorder>();

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/catalogue/PatternTemplate.h"
+#include "items/factory/ItemFactory.h"
 #include "scene/ids/ItemTypeHelper.h"
 #include "support/SourceFolder.h"
 
@@ -87,6 +88,9 @@ TEST_F(HouseDesignerDatabaseTest, BrokenCatalogueFilesNameTheFileAndThePlace) {
         {"tables/UnlistedPackName", {"UnlistedPackName.json", "/_packs/1", "\"Winter\""}},
         {"tables/UnlistedSettings", {"UnlistedSettings.json", "/_categorySettings/Sofa"}},
         {"tables/PackTwice", {"PackTwice.json", "BasePack"}},
+        {"tables/MissingWrapper",
+         {"MissingWrapper.json", "/_allFurniture/1/ResourcePath", "\"Furniture/Sofa\"", "StaticObject"}},
+        {"tables/WrongKind", {"WrongKind.json", "/_allFurniture/0/ResourcePath", "ItemDraggable", "Texture"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
@@ -217,8 +221,28 @@ TEST_F(HouseDesignerDatabaseTest, RowsNameTheirPieceAndSellBelowTheListPrice) {
     }
 }
 
+TEST_F(HouseDesignerDatabaseTest, PieceAndItemWrappersHandOutTheirTemplates) {
+    auto chair = engine::Resources::Load<Core::FurnitureTemplate>("tables/Furniture/Chair");
+    auto fern = engine::Resources::Load<Core::ItemDraggableTemplate>("tables/Furniture/Fern");
+    struct Case {
+        IFurnitureTemplate& wrapper;
+        engine::DataAsset& asset;
+        FurnitureReferenceType kind;
+        const char* templatePath;
+    };
+    for (const Case& test : {Case{*chair, *chair, FurnitureReferenceType::StaticObject, "templates/Chair"},
+                             Case{*fern, *fern, FurnitureReferenceType::ItemDraggable, "templates/Fern"}}) {
+        SCOPED_TRACE(test.templatePath);
+        EXPECT_EQ(test.wrapper.GetFurnitureReferenceType(), test.kind);
+        ASSERT_TRUE(test.wrapper.GetTemplate());
+        EXPECT_EQ(test.wrapper.GetTemplate()->ResourcePath(), test.templatePath);
+        EXPECT_EQ(&test.wrapper.GetObject(), &test.asset);
+    }
+    EXPECT_FALSE(engine::Resources::Load<Core::FurnitureTemplate>("tables/Furniture/Deckchair")->GetTemplate());
+}
+
 TEST_F(HouseDesignerDatabaseTest, APatternWrapperCarriesItsPicturesAndNoTemplate) {
-    auto stripes = engine::Resources::Load<PatternTemplate>("tables/Stripes");
+    auto stripes = engine::Resources::Load<PatternTemplate>("tables/Furniture/Stripes");
     IFurnitureTemplate& wrapper = *stripes;
 
     EXPECT_EQ(wrapper.GetFurnitureReferenceType(), FurnitureReferenceType::Pattern);

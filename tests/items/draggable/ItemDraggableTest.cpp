@@ -91,6 +91,24 @@ TEST_F(ItemDraggableTest, OnlyAShortTouchOutsideEditModeIsATap) {
     }
 }
 
+TEST_F(ItemDraggableTest, OfTwoOverlappingItemsTheOneDrawnInFrontIsPickedFirst) {
+    engine::Entity& made = engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/Cake"));
+    ItemDraggable& other = *made.GetComponent<ItemDraggable>();
+    other.Initialize();
+    engine::Vector3 at = cake->GetTransform().Position();
+    other.GetTransform().SetPosition(at + engine::Vector3(0.3f, 0.0f, 0.0f));
+    engine::Vector2 overlap{at.x + 0.15f, at.y + 0.45f};
+    for (ItemDraggable* front : {cake, &other}) {
+        ItemDraggable* back = front == cake ? &other : cake;
+        front->SetSortingLayerValueAndOrder(1, 200);
+        back->SetSortingLayerValueAndOrder(1, 100);
+        std::vector<engine::Ref<ItemDraggable>> picked;
+        ASSERT_TRUE(SortedRaycaster::RaycastForwardSorted<ItemDraggable>(overlap, -1, &picked));
+        ASSERT_EQ(picked.size(), 2u);
+        EXPECT_EQ(picked.front().Get(), front) << front->Name() << (front == cake ? " first" : " second");
+    }
+}
+
 TEST_F(ItemDraggableTest, ATouchOnAnItemNeverPansTheCamera) {
     engine::Vector3 at = cake->GetTransform().Position();
     std::vector<engine::Ref<ICameraBlocker>> blockers;

@@ -12,9 +12,10 @@ namespace {
 
 /// Something dragged as the front plane sees it: it records the sorting it is given and ends its drag through the
 /// front plane when asked to stop.
-class Dragged : public engine::Component, public IDraggableSortingProxy {
+class Dragged : public engine::Component, public IDraggableSortingProxy, public ISortingProxy {
 public:
     static void Describe(engine::Type<Dragged>&) {}
+    ISortingProxy& SortingProxy() override { return *this; }
     engine::Entity& GetEntity() const override { return Component::GetEntity(); }
     void SetDragPlane(engine::Ref<QVCommon::QVPlane>) override {}
     void SetDragCamera(engine::Ref<engine::Camera>) override {}
@@ -86,7 +87,7 @@ TEST(DraggableSortingLayerController, LevelsAreTwoStepsApartAndClampAtTheLastLev
 TEST_F(FrontPlanTest, PickedUpItemsStackOnTheFrontLayerAndTheRestCloseUpWhenOneIsLetGo) {
     std::vector<std::string> started;
     plane->OnItemDragStart.Add(nullptr, [&](IDraggableSortingProxy& item) {
-        started.push_back(item.GetEntity().Name() + " " + std::to_string(item.GetOrderInLayer()));
+        started.push_back(item.GetEntity().Name() + " " + std::to_string(item.SortingProxy().GetOrderInLayer()));
     });
     for (Dragged* item : items)
         plane->HandleDragStart(*item);

@@ -80,7 +80,12 @@ TEST_F(SortedRendererControllerTest, MovesEveryRendererToTheLayerAtOrderPlusItsB
     auto renderers = ThreeRenderers();
     auto& sortable = object->AddComponent<ObjectSortable>();
     sortable.SetController(controller);
+    // Its own initialisers come to life with it.
+    Entity& child = Entity::Create("Lid", object);
+    auto& initializer = child.AddComponent<ObjectInitializer>();
+    sortable.objectInitializers.emplace_back(&initializer);
     sortable.Initialize();
+    EXPECT_TRUE(initializer.Initialized());
     int updates = 0;
     controller->OnControllerUpdated.Add(nullptr, [&] { ++updates; });
 

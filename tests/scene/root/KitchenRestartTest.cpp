@@ -12,6 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "export/GameExporter.h"
@@ -375,6 +378,54 @@ TEST_F(KitchenRestartTest, AnAreaRowWithoutARecordStillLoadsWhatTheAreaHolds) {
     Start();
     EXPECT_TRUE(errors.Has("has no save data"));
     EXPECT_EQ(Layout(), ShippedLayout);
+}
+
+TEST_F(KitchenRestartTest, TheNearerOfTwoOverlappingItemsDrawsInFrontAndGetsTheTouch) {
+    engine::Screen::SetSize(1280, 720);
+    ErrorLines errors;
+    Start();
+    ItemDraggable* cake = Items(CakeID).front();
+    // A second cake on the plate, half over the first.
+    engine::Entity& made =
+        engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/GameItems/Shared/Food"));
+    ItemDraggable& other = *made.GetComponent<ItemDraggable>();
+    other.Initialize();
+    ActionAreaAttach& plate =
+        *engine::SceneManager::Active().Find("Kitchen/Table/Top/Plate/Top")->GetComponent<ActionAreaAttach>();
+    const engine::Vector3 at = cake->GetTransform().Position();
+    ASSERT_TRUE(plate.ForceTriggerAction(&other, engine::Vector2(at.x + 0.3f, at.y)));
+    engine::Runtime::Frame(1.0 / 60.0);
+    const engine::Vector3 otherAt = other.GetTransform().Position();
+    ASSERT_NEAR(otherAt.y, at.y, 0.01f);
+    ASSERT_LT(otherAt.x - at.x, 0.6f) << "the cakes overlap";
+    // Between the two cakes, in world units, on the screen's 100 pixels a unit round the camera.
+    const float x = (at.x + otherAt.x) / 2.0f, y = at.y;
+    const engine::Vector2 pixel{640.0f + 100.0f * x, 360.0f + 100.0f * y};
+    auto drawOrder = [](ItemDraggable& item) { return item.GetEntity().GetComponent<engine::Renderer>()->Order(); };
+
+    for (ItemDraggable* front : {cake, &other}) {
+        ItemDraggable* back = front == cake ? &other : cake;
+        SCOPED_TRACE(front == cake ? "the first cake in front" : "the second cake in front");
+        front->SetSortingLayerValueAndOrder(cake->GetSortingLayerValue(), 200);
+        back->SetSortingLayerValueAndOrder(cake->GetSortingLayerValue(), 100);
+        EXPECT_GT(drawOrder(*front), drawOrder(*back)) << "the nearer draws in front";
+
+        engine::Input::PointerDown(0, pixel);
+        engine::Runtime::Frame(1.0 / 60.0);
+        for (int step = 1; step <= 5; ++step) {
+            engine::Input::PointerMove(0, pixel + engine::Vector2(0.0f, 12.0f * static_cast<float>(step)));
+            engine::Runtime::Frame(1.0 / 60.0);
+        }
+        EXPECT_TRUE(front->IsDragging()) << "the nearer gets the touch";
+        EXPECT_FALSE(back->IsDragging());
+        engine::Input::PointerUp(0, pixel + engine::Vector2(0.0f, 60.0f), true);
+        for (int i = 0; i < 60; ++i)
+            engine::Runtime::Frame(1.0 / 60.0);
+        ASSERT_FALSE(front->IsDragging());
+        ASSERT_TRUE(plate.ForceTriggerAction(front, engine::Vector2(front == cake ? at.x : otherAt.x, at.y)));
+        engine::Runtime::Frame(1.0 / 60.0);
+    }
+    EXPECT_FALSE(errors.Has("IQVRaycastReceiverSortingProxy")) << "each item stands for its own sorting";
 }
 
 } // namespace

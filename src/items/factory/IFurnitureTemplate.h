@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "house_designer/catalogue/FurnitureReference.h"
+#include "items/factory/FurnitureReferenceType.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

@@ -1,0 +1,10 @@
+#include "shell/clock/sources/InternetTimeSettings.h"
+
+namespace JX::Shell {
+
+InternetTimeSettings& InternetTimeSettings::Current() {
+    static InternetTimeSettings settings;
+    return settings;
+}
+
+} // namespace JX::Shell

@@ -1,0 +1,10 @@
+#include "shell/items/ItemPackLinks.h"
+
+namespace JX::Items {
+
+ItemPackLinks& ItemPackLinks::Current() {
+    static ItemPackLinks links;
+    return links;
+}
+
+} // namespace JX::Items
