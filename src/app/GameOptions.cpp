@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
+
 #include "app/GameAudioWiring.h"
+#include "app/GameModulesWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
@@ -71,6 +73,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireGameAudio();
+    WireGameModules();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
