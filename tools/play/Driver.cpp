@@ -511,10 +511,10 @@ bool FarmTakesTouches() {
     if (SceneLoader::IsLoading() || SceneLoader::LoadingContext) return false;
     for (engine::Scene* scene : engine::SceneManager::Loaded())
         if (scene->Name() == SceneLoader::LoadingScene) return false;
-    engine::Scene& active = engine::SceneManager::Active();
-    LocalSceneManager* root = LocalSceneManager::Instance();
-    return active.Name() == SceneLoader::FarmScene && root && !root->UIStates().empty() &&
-           root->UIStates().back() == LocalSceneManager::UIState::Normal;
+    if (engine::SceneManager::Active().Name() != SceneLoader::FarmScene) return false;
+    // Looked up quietly: the root's own accessor warns while there is none.
+    LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
+    return root && !root->UIStates().empty() && root->UIStates().back() == LocalSceneManager::UIState::Normal;
 }
 
 } // namespace
