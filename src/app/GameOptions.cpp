@@ -23,6 +23,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/base/StoredPrefs.h"
 #include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
@@ -68,6 +69,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
         if (auto found = config.WebAddresses.find(name); found != config.WebAddresses.end())
             JX::Shell::ConsentLinks::Overrides[link] = found->second;
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    // A start reads the preferences of its own data folder, not those an earlier start in this process opened.
+    JX::Shell::StoredPrefs::Reopen();
     ConfigureServices(options, dataFolder);
     WirePlayerRecord();
     WireSceneLayer();
