@@ -277,6 +277,9 @@ void Driver::State::EndHost() {
     if (!host) return;
     host->Quit();
     host.reset();
+    // What the process kept in memory goes with it; the next start reads the record again.
+    JX::Data::GeneralDataManager::Data.reset();
+    JX::Data::GeneralDataManager::HadDataLoaded = false;
     engine::Runtime::Reset();
     engine::EventSystem::Reset();
     engine::Input::Reset();
@@ -548,6 +551,7 @@ std::string Driver::State::RecordJson(bool pretty) const {
 // (a quoted word always as text).
 void Driver::State::ExpectRecord(const std::vector<Word>& words) {
     if (words.size() != 4) Fail("usage: expect record /POINTER VALUE");
+    if (!JX::Data::GeneralDataManager::Data) Fail("no player record has been read yet");
     nlohmann::json record = nlohmann::json::parse(RecordJson(false));
     nlohmann::json::json_pointer pointer;
     try {
