@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
+
 #include "app/GameAudioWiring.h"
+#include "app/GameModulesWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
@@ -21,6 +23,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
+#include "shell/base/StoredPrefs.h"
 #include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
@@ -66,11 +69,14 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
         if (auto found = config.WebAddresses.find(name); found != config.WebAddresses.end())
             JX::Shell::ConsentLinks::Overrides[link] = found->second;
     JX::FromBrel::Utils::PersistentData::SetFolder(dataFolder);
+    // A start reads the preferences of its own data folder, not those an earlier start in this process opened.
+    JX::Shell::StoredPrefs::Reopen();
     ConfigureServices(options, dataFolder);
     WirePlayerRecord();
     WireSceneLayer();
     WireSceneLoading();
     WireGameAudio();
+    WireGameModules();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -3,6 +3,9 @@
 #include "app/GameConfig.h"
 #include "scene/app/AppShellLinks.h"
 #include "scene/root/SceneRootServices.h"
+#include "shell/base/GameSettings.h"
+#include "shell/clock/time/GameTimeManager.h"
+#include "shell/data/GeneralDataLinks.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/data/GeneralSaveDataRow.h"
 
@@ -16,6 +19,10 @@ void WirePlayerRecord() {
         GeneralDataManager::SaveAllData(toCloud, savePoint);
     };
     QV::Brel::Core::SceneRootServices::Current().LoadPlayerRecord = [] { GeneralDataManager::LoadData(); };
+    // Save stamps are game time, and every save point writes the user settings first.
+    JX::Data::GeneralDataLinks& links = JX::Data::GeneralDataLinks::Current();
+    links.UtcNow = [] { return JX::Shell::GameTimeManager::UtcNow(); };
+    links.SaveSettings = [] { JX::Shell::GameSettings::Save(); };
 }
 
 void UseSavePassword(const GameConfig& config) {

@@ -7,6 +7,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "scene/saveable/SaveableObject.h"
+#include "shell/clock/time/GameTimeManager.h"
 
 namespace gorb {
 
@@ -14,6 +15,7 @@ void WireSceneLayer() {
     using namespace QV::Brel::Core;
     // A save while the root reads its rows back would write a half-loaded scene.
     AppShellLinks::Current().IsSceneLoading = [] { return LocalSceneManager::NSSIsLoading(); };
+    AppShellLinks::Current().GameTimeNow = [] { return JX::Shell::GameTimeManager::Now(); };
 
     CameraLinks& camera = CameraLinks::Current();
     camera.SceneInitializedList = [] { return LocalSceneManager::StaticSceneInitializedList(); };

@@ -17,6 +17,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderInUse.h"
 #include "engine/storage/DataFolderLock.h"
+#include "shell/startup/StartFailure.h"
 
 namespace {
 
@@ -96,8 +97,19 @@ int main(int argc, char** argv) {
         engine::EngineServices services(host.GetWindow());
         host.OnShutdown = [] { engine::EngineServices::FinishPendingCalls(ShutdownSeconds); };
 
+        // A start step that cannot go on ends the loop after its frame; the reason is reported as any other.
+        std::optional<std::string> startFailure;
+        JX::Shell::StartFailure::OnFailed = [&](const std::string& reason) {
+            if (!startFailure) startFailure = reason;
+            host.RequestQuit();
+        };
         gorb::StartGame(options, dataFolder);
-        return host.Run();
+        int status = host.Run();
+        JX::Shell::StartFailure::OnFailed = nullptr;
+        if (!startFailure) return status;
+        std::fprintf(stderr, "gorb: %s\n", startFailure->c_str());
+        engine::DesktopHost::ShowError("Gorb cannot start", *startFailure);
+        return 1;
     } catch (const engine::DataFolderInUse& error) {
         std::fprintf(stderr, "gorb: %s\n", error.what());
         return 1;

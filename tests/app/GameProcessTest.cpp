@@ -10,7 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/GameOptions.h"
+#include "engine/core/time/Clock.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "play/Driver.h"
+#include "play/TimeService.h"
 
 #ifndef GORB_PROGRAM
 #define GORB_PROGRAM "gorb"
@@ -56,6 +61,20 @@ public:
         _ended = true;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
+    // The exit status once it has ended; the game's network time is served meanwhile, from this machine's clock.
+    int WaitServingTime(play::TimeService& time, std::chrono::seconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+                _ended = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            }
+            time.Serve(engine::Clock::DeviceUtcNow());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return -SIGKILL;
+    }
     // True once the process handles the signal itself, that is once its main loop is set up.
     bool WaitUntilHandling(int signal, std::chrono::seconds limit) {
         auto deadline = std::chrono::steady_clock::now() + limit;
@@ -89,15 +108,22 @@ protected:
     std::vector<std::string> Offscreen() const {
         return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "HOME=" + folder.Path()};
     }
+    // Settings that keep the game's clock on this machine: it asks a closed loopback port and no web site.
+    std::string Loopback(int ntpPort = 9) const {
+        std::string config = folder / "loopback.json";
+        std::ofstream(config) << R"({ "TimeServers": ["127.0.0.1"], "NtpPort": )" << ntpPort
+                              << R"(, "TimeServices": [], "TimeWebSites": [], "TimeDiagnosticSites": [] })";
+        return config;
+    }
     test::TemporaryFolder folder;
 };
 
 TEST_F(GameProcessTest, SigtermAndSigintEndTheGameWithSuccessAndASecondGameOnTheFolderIsTurnedAway) {
     for (int signal : {SIGTERM, SIGINT}) {
-        GameProcess game({"--data-dir", folder / "data"}, Offscreen(), folder / "first.txt");
+        GameProcess game({"--data-dir", folder / "data", "--config", Loopback()}, Offscreen(), folder / "first.txt");
         ASSERT_TRUE(game.WaitUntilHandling(signal, std::chrono::seconds(30))) << game.Errors();
 
-        GameProcess second({"--data-dir", folder / "data"}, Offscreen(), folder / "second.txt");
+        GameProcess second({"--data-dir", folder / "data", "--config", Loopback()}, Offscreen(), folder / "second.txt");
         EXPECT_EQ(second.Wait(), 1);
         EXPECT_NE(second.Errors().find("in use"), std::string::npos) << second.Errors();
 
@@ -124,6 +150,33 @@ TEST_F(GameProcessTest, AStartThatCannotGoOnSaysWhyInOneLine) {
         EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
+}
+
+TEST_F(GameProcessTest, ARecordThatDoesNotOpenEndsTheStartNamingItsFileAndLeavesItAsItIs) {
+    const std::string data = folder / "data";
+    {
+        play::DriverOptions options;
+        options.DataFolder = data;
+        options.Start = [](const std::string& dataFolder) { gorb::StartGame({}, dataFolder); };
+        play::Driver driver(options);
+        ASSERT_TRUE(driver.RunText("to-farm\n", "reach the farm", folder.Path())) << driver.Failure();
+    }
+    const std::string file = data + "/Gorb/GorbUserDB.db";
+    {
+        engine::Database user(file, engine::DatabaseMode::ReadWrite);
+        ASSERT_EQ(user.Execute("update GeneralDBSaveData set Data = zeroblob(64) where DataType = 'User'"), 1);
+    }
+
+    // With a time source up the start goes through to the record without waiting on a page.
+    play::TimeService time;
+    GameProcess game({"--data-dir", data, "--config", Loopback(time.Port())}, Offscreen(), folder / "errors.txt");
+    EXPECT_EQ(game.WaitServingTime(time, std::chrono::seconds(60)), 1);
+    std::string errors = game.Errors();
+    EXPECT_NE(errors.find("gorb: " + file), std::string::npos) << errors;
+    engine::Database user(file, engine::DatabaseMode::ReadOnly);
+    engine::Statement row = user.Query("select Data = zeroblob(64) from GeneralDBSaveData where DataType = 'User'");
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.Column(0).AsInt64(), 1);
 }
 
 } // namespace

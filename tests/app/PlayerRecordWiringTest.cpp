@@ -3,9 +3,13 @@
 
 #include "app/GameConfig.h"
 #include "app/PlayerRecordWiring.h"
+#include "engine/core/time/Clock.h"
 #include "scene/app/AppShellLinks.h"
 #include "scene/app/ApplicationTracker.h"
 #include "scene/root/SceneRootServices.h"
+#include "shell/base/GameSettings.h"
+#include "shell/base/StoredPrefs.h"
+#include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralSaveDataRow.h"
 #include "shell/data/PlayerRecordFixture.h"
 
@@ -49,6 +53,25 @@ TEST_F(PlayerRecordWiringTest, ASettingsFilesPasswordSealsTheRowAndNoneKeepsTheD
     config.SavePassword = "from the settings file";
     gorb::UseSavePassword(config);
     EXPECT_THROW(GeneralSaveDataRow::Read(sealedByDefault, "GorbUserDB.db"), GeneralSaveDataError);
+}
+
+TEST_F(PlayerRecordWiringTest, ACloudSaveIsStampedWithTheGameClockAndWritesTheSettingsFirst) {
+    using JX::Shell::GameTimeManager;
+    gorb::WirePlayerRecord();
+    JX::Shell::StoredPrefs::Reopen();
+    // The device says 2020; the validated network time says 2031.
+    engine::Clock::SetUtcSource([] { return engine::DateTime{2020, 1, 1, 0, 0, 0}; });
+    GameTimeManager::UseNtpTime = true;
+    GameTimeManager::SetValidatedUtcNow(engine::DateTime{2031, 2, 3, 4, 5, 6});
+    QV::Brel::Core::SceneRootServices::Current().LoadPlayerRecord();
+
+    GeneralDataManager::SaveAllData(true, SavePoint::PauseApp);
+    engine::Clock::SetUtcSource({});
+
+    ASSERT_TRUE(GeneralDataManager::Data->UserDataVersion);
+    EXPECT_THAT(*GeneralDataManager::Data->UserDataVersion, testing::StartsWith("2031-02-03 04:0"));
+    JX::Shell::StoredPrefs::Reopen();
+    EXPECT_TRUE(JX::Shell::StoredPrefs::Store().HasKey(JX::Shell::GameSettings::GameSettingsKey));
 }
 
 } // namespace

@@ -70,10 +70,12 @@ TEST_F(ArtTest, EveryPictureDrawsInTheLook) {
             black |= p[3] == 255 && p[0] < 0x30 && p[1] < 0x30 && p[2] < 0x30;
             outline |= p[3] == 255 && p[0] == 0x5b && p[1] == 0x40 && p[2] == 0x34;
         }
-        EXPECT_FALSE(black);
-        EXPECT_TRUE(outline);
-
         std::string text = FileText(*Content::Find(path, "svg"));
+        EXPECT_FALSE(black);
+        // A backdrop of open air, such as a sky stretched behind a scene, has no edge to draw round.
+        const bool edged = text.find("data-outline=\"none\"") == std::string::npos;
+        EXPECT_TRUE(outline || !edged);
+
         std::smatch slice;
         if (std::regex_search(text, slice, std::regex(R"re(data-slice="([^"]*)")re"))) {
             std::istringstream numbers(slice[1].str());

@@ -13,10 +13,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorSprite.h"
+#include "framework/kernel/PersistentData.h"
+#include "scene/root/SceneRootServices.h"
 #include "support/SourceFolder.h"
 
 using namespace engine;
@@ -38,6 +41,12 @@ protected:
         InstallAudioAssets();
         Languages::LoadFromContent(Codes);
         Languages::Active().Select("en");
+        // Playable scenes wait to be initialised, as after the start-up; starting on their own, with databases and
+        // all, is checked with the scenes themselves.
+        QV::Brel::Core::SceneRootServices::Current() = {};
+        QV::Brel::Core::SceneRootServices::Current().LaunchedFromStart = [] { return true; };
+        // Scenes place a log writer, whose file belongs in a folder of the test's own.
+        JX::FromBrel::Utils::PersistentData::SetFolder(_data.Path());
         _listener = Log::AddListener([this](const LogMessage& message) {
             if (message.level == LogLevel::Error) errors.emplace_back(message.text);
         });
@@ -45,6 +54,7 @@ protected:
     void TearDown() override {
         Log::RemoveListener(_listener);
         Runtime::Reset();
+        QV::Brel::Core::SceneRootServices::Current() = {};
         Content::UnmountAll();
     }
 
@@ -85,6 +95,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
+    ::test::TemporaryFolder _data;
     int _listener = -1;
 };
 

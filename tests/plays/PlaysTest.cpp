@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameOptions.h"
@@ -27,6 +28,11 @@ TEST_P(PlaysTest, PlaysThrough) {
     EXPECT_TRUE(driver.RunFile(test::SourceFolder() + "/tests/plays/" + GetParam() + ".play")) << driver.Failure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PlaysTest, ::testing::ValuesIn(Plays()), [](const auto& info) { return info.param; });
+// Test names take letters, digits and underscores only; scripts are named with dashes.
+INSTANTIATE_TEST_SUITE_P(Scripts, PlaysTest, ::testing::ValuesIn(Plays()), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 } // namespace

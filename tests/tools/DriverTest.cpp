@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "play/Driver.h"
 #include "play/Program.h"
+#include "shell/data/GeneralDataManager.h"
 #include "support/SourceFolder.h"
 
 namespace play::test {
@@ -132,9 +133,8 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWentWrong) {
         {"frobnicate now", "yard.play:1: no command is called frobnicate"},
         {"tap \"Count", "yard.play:1: the quote is not closed"},
         {"include missing.play", "yard.play:1: cannot read " + Fixture("scripts/missing.play")},
-        {"to-farm", "yard.play:1: to-farm is not available yet"},
-        {"record", "yard.play:1: record is not available yet"},
-        {"expect record /Coins 1000", "yard.play:1: expect record is not available yet"},
+        {"to-farm now", "yard.play:1: usage: to-farm"},
+        {"expect record /Coins 1000", "yard.play:1: no player record has been read yet"},
         {"console give coins", "yard.play:1: console is not available yet"},
     };
     for (const Case& c : cases) {
@@ -143,6 +143,30 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWentWrong) {
         EXPECT_FALSE(Play(c.script)) << c.script;
         EXPECT_EQ(driver->Failure(), c.failure) << c.script;
     }
+}
+
+TEST_F(DriverTest, ExpectRecordReadsTheLiveRecordAtAJsonPointer) {
+    using JX::Data::GeneralDataManager;
+    GeneralDataManager::Data = GeneralDataManager::GetDefaultStartUserData();
+    EXPECT_TRUE(Play("expect record /Coins 1000\nexpect record /UserShopData/DailySeedList []\n"
+                     "expect record /UserDataVersion null\n"))
+        << driver->Failure();
+    struct Case {
+        std::string script;
+        std::string failure;
+    };
+    for (const Case& c :
+         {Case{"expect record /Coins 999", "yard.play:1: the record holds 1000 at /Coins, not 999"},
+          Case{"expect record /Coins \"1000\"", "yard.play:1: the record holds 1000 at /Coins, not \"1000\""},
+          Case{"expect record /Nope 1", "yard.play:1: the record holds nothing at /Nope"},
+          Case{"expect record Coins 1", "yard.play:1: 'Coins' is not a JSON pointer (like /Coins)"},
+          Case{"expect record /Coins", "yard.play:1: usage: expect record /POINTER VALUE"}}) {
+        EXPECT_FALSE(Play(c.script)) << c.script;
+        EXPECT_EQ(driver->Failure(), c.failure) << c.script;
+    }
+    // A new process has read no record yet.
+    EXPECT_FALSE(Play("restart\nexpect record /Coins 1000"));
+    EXPECT_EQ(driver->Failure(), "yard.play:2: no player record has been read yet");
 }
 
 TEST_F(DriverTest, StopsAtTheFirstFailure) {

@@ -8,6 +8,7 @@
 
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
+#include "bench/Start.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"sprites-500", [] { Sprites(500); }},
         {"sprites-2000", [] { Sprites(2000); }},
+        {"start", [] { bench::Start(); }},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
     if (wanted == "--help") {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Entity.h"
@@ -27,9 +28,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "play/Target.h"
 #include "play/TimeService.h"
+#include "scene/root/LocalSceneManager.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/loading/SceneLoader.h"
 
 namespace play {
 
@@ -39,6 +44,8 @@ namespace {
 
 // The longest `until` waits, in seconds of game time.
 constexpr double UntilLimit = 30.0;
+// The longest `to-farm` takes, in seconds of game time: the start's pages, its time race and the scene change.
+constexpr double ToFarmLimit = 60.0;
 // The longest the clocks stand still for the game's web requests and lookups, in wall time; after it they run on.
 constexpr auto HoldLimit = std::chrono::seconds(10);
 constexpr double DefaultDragSeconds = 0.5;
@@ -139,6 +146,10 @@ struct Driver::State {
 
     Vector2 Aim(const Word& word, bool mustLand);
     void Tap(Vector2 point);
+    bool TapIfTouchable(const std::string& path);
+    void ToFarm();
+    std::string RecordJson(bool pretty) const;
+    void ExpectRecord(const std::vector<Word>& words);
     void Tree();
     void Monkey(int steps);
 };
@@ -266,6 +277,9 @@ void Driver::State::EndHost() {
     if (!host) return;
     host->Quit();
     host.reset();
+    // What the process kept in memory goes with it; the next start reads the record again.
+    JX::Data::GeneralDataManager::Data.reset();
+    JX::Data::GeneralDataManager::HadDataLoaded = false;
     engine::Runtime::Reset();
     engine::EventSystem::Reset();
     engine::Input::Reset();
@@ -367,9 +381,7 @@ void Driver::State::RunLine(const ScriptLine& line) {
         allowed.push_back(line.Rest);
         return;
     }
-    if (command == "to-farm" || command == "record" || command == "console" ||
-        (command == "expect" && words.size() > 1 && words[1].Text == "record"))
-        Fail(fmt::format("{} is not available yet", command == "expect" ? "expect record" : command));
+    if (command == "console") Fail("console is not available yet");
 
     StartGame();
     CheckLog();
@@ -450,6 +462,15 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else if (command == "restart") {
         arguments(0, 1, "restart [TIME]");
         Restart(words.size() > 1 ? ParseDuration(words[1].Text) : 0.0);
+    } else if (command == "to-farm") {
+        arguments(0, 0, "to-farm");
+        ToFarm();
+    } else if (command == "record") {
+        arguments(0, 0, "record");
+        Out() << RecordJson(true) << "\n";
+        Out().flush();
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "record") {
+        ExpectRecord(words);
     } else if (command == "expect") {
         arguments(2, 2, "expect visible TARGET, or expect hidden TARGET");
         Target target = Target::Parse(words[2]);
@@ -473,6 +494,80 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else {
         Fail(fmt::format("no command is called {}", command));
     }
+}
+
+// Taps the object at `path` when a finger would reach it now; false while it is hidden, covered or absent.
+bool Driver::State::TapIfTouchable(const std::string& path) {
+    Target target = Target::Parse(Word{path});
+    Found found = Locate(target);
+    if (!found.Where || WhyMissed(target, found)) return false;
+    Tap(found.Where->Centre());
+    return true;
+}
+
+namespace {
+
+// The farm is in, initialised, uncovered and in its normal state: a touch now reaches it.
+bool FarmTakesTouches() {
+    using JX::Shell::SceneLoader;
+    using QV::Brel::Core::LocalSceneManager;
+    if (SceneLoader::IsLoading() || SceneLoader::LoadingContext) return false;
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        if (scene->Name() == SceneLoader::LoadingScene) return false;
+    if (engine::SceneManager::Active().Name() != SceneLoader::FarmScene) return false;
+    // Looked up quietly: the root's own accessor warns while there is none.
+    LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
+    return root && !root->UIStates().empty() && root->UIStates().back() == LocalSceneManager::UIState::Normal;
+}
+
+} // namespace
+
+// Answers the start's pages as a player who agrees to everything would, until the farm takes touches.
+void Driver::State::ToFarm() {
+    const int frames = static_cast<int>(std::ceil(ToFarmLimit / host->FrameSeconds()));
+    for (int i = 0; !FarmTakesTouches(); ++i) {
+        if (i >= frames) Fail(fmt::format("the farm did not take touches within {} s", ToFarmLimit));
+        bool answered = TapIfTouchable("OfflinePage/Panel/Retry") || TapIfTouchable("PrivacyPage/Panel/Agree") ||
+                        TapIfTouchable("TimeRetryPage/Panel/Continue");
+        if (!answered) {
+            Target toggle = Target::Parse(Word{"AgePage/Panel/Agreement/Checkbox"});
+            Found found = Locate(toggle);
+            auto tick = found.Entity ? found.Entity->GetComponent<engine::Toggle>() : nullptr;
+            if (tick && !tick->IsOn()) TapIfTouchable("AgePage/Panel/Agreement/Checkbox");
+            if (tick && tick->IsOn()) answered = TapIfTouchable("AgePage/Panel/Confirm");
+        }
+        if (!answered) host->Step(1);
+        CheckLog();
+    }
+}
+
+// The live player record in the engine's JSON form; "null" before the first load.
+std::string Driver::State::RecordJson(bool pretty) const {
+    using JX::Data::GeneralDataManager;
+    return GeneralDataManager::Data ? engine::Serialize::ToJson(*GeneralDataManager::Data, pretty) : "null";
+}
+
+// `expect record POINTER VALUE`: the record's value at the JSON pointer equals VALUE, read as JSON where it is JSON
+// (a quoted word always as text).
+void Driver::State::ExpectRecord(const std::vector<Word>& words) {
+    if (words.size() != 4) Fail("usage: expect record /POINTER VALUE");
+    if (!JX::Data::GeneralDataManager::Data) Fail("no player record has been read yet");
+    nlohmann::json record = nlohmann::json::parse(RecordJson(false));
+    nlohmann::json::json_pointer pointer;
+    try {
+        pointer = nlohmann::json::json_pointer(words[2].Text);
+    } catch (const nlohmann::json::exception&) {
+        Fail(fmt::format("'{}' is not a JSON pointer (like /Coins)", words[2].Text));
+    }
+    if (!record.contains(pointer)) Fail(fmt::format("the record holds nothing at {}", words[2].Text));
+    nlohmann::json expected = words[3].Text;
+    if (!words[3].Quoted) {
+        nlohmann::json parsed = nlohmann::json::parse(words[3].Text, nullptr, false);
+        if (!parsed.is_discarded()) expected = std::move(parsed);
+    }
+    const nlohmann::json& actual = record.at(pointer);
+    if (actual != expected)
+        Fail(fmt::format("the record holds {} at {}, not {}", actual.dump(), words[2].Text, expected.dump()));
 }
 
 void Driver::State::Tree() {

@@ -25,9 +25,11 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
     // Accepted as the game accepts them; offscreen there is no full screen to take.
     gorb::AddGameOptions(app, gameOptions, "Where the player's save lives (default: a fresh temporary one)");
     app.footer("Script lines (TARGET: a name or path, a \"visible text\", or x,y pixels from the lower left):\n"
+               "  to-farm (answers the start's pages until the farm takes touches)\n"
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
-               "  expect visible T | expect hidden T | tree | shot FILE.png | monkey STEPS\n"
+               "  expect visible T | expect hidden T | expect record /POINTER VALUE | tree | record | shot FILE.png\n"
+               "  monkey STEPS\n"
                "  include FILE | allow-error TEXT | # comment");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");

@@ -24,6 +24,8 @@ void LogWriter::Describe(engine::Type<LogWriter>& type) {
 }
 
 void LogWriter::OnMade() {
+    // Scenes built outside play, as the content export builds them, must not empty the player's log.
+    if (!engine::Application::IsPlaying()) return;
     if (_instance && _instance.Get() != this) {
         engine::Runtime::Destroy(GetEntity());
         return;

@@ -171,5 +171,14 @@ TEST_F(LogWriterTest, ASecondWriterRemovesItselfAndLeavesTheFile) {
     EXPECT_EQ(first->LogPath(), (_folder / "GameLogs.txt").string());
 }
 
+TEST_F(LogWriterTest, AWriterBuiltOutsidePlayLeavesTheFileAndWritesNothing) {
+    std::ofstream(_folder / LogWriter::FileName) << "last run\n";
+    engine::Application::SetIsPlaying(false);
+    PlaceWriter("templates/PlainLogWriter");
+    Lg::Log("built by the export");
+    engine::Application::SetIsPlaying(true);
+    EXPECT_EQ(FileText(), "last run\n");
+}
+
 } // namespace
 } // namespace JX::FromBrel::Utils

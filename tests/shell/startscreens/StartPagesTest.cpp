@@ -149,9 +149,8 @@ TEST_F(StartPagesTest, ANewPlayerPassesConsentAndAgeOnceAndTheStartGoesOnToTheFi
     EXPECT_EQ(StarterRunnerAnalytics::UserAge, 12);
     EXPECT_FALSE(Shown("AgePage"));
     PassTheClockToTheEnd();
-    // The last step names its scene; until that scene ships, the start says so and stays.
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("There is no scene \"Farm\" to start with"), std::string::npos);
+    // The last step leaves for the farm.
+    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::Active().Name() == "Farm"; }));
 
     // The answers are kept in the data folder: the next start asks neither again.
     StoredPrefs::Reopen();

@@ -3,6 +3,7 @@
 #include "../../../engine/storage/TemporaryFolder.h"
 #include "app/GameOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/services/GameServices.h"
 #include "play/Driver.h"
 #include "shell/services/hub/HubServiceManager.h"
@@ -28,7 +29,6 @@ TEST(BackendDownStartTest, TheStarterGoesThroughItsPagesToItsLastStep) {
     play::Driver driver(options);
     ASSERT_TRUE(driver.RunText(R"(allow-error Initialize: the service cannot be reached
 allow-error the game services are not initialised
-allow-error There is no scene "Farm" to start with
 wait 1
 tap "Agree"
 wait 0.5
@@ -39,10 +39,8 @@ wait 3
                                "backend-down.play", folder.Path()))
         << driver.Failure();
     EXPECT_FALSE(HubServiceManager::IsInitialized());
-    // Every step before the last ran and completed; the last waits for a farm that is not built yet.
-    RunnerBase* current = CoreStarter::Instance()->CurrentRunner();
-    ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->Name(), "StartSceneLoader");
+    // Every step ran and completed, and the last one left for the farm.
+    EXPECT_EQ(engine::SceneManager::Active().Name(), "Farm");
     services::GameServices::Reset();
     engine::Log::SetEcho(false, true);
 }

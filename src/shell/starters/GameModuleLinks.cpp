@@ -1,0 +1,10 @@
+#include "shell/starters/GameModuleLinks.h"
+
+namespace JX::Shell {
+
+GameModuleLinks& GameModuleLinks::Current() {
+    static GameModuleLinks links;
+    return links;
+}
+
+} // namespace JX::Shell

@@ -1,0 +1,68 @@
+#include "bench/Start.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "bench/Sprites.h"
+#include "engine/core/Log.h"
+#include "play/Driver.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int Rounds = 5;
+
+/// A folder of its own under the temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gorb-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("start: cannot make a temporary folder");
+        _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    std::string Data() const { return (_path / "data").string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+// One start on `dataFolder` until the farm takes touches, in milliseconds of wall time.
+double OneStart(const std::string& dataFolder) {
+    play::DriverOptions options;
+    options.DataFolder = dataFolder;
+    options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
+    const auto begin = std::chrono::steady_clock::now();
+    play::Driver driver(options);
+    if (!driver.RunText("to-farm\n", "start", std::filesystem::current_path()))
+        throw std::runtime_error("start: " + driver.Failure());
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - begin;
+    return elapsed.count();
+}
+
+} // namespace
+
+void Start() {
+    engine::Log::SetEcho(false, false);
+    std::vector<double> returning, fresh;
+    for (int round = 0; round < Rounds; ++round) {
+        ScratchFolder folder;
+        fresh.push_back(OneStart(folder.Data()));
+        returning.push_back(OneStart(folder.Data()));
+    }
+    std::printf("start %.1f ms\n", Median(returning));
+    std::printf("start-new-player %.1f ms\n", Median(fresh));
+    std::fflush(stdout);
+}
+
+} // namespace bench
