@@ -9,7 +9,9 @@
 namespace JX::Shell {
 
 void CustomSoundPlayer::Describe(engine::Type<CustomSoundPlayer>& type) {
-    type.Base<engine::Component>();
+    type.Base<engine::Component>()
+        .Method("StopSound", static_cast<void (CustomSoundPlayer::*)(int)>(&CustomSoundPlayer::StopSound))
+        .Method("StopAllPlayingSounds", &CustomSoundPlayer::StopAllPlayingSounds);
 }
 
 void CustomSoundPlayer::OnMade() {
