@@ -283,6 +283,7 @@ void EntityBuilder::Finish(Entity& root) {
 
 void EntityBuilder::TransformRead(Entity& entity) {
     entity.GetTransform().Invalidate();
+    entity.GetTransform().OnFieldsRead();
 }
 
 } // namespace engine

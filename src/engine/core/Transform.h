@@ -62,6 +62,8 @@ protected:
     virtual void OnMoved() {}
     // The entity got a new parent; OnMoved follows.
     virtual void OnParentChanged() {}
+    // Content has just written fields of this transform, as an override of a placed template does.
+    virtual void OnFieldsRead() {}
     // Marks this transform and its descendants moved.
     void Invalidate();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Json.h"
+#include "engine/ui/RectTransform.h"
 #include "support/SourceFolder.h"
 
 namespace engine {
@@ -99,6 +100,12 @@ TEST_F(ContentTest, NestedTemplatesOverrideAndResolvePathsPerFile) {
     EXPECT_EQ(plain->Find("Bulb")->GetTransform().LocalPosition(), Vector3(0, 2, 0));
     EXPECT_EQ(&room.Find("Switch")->GetComponent<Glow>()->bulb->GetEntity(), reading->Find("Bulb"));
     EXPECT_NE(std::find(Made().begin(), Made().end(), "Switch>Bulb"), Made().end());
+}
+
+TEST_F(ContentTest, AnOverrideLaysOutAPlacedRectangleAnewAtAnyDepth) {
+    Entity& tray = Instantiate(*Resources::Load<Template>("templates/ui/ChipTray"));
+    auto& chip = static_cast<RectTransform&>(tray.Find("Holder/Chip")->GetTransform());
+    EXPECT_EQ(chip.GetRect().Size(), Vector2(104, 96)) << "the chip fills its holder, not its own first size";
 }
 
 TEST_F(ContentTest, BrokenContentNamesFileAndPlaceAndLeavesNothing) {
