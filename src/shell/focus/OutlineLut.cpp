@@ -63,7 +63,7 @@ void OutlineLut::SetPixelWidths(int normalWidth, int highlightWidth) {
     PixelNormalWidth = normalWidth;
     PixelHighlightWidth = highlightWidth;
     if (const std::shared_ptr<engine::Material> normal = GetOutlineMaterial(OutlineState::EditModeNormal))
-        normal->SetFloat(OutlineRenderer::InnerOutlinePixelWidth, static_cast<float>(normalWidth));
+        normal->SetInt(OutlineRenderer::InnerOutlinePixelWidth, normalWidth);
 }
 
 } // namespace JX::Shell
