@@ -12,12 +12,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
+#include "shell/focus/RenderColorGroupModifier.h"
 #include "shell/widgets/HintAnimationController.h"
 #include "shell/widgets/ImageColorEffectComp.h"
+#include "shell/widgets/SpriteFadeHelper.h"
+#include "shell/widgets/UIButton.h"
+#include "shell/widgets/UIButtonSound.h"
 #include "shell/widgets/UIToggleImageComp.h"
 #include "shell/widgets/UITrashBin.h"
 #include "support/SourceFolder.h"
@@ -209,6 +215,67 @@ TEST_F(WidgetsTest, TheColourEffectFlashesTheCoverAndLeavesItClear) {
     Wait(1.5f);
     EXPECT_FLOAT_EQ(cover.GetColor().a, 0.0f);
     EXPECT_EQ(cover.GetColor().r, 1.0f);
+}
+
+} // namespace
+} // namespace JX::Shell
+
+namespace JX::Shell {
+namespace {
+
+TEST_F(WidgetsTest, TheButtonRaisesEachPointerEventAndTheClickSoundFollowsItsSetting) {
+    engine::Entity& entity = Rect("Water");
+    auto& button = entity.AddComponent<UIButton>();
+    std::vector<std::string> heard;
+    button.OnPointerDownTrigger.Add(nullptr, [&](engine::PointerEventData&) { heard.push_back("down"); });
+    button.OnPointerClickTrigger.Add(
+        nullptr, [&](engine::PointerEventData& d) { heard.push_back("click " + std::to_string(d.pointerId)); });
+    button.OnEndDragTrigger.Add(nullptr, [&](engine::PointerEventData&) { heard.push_back("end"); });
+    engine::PointerEventData data;
+    data.pointerId = 3;
+    button.OnPointerDown(data);
+    button.OnPointerUp(data);
+    button.OnDrag(data);
+    button.OnPointerClick(data);
+    button.OnEndDrag(data);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "click 3", "end"}));
+
+    engine::Entity& shop = Rect("Shop");
+    auto& click = shop.AddComponent<engine::Button>();
+    auto& sound = shop.AddComponent<UIButtonSound>();
+    sound.SetSound(UISound::ConfirmButton);
+    const int before = Running();
+    click.Press();
+    EXPECT_EQ(Running(), before + 1);
+    sound.SetSound(UISound::None);
+    click.Press();
+    EXPECT_EQ(Running(), before + 1) << "None is silent";
+}
+
+TEST_F(WidgetsTest, SpritesFadeAndColourGroupsTintEveryChildTogether) {
+    engine::Entity& plant = engine::Entity::Create("Plant");
+    auto& body = plant.AddComponent<engine::SpriteRenderer>();
+    engine::Entity& leaf = engine::Entity::Create("Leaf", &plant);
+    auto& leafSprite = leaf.AddComponent<engine::SpriteRenderer>();
+    leaf.SetActive(false);
+    auto& group = plant.AddComponent<RenderColorGroupModifier>();
+    auto& fade = plant.AddComponent<SpriteFadeHelper>();
+
+    group.SetColorTo({0.5f, 0.5f, 0.5f, 1.0f});
+    EXPECT_EQ(group.CachedRenderers().size(), 2u) << "inactive children included";
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(body.GetColor().r, 0.5f);
+    EXPECT_FLOAT_EQ(leafSprite.GetColor().g, 0.5f);
+
+    fade.DoFadeOut(0.2f);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(body.GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(body.GetColor().r, 0.5f) << "only the alpha fades";
+    fade.DoFadeIn(0.2f);
+    Runtime::Frame(0.1);
+    fade.DoFadeOut(1.0f);
+    Wait(0.3f);
+    EXPECT_LT(body.GetColor().a, 0.5f) << "the newer fade took over";
 }
 
 } // namespace
