@@ -30,10 +30,9 @@ void HintAnimationController::OnDestroy() {
 
 void HintAnimationController::PrepareToPlay(float delay) {
     Stop();
-    _waterHintRoutine = FromBrel::Utils::RoutineExtensions::ExecuteDelay(*this, delay, [this] {
-        _waterHintRoutine.reset();
-        ToggleWaterButtonHintAnimation(true);
-    });
+    // The handle is kept after the start, so that Stop also switches a running hint off.
+    _waterHintRoutine = FromBrel::Utils::RoutineExtensions::ExecuteDelay(
+        *this, delay, [this] { ToggleWaterButtonHintAnimation(true); });
 }
 
 void HintAnimationController::Stop() {

@@ -34,7 +34,8 @@ public:
     void ToggleWaterButtonHintAnimation(bool on);
     virtual bool ShouldPlayHint();
 
-    bool HasPendingStart() const { return _waterHintRoutine.has_value(); }
+    // A start is pending or has run since the last Stop.
+    bool IsArmed() const { return _waterHintRoutine.has_value(); }
     void Setup(engine::Ref<engine::Animator> animator, bool isWatering);
 
 protected:

@@ -89,7 +89,10 @@ TEST_F(WidgetsTest, TheWateringHintStartsAfterItsDelayOnlyWhileTheSelectedPlotMa
         EXPECT_FALSE(animator.GetBool("hint")) << "not before the delay";
         Wait(0.5f);
         EXPECT_EQ(animator.GetBool("hint"), c.plays);
-        EXPECT_FALSE(hint.HasPendingStart());
+        EXPECT_TRUE(hint.IsArmed());
+        hint.Stop();
+        EXPECT_FALSE(animator.GetBool("hint")) << "a stop switches a running hint off";
+        EXPECT_FALSE(hint.IsArmed());
     }
 
     // Unwired, no plot is selected.
