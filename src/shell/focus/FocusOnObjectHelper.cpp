@@ -65,7 +65,8 @@ void FocusOnObjectHelper::Focus(QV::Brel::Core::ISortingProxy* focusObject, std:
             _layerBackup = focusObject->GetSortingLayerValue();
             focusObject->SetSortingLayerValueAndOrder(static_cast<int>(engine::SortingLayer::Dock), MaskOrder + 1);
         }
-    } else {
+    } else if (!_focusObject) {
+        // The flag belongs to the held object, which a focus without an object keeps.
         _toTopLayer = toTopLayer;
     }
 

@@ -150,6 +150,16 @@ TEST_F(FocusOnObjectHelperTest, ASecondFocusPutsTheFirstObjectBackByTheFlagItWas
     }
 }
 
+TEST_F(FocusOnObjectHelperTest, AFocusWithoutAnObjectKeepsTheLiftedOneToPutBackLater) {
+    Plot plot(2, 5);
+    helper->Focus(&plot, nullptr, true);
+    helper->Focus(nullptr, nullptr, false);
+    EXPECT_EQ(plot.layer, Dock);
+    helper->CancelFocus();
+    EXPECT_EQ(plot.layer, 2);
+    EXPECT_EQ(plot.order, 5);
+}
+
 TEST_F(FocusOnObjectHelperTest, ANewFocusReplacesTheCancelCallbackAndACallbackMayFocusAgain) {
     Plot plot(1, 1);
     int old = 0, current = 0;
