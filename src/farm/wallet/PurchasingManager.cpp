@@ -25,9 +25,11 @@ int Read(int* balance) {
 }
 } // namespace
 
-int* PurchasingManager::Balance(PriceType priceType) {
+int* PurchasingManager::Balance(PriceType priceType, bool changing) {
     auto& data = JX::Data::GeneralDataManager::Data;
     if (!data) {
+        // A display drawn before the record is read simply shows nothing yet.
+        if (!changing) return nullptr;
         GameLogger::LogError(ClassName, "The wallet was used before the player record was loaded");
         return nullptr;
     }
@@ -40,28 +42,28 @@ int* PurchasingManager::Balance(PriceType priceType) {
 }
 
 int PurchasingManager::CoinsAmount() {
-    return Read(Balance(PriceType::Coin));
+    return Read(Balance(PriceType::Coin, false));
 }
 int PurchasingManager::GemsAmount() {
-    return Read(Balance(PriceType::Gem));
+    return Read(Balance(PriceType::Gem, false));
 }
 int PurchasingManager::AdCouponsAmount() {
-    return Read(Balance(PriceType::AdCoupon));
+    return Read(Balance(PriceType::AdCoupon, false));
 }
 
 void PurchasingManager::SetCoinsAmount(int value) {
-    if (int* balance = Balance(PriceType::Coin)) *balance = value;
+    if (int* balance = Balance(PriceType::Coin, true)) *balance = value;
 }
 void PurchasingManager::SetGemsAmount(int value) {
-    if (int* balance = Balance(PriceType::Gem)) *balance = value;
+    if (int* balance = Balance(PriceType::Gem, true)) *balance = value;
 }
 void PurchasingManager::SetAdCouponsAmount(int value) {
-    if (int* balance = Balance(PriceType::AdCoupon)) *balance = value;
+    if (int* balance = Balance(PriceType::AdCoupon, true)) *balance = value;
 }
 
 bool PurchasingManager::CanAfford(const PriceUnit& price) {
-    if (!JX::Data::GeneralDataManager::Data) return Balance(price.PriceType) != nullptr;
-    int* balance = Balance(price.PriceType);
+    if (!JX::Data::GeneralDataManager::Data) return false;
+    int* balance = Balance(price.PriceType, false);
     if (!balance) {
         LogUnknown(price.PriceType);
         return false;
@@ -70,7 +72,7 @@ bool PurchasingManager::CanAfford(const PriceUnit& price) {
 }
 
 void PurchasingManager::Purchase(const PriceUnit& price, const std::string& reason) {
-    if (int* balance = Balance(price.PriceType))
+    if (int* balance = Balance(price.PriceType, true))
         *balance -= price.Price;
     else if (JX::Data::GeneralDataManager::Data)
         LogUnknown(price.PriceType);
@@ -80,10 +82,10 @@ void PurchasingManager::Purchase(const PriceUnit& price, const std::string& reas
 
 void PurchasingManager::AddCurrency(const PriceUnit& priceUnit, bool changeVisual) {
     if (!JX::Data::GeneralDataManager::Data) {
-        Balance(priceUnit.PriceType);
+        Balance(priceUnit.PriceType, true);
         return;
     }
-    if (int* balance = Balance(priceUnit.PriceType))
+    if (int* balance = Balance(priceUnit.PriceType, true))
         *balance += priceUnit.Price;
     else
         LogUnknown(priceUnit.PriceType);

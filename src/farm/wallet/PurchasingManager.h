@@ -30,7 +30,8 @@ public:
     static void AddCurrency(const PriceUnit& priceUnit, bool changeVisual);
 
 private:
-    static int* Balance(PriceType priceType);
+    // Null for an unknown type or an unloaded record; only a change of an unloaded record is an error.
+    static int* Balance(PriceType priceType, bool changing);
 };
 
 } // namespace MyGame::Wallet
