@@ -20,7 +20,8 @@ namespace MyGame::Wallet {
 /// on to the bar. Made from its template the first time a scene asks for it.
 class FlyItemEffectManager
     : public JX::FromBrel::Utils::SingleBehaviour<
-          FlyItemEffectManager, JX::FromBrel::Utils::DefaultSingleBehaviourSettings<FlyItemEffectManager>> {
+          FlyItemEffectManager,
+          JX::FromBrel::Utils::InSceneDefaultResourcePathBehaviourSettings<FlyItemEffectManager>> {
 public:
     static void Describe(engine::Type<FlyItemEffectManager>& type);
 
