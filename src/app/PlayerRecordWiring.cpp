@@ -1,6 +1,7 @@
 #include "app/PlayerRecordWiring.h"
 
 #include "app/GameConfig.h"
+#include "farm/inventory/InventoryManager.h"
 #include "scene/app/AppShellLinks.h"
 #include "scene/root/SceneRootServices.h"
 #include "shell/base/GameSettings.h"
@@ -23,6 +24,10 @@ void WirePlayerRecord() {
     JX::Data::GeneralDataLinks& links = JX::Data::GeneralDataLinks::Current();
     links.UtcNow = [] { return JX::Shell::GameTimeManager::UtcNow(); };
     links.SaveSettings = [] { JX::Shell::GameSettings::Save(); };
+    links.StartingInventory = [] {
+        const MyGame::Inventory::InventoryManager& inventory = MyGame::Inventory::InventoryManager::Instance();
+        return JX::Data::DefaultInventory{inventory.DefaultInventoryData, inventory.DefaultSeedInventoryData};
+    };
 }
 
 void UseSavePassword(const GameConfig& config) {

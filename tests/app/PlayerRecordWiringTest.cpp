@@ -3,7 +3,10 @@
 
 #include "app/GameConfig.h"
 #include "app/PlayerRecordWiring.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
 #include "engine/core/time/Clock.h"
+#include "farm/inventory/InventoryManager.h"
 #include "scene/app/AppShellLinks.h"
 #include "scene/app/ApplicationTracker.h"
 #include "scene/root/SceneRootServices.h"
@@ -12,6 +15,7 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralSaveDataRow.h"
 #include "shell/data/PlayerRecordFixture.h"
+#include "support/SourceFolder.h"
 
 namespace JX::Data::test {
 namespace {
@@ -21,7 +25,15 @@ using QV::Brel::Core::SavePoint;
 
 class PlayerRecordWiringTest : public PlayerRecordTest {
 protected:
+    // The game's own tables: a new player starts with the inventory's starting lists.
+    void SetUp() override {
+        PlayerRecordTest::SetUp();
+        engine::Content::Mount(::test::SourceFolder() + "/content");
+        engine::InstallContentLayer();
+    }
     void TearDown() override {
+        MyGame::Inventory::InventoryManager::DestroySingleton();
+        engine::Content::UnmountAll();
         QV::Brel::Core::AppShellLinks::Current() = {};
         QV::Brel::Core::SceneRootServices::Current() = {};
         GeneralSaveDataRow::SetPassword(std::string(GeneralSaveDataRow::DefaultPassword));
@@ -42,6 +54,21 @@ TEST_F(PlayerRecordWiringTest, AQuitBeforeTheRecordIsReadSavesNothingAndAQuitAft
     const GeneralSaveData saved = GeneralSaveDataRow::Read(*Row(), "GorbUserDB.db");
     EXPECT_EQ(saved.Coins, 990);
     EXPECT_EQ(saved.SavePoint, "QuitApp");
+}
+
+TEST_F(PlayerRecordWiringTest, ANewPlayerStartsWithCopiesOfTheInventorysStartingLists) {
+    gorb::WirePlayerRecord();
+    QV::Brel::Core::SceneRootServices::Current().LoadPlayerRecord();
+    const auto& starting = MyGame::Inventory::InventoryManager::Instance();
+    ASSERT_FALSE(starting.DefaultInventoryData.empty());
+    const auto& rows = GeneralDataManager::Data->UserInventoryPackData.InventoryData;
+    ASSERT_EQ(rows.size(), starting.DefaultInventoryData.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].ID, starting.DefaultInventoryData[i].ID);
+        EXPECT_EQ(rows[i].Cnt, starting.DefaultInventoryData[i].Cnt);
+        EXPECT_NE(&rows[i], &starting.DefaultInventoryData[i]);
+    }
+    EXPECT_EQ(GeneralDataManager::Data->UserInventoryPackData.SeedData, starting.DefaultSeedInventoryData);
 }
 
 TEST_F(PlayerRecordWiringTest, ASettingsFilesPasswordSealsTheRowAndNoneKeepsTheDefault) {
