@@ -8,7 +8,7 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/services/ServicesFixture.h"
-#include "shell/ui/UIMessageCenter.h"
+#include "shell/widgets/UIMessageCenter.h"
 
 namespace MyGame::Wallet::test {
 
@@ -31,16 +31,16 @@ protected:
         Changes().clear();
         NewFurnitureSends() = 0;
         BadgeSends() = 0;
-        auto& center = JX::UI::UIMessageCenter::Instance();
-        center.AddReceiver(JX::UI::UIMessageCenter::OnCurrencyChanged, &OnCurrencyChanged);
-        center.AddReceiver(JX::UI::UIMessageCenter::OnGetNewFurniture, &OnGetNewFurniture);
-        center.AddReceiver(JX::UI::UIMessageCenter::UpdateNotificationBadgeUI, &OnBadges);
+        auto& center = JX::Shell::UIMessageCenter::Instance();
+        center.AddReceiver(JX::Shell::UIMessageCenter::OnCurrencyChanged, &OnCurrencyChanged);
+        center.AddReceiver(JX::Shell::UIMessageCenter::OnGetNewFurniture, &OnGetNewFurniture);
+        center.AddReceiver(JX::Shell::UIMessageCenter::UpdateNotificationBadgeUI, &OnBadges);
     }
     void TearDown() override {
-        auto& center = JX::UI::UIMessageCenter::Instance();
-        center.RemoveReceiver(JX::UI::UIMessageCenter::OnCurrencyChanged, &OnCurrencyChanged);
-        center.RemoveReceiver(JX::UI::UIMessageCenter::OnGetNewFurniture, &OnGetNewFurniture);
-        center.RemoveReceiver(JX::UI::UIMessageCenter::UpdateNotificationBadgeUI, &OnBadges);
+        auto& center = JX::Shell::UIMessageCenter::Instance();
+        center.RemoveReceiver(JX::Shell::UIMessageCenter::OnCurrencyChanged, &OnCurrencyChanged);
+        center.RemoveReceiver(JX::Shell::UIMessageCenter::OnGetNewFurniture, &OnGetNewFurniture);
+        center.RemoveReceiver(JX::Shell::UIMessageCenter::UpdateNotificationBadgeUI, &OnBadges);
         JX::Data::GeneralDataManager::Data.reset();
         JX::Shell::GameTimeManager::ValidatedStartUtcDateTime = {};
         ServicesFixture::TearDown();

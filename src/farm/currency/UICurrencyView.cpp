@@ -2,11 +2,11 @@
 
 #include "farm/wallet/PurchasingManager.h"
 #include "framework/helpers/CurrencyExtension.h"
-#include "shell/ui/UIMessageCenter.h"
+#include "shell/widgets/UIMessageCenter.h"
 
 namespace MyGame::Wallet {
 
-using JX::UI::UIMessageCenter;
+using JX::Shell::UIMessageCenter;
 using Zu::Common::CurrencyExtension;
 
 void UICurrencyView::Describe(engine::Type<UICurrencyView>& type) {

@@ -12,7 +12,7 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/data/GeneralSaveDataRow.h"
-#include "shell/ui/UIMessageCenter.h"
+#include "shell/widgets/UIMessageCenter.h"
 
 namespace MyGame::Inventory {
 
@@ -85,7 +85,7 @@ void InventoryManager::Add(const std::string& inventoryID, int count, ItemCatego
     if (category != ItemCategory::Furniture || !withNewBadgeNotify) return;
     JX::Data::GeneralDataManager::Data->UserNotificationData.JustGotNewFurniture = true;
     NotificationBadgeHelper::MarkFurnitureCategory(GetFurnitureCategory(*row), true);
-    JX::UI::UIMessageCenter::Instance().Send(JX::UI::UIMessageCenter::OnGetNewFurniture);
+    JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnGetNewFurniture);
 }
 
 InventoryManager::Row* InventoryManager::GetInventoryData(std::string_view inventoryID) {

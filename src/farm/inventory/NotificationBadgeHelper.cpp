@@ -5,13 +5,13 @@
 #include "farm/inventory/InventoryManager.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/data/GeneralDataManager.h"
-#include "shell/ui/UIMessageCenter.h"
+#include "shell/widgets/UIMessageCenter.h"
 
 namespace MyGame::Inventory {
 
 namespace {
 void SendUpdate() {
-    JX::UI::UIMessageCenter::Instance().Send(JX::UI::UIMessageCenter::UpdateNotificationBadgeUI);
+    JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::UpdateNotificationBadgeUI);
 }
 } // namespace
 

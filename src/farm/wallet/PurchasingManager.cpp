@@ -6,7 +6,7 @@
 #include "scene/kernel/GameLogger.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/services/analytics/MyAnalyticsManager.h"
-#include "shell/ui/UIMessageCenter.h"
+#include "shell/widgets/UIMessageCenter.h"
 
 namespace MyGame::Wallet {
 
@@ -77,7 +77,7 @@ void PurchasingManager::Purchase(const PriceUnit& price, const std::string& reas
     else if (JX::Data::GeneralDataManager::Data)
         LogUnknown(price.PriceType);
     JX::Shell::MyAnalyticsManager::Record_User_Currency_Consumption(price, reason);
-    JX::UI::UIMessageCenter::Instance().Send(JX::UI::UIMessageCenter::OnCurrencyChanged, false, PriceType::All);
+    JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnCurrencyChanged, false, PriceType::All);
 }
 
 void PurchasingManager::AddCurrency(const PriceUnit& priceUnit, bool changeVisual) {
@@ -90,7 +90,7 @@ void PurchasingManager::AddCurrency(const PriceUnit& priceUnit, bool changeVisua
     else
         LogUnknown(priceUnit.PriceType);
     if (changeVisual)
-        JX::UI::UIMessageCenter::Instance().Send(JX::UI::UIMessageCenter::OnCurrencyChanged, false,
+        JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnCurrencyChanged, false,
                                                  priceUnit.PriceType);
 }
 

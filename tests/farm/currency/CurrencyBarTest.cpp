@@ -17,7 +17,7 @@
 namespace MyGame::Wallet::test {
 namespace {
 
-using JX::UI::UIMessageCenter;
+using JX::Shell::UIMessageCenter;
 
 class CurrencyBarTest : public WalletFixture {
 protected:
