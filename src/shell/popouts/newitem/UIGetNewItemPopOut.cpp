@@ -36,6 +36,8 @@ void UIGetNewItemPopOut::OnMade() {
 void UIGetNewItemPopOut::DoShow(const Items::ItemPack& itemPack) {
     if (itemPack.Packs.empty()) {
         GameLogger::LogError(ClassName, "An empty pack has nothing to show", this);
+        // A page just made from its template is visible; leave nothing blank on screen.
+        if (!_hasShownUnit) _animComp->DoHide(true, nullptr);
         return;
     }
     _getAction.clear();
@@ -56,6 +58,7 @@ void UIGetNewItemPopOut::RunNextStep() {
 void UIGetNewItemPopOut::ShowItemUnit(const Items::ItemPackUnit& unit) {
     GameLogger::Log(ClassName, fmt::format("Get {0}, ID: {1}, Count:{2}", engine::EnumToName(unit.ItemCategory),
                                            unit.ItemId, unit.Count));
+    _hasShownUnit = true;
     if (_newSeedBadge) _newSeedBadge->SetActive(false);
     if (_animator) _animator->Play("PopOut");
     switch (unit.ItemCategory) {

@@ -49,6 +49,7 @@ private:
     std::string _claimLocalizedString;
     std::function<void()> _onConfirmAction;
     std::deque<std::function<void()>> _getAction;
+    bool _hasShownUnit = false;
 };
 
 } // namespace JX::Shell::PopOuts
