@@ -3,7 +3,7 @@
 #include "engine/core/Entity.h"
 #include "farm/wallet/PriceUnit.h"
 #include "framework/pool/EntityPool.h"
-#include "framework/sound/SoundPlayer.h"
+#include "shell/audio/GameAudioLut.h"
 #include "shell/popouts/PopOutLinks.h"
 #include "shell/popouts/log/UIGetItemLogView.h"
 
@@ -14,7 +14,8 @@ void UIGetItemLogManager::Describe(engine::Type<UIGetItemLogManager>& type) {
 }
 
 void UIGetItemLogManager::PlaySound() const {
-    if (_sound) FromBrel::Sound::SoundPlayer::Play(_sound.Shared());
+    // Through the game's table, which gives the sound its audio source and mixer group.
+    if (_sound) GameAudioLut::Play(_sound.Shared());
 }
 
 void UIGetItemLogManager::Show(const Items::ItemPack& pack, const std::string& suffix, bool visualOnly) {
