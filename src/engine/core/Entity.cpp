@@ -282,6 +282,7 @@ void EntityBuilder::Finish(Entity& root) {
 }
 
 void EntityBuilder::TransformRead(Entity& entity) {
+    entity.GetTransform().OnFieldsRead();
     entity.GetTransform().Invalidate();
 }
 

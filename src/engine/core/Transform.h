@@ -62,6 +62,8 @@ protected:
     virtual void OnMoved() {}
     // The entity got a new parent; OnMoved follows.
     virtual void OnParentChanged() {}
+    // Content has just written the fields, perhaps over those of a template; OnMoved follows.
+    virtual void OnFieldsRead() {}
     // Marks this transform and its descendants moved.
     void Invalidate();
 

@@ -52,6 +52,8 @@ public:
 protected:
     void OnMade() override;
     void OnMoved() override;
+    // The rectangle was worked out from the fields before; it is worked out again from the new ones.
+    void OnFieldsRead() override { _applied = false; }
 
 private:
     // Computes the rectangle and local position; `keepLocal` derives the anchored position from a given local one.
