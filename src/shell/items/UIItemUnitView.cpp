@@ -27,7 +27,10 @@ engine::RectTransform* UIItemUnitView::IconRectTransform() {
 }
 
 void UIItemUnitView::SetIcon(const engine::Asset<engine::VectorSprite>& sprite) {
-    if (_icon) _icon->SetSprite(sprite.Path());
+    if (!_icon) return;
+    _icon->SetSprite(sprite.Path());
+    // An image without a picture draws a plain box; a unit without one shows none.
+    _icon->GetEntity().SetActive(static_cast<bool>(sprite));
 }
 
 void UIItemUnitView::SetIconNativeSize(const engine::Asset<engine::VectorSprite>& sprite) {

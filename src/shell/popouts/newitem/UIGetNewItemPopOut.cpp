@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
+#include "engine/locale/Languages.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "farm/wallet/PriceUnit.h"
 #include "scene/kernel/GameLogger.h"
@@ -77,7 +79,7 @@ void UIGetNewItemPopOut::ShowItemUnit(const Items::ItemPackUnit& unit) {
     }
     case ItemCategory::Furniture:
         GameAudioLut::Play(UISound::GetNewItemPopOut);
-        if (_itemName) _itemName->SetText(LocalizationManager::GetLocalizedStr(_claimLocalizedString));
+        SetItemName(std::nullopt);
         if (_itemUnitView) _itemUnitView->Config(unit, "");
         break;
     case ItemCategory::Seed: {
@@ -86,14 +88,32 @@ void UIGetNewItemPopOut::ShowItemUnit(const Items::ItemPackUnit& unit) {
         const bool collected = PopOutLinks::PlantCollectedBefore(unit.ItemId);
         if (_newSeedBadge) _newSeedBadge->SetActive(!collected);
         if (collected) {
-            if (_itemName) _itemName->SetText(PopOutLinks::PlantName(unit.ItemId));
+            SetItemName(PopOutLinks::PlantName(unit.ItemId));
         } else {
-            if (_itemName) _itemName->SetText(std::string(UnknownPlantName));
+            SetItemName(std::string(UnknownPlantName));
             GameAudioLut::Play(UISound::UISeedShopGetNewSeed);
         }
         break;
     }
     case ItemCategory::Unknown: break;
+    }
+}
+
+void UIGetNewItemPopOut::SetItemName(std::optional<std::string> text) {
+    if (!_itemName) return;
+    engine::Ref<engine::LocalizedText> label = _itemName->GetComponent<engine::LocalizedText>();
+    if (text) {
+        if (label) label->SetKey("");
+        _itemName->SetText(std::move(*text));
+        return;
+    }
+    // Bound to the label, so that the claim line follows a change of language while it shows.
+    if (label) {
+        label->SetKey(_claimLocalizedString);
+        if (!engine::Languages::Installed() || !engine::Languages::Active().Text(_claimLocalizedString))
+            _itemName->SetText(LocalizationManager::GetLocalizedStr(_claimLocalizedString));
+    } else {
+        _itemName->SetText(LocalizationManager::GetLocalizedStr(_claimLocalizedString));
     }
 }
 

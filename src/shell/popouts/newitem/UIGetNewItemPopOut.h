@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -39,6 +40,8 @@ protected:
 private:
     void ShowItemUnit(const Items::ItemPackUnit& unit);
     void RunNextStep();
+    // A fixed name, or none for the claim line in the current language.
+    void SetItemName(std::optional<std::string> text);
 
     engine::Ref<engine::Text> _itemName;
     engine::Ref<Items::UIItemUnitView> _itemUnitView;
