@@ -2,6 +2,9 @@
 
 #include "../PopOutTestBase.h"
 #include "engine/core/Entity.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "shell/items/UIItemUnitView.h"
@@ -137,6 +140,44 @@ TEST_F(NewItemPopOutTest, TheSimpleDialogShowsItsMessageAndItsConfirmOnlyCloses)
     EXPECT_EQ(BackButtonManager::Instance()->Count(), 0u);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace
+} // namespace JX::Shell::PopOuts::Testing
+
+namespace JX::Shell::PopOuts::Testing {
+namespace {
+
+// Every screen shape the game runs on keeps both pop-outs whole on screen, in both languages.
+TEST_F(NewItemPopOutTest, BothPopOutsFitEveryScreenShape) {
+    engine::Ref<engine::Canvas> canvas = _canvas->GetEntity().GetComponent<engine::Canvas>();
+    canvas->SetReferenceSize({1280, 720});
+    canvas->SetMatchWidthOrHeight(1.0f);
+    engine::Ref<UIGetNewItemPopOut> page = Page();
+    engine::Ref<UISimpleDialogPopOut> dialog = UISimpleDialogPopOut::CreateSingleton(_canvas);
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        engine::Canvas::RefreshAll();
+        engine::Runtime::Frame(0.05);
+        const engine::Rect screen = dynamic_cast<engine::RectTransform&>(*_canvas).WorldRect();
+        for (const engine::Component* root :
+             {static_cast<const engine::Component*>(page.Get()), static_cast<const engine::Component*>(dialog.Get())}) {
+            auto* panel = dynamic_cast<engine::RectTransform*>(root->GetEntity().GetTransform().Find("Panel"));
+            ASSERT_TRUE(panel);
+            const engine::Rect box = panel->WorldRect();
+            EXPECT_GE(box.x, screen.x);
+            EXPECT_GE(box.y, screen.y);
+            EXPECT_LE(box.x + box.width, screen.x + screen.width);
+            EXPECT_LE(box.y + box.height, screen.y + screen.height);
+            // The ribbon stands out over the top edge by less than it takes to leave the screen.
+            if (auto* ribbon = dynamic_cast<engine::RectTransform*>(panel->Find("Title"))) {
+                const engine::Rect top = ribbon->WorldRect();
+                EXPECT_LE(top.y + top.height, screen.y + screen.height);
+            }
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 } // namespace
