@@ -282,8 +282,8 @@ void EntityBuilder::Finish(Entity& root) {
 }
 
 void EntityBuilder::TransformRead(Entity& entity) {
-    entity.GetTransform().OnFieldsRead();
     entity.GetTransform().Invalidate();
+    entity.GetTransform().OnFieldsRead();
 }
 
 } // namespace engine

@@ -62,7 +62,7 @@ protected:
     virtual void OnMoved() {}
     // The entity got a new parent; OnMoved follows.
     virtual void OnParentChanged() {}
-    // Content has just written the fields, perhaps over those of a template; OnMoved follows.
+    // Content has just written fields of this transform, as an override of a placed template does.
     virtual void OnFieldsRead() {}
     // Marks this transform and its descendants moved.
     void Invalidate();

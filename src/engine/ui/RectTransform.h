@@ -52,8 +52,10 @@ public:
 protected:
     void OnMade() override;
     void OnMoved() override;
-    // The rectangle was worked out from the fields before; it is worked out again from the new ones.
-    void OnFieldsRead() override { _applied = false; }
+    // A rectangle laid out before an override changed its anchors or size would keep the old layout otherwise.
+    void OnFieldsRead() override {
+        if (_applied) Apply();
+    }
 
 private:
     // Computes the rectangle and local position; `keepLocal` derives the anchored position from a given local one.
