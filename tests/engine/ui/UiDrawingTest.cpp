@@ -2,6 +2,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Screen.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -61,6 +64,25 @@ TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
     EXPECT_EQ(At(28, 32), Red) << "inside the mask";
     EXPECT_EQ(At(22, 32), Black) << "the image goes on, the mask does not";
     EXPECT_EQ(At(32, 10), Black) << "outside the image";
+}
+
+TEST_F(UiDrawingTest, AnImageWithAMaterialOfItsOwnIsDrawnWithIt) {
+    Image& plain = Box(*root, {-16, 0}, {20, 20}).AddComponent<Image>();
+    Image& green = Box(*root, {16, 0}, {20, 20}).AddComponent<Image>();
+    plain.SetColor({1, 0, 0, 1});
+    green.SetColor({1, 0, 0, 1});
+    auto shader = std::make_shared<Shader>("Green", SpriteVertexSource(), R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D _MainTex;
+void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0) * texture(_MainTex, vUv).a; }
+)");
+    green.SetMaterial(std::make_shared<Material>(shader));
+    DrawUi();
+    EXPECT_EQ(At(16, 32), Red) << "without a material: drawn plainly";
+    EXPECT_EQ(At(48, 32), ::test::Green);
 }
 
 TEST_F(UiDrawingTest, ASoftMaskFadesItsChildrenAcrossTheBorderBand) {
