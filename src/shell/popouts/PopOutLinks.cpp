@@ -1,5 +1,7 @@
 #include "shell/popouts/PopOutLinks.h"
 
+#include "shell/widgets/UIMessageCenter.h"
+
 namespace JX::Shell::PopOuts {
 
 PopOutLinks& PopOutLinks::Current() {
@@ -12,7 +14,7 @@ void PopOutLinks::AddToInventory(const Items::ItemPackUnit& unit, bool refreshCu
 }
 
 void PopOutLinks::CurrencyChanged(bool snap, MyGame::Wallet::PriceType type) {
-    if (const auto& call = Current().OnCurrencyChanged) call(snap, type);
+    UIMessageCenter::Instance().Send(UIMessageCenter::OnCurrencyChanged, snap, type);
 }
 
 void PopOutLinks::AddingEffect(int count) {

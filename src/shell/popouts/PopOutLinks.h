@@ -9,13 +9,11 @@
 namespace JX::Shell::PopOuts {
 
 /// What the pop-outs and floating lines ask of the wallet, the inventory, the currency bar and the plant book,
-/// which the game wires when it starts. Unwired, a grant does nothing, no currency view hears of a change and every
-/// plant counts as never collected.
+/// which the game wires when it starts. Unwired, a grant does nothing, no coin effect plays and every plant counts as
+/// never collected.
 struct PopOutLinks {
     // Credits the wallet or adds the furniture or the seed; `refreshCurrency` asks the currency bar to catch up.
     std::function<void(const Items::ItemPackUnit& unit, bool refreshCurrency)> AddPackUnitToInventory;
-    // Tells the currency views that the wallet changed; `snap` sets the numbers at once instead of rolling them.
-    std::function<void(bool snap, MyGame::Wallet::PriceType type)> OnCurrencyChanged;
     // The currency bar's floating "+N" coin effect.
     std::function<void(int count)> PlayAddingEffect;
     // Whether the player has grown this plant before.
@@ -27,6 +25,7 @@ struct PopOutLinks {
 
     // The safe forms of the calls above.
     static void AddToInventory(const Items::ItemPackUnit& unit, bool refreshCurrency);
+    // Tells the currency views over the UI bus that the wallet changed; `snap` sets the numbers at once.
     static void CurrencyChanged(bool snap, MyGame::Wallet::PriceType type);
     static void AddingEffect(int count);
     static bool PlantCollectedBefore(const std::string& plantName);

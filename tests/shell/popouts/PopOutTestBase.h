@@ -22,19 +22,31 @@
 #include "shell/items/ItemPackLinks.h"
 #include "shell/locale/LocalizationManager.h"
 #include "shell/popouts/PopOutLinks.h"
+#include "shell/widgets/UIMessageCenter.h"
 #include "support/SourceFolder.h"
 
 namespace JX::Shell::PopOuts::Testing {
+
+/// Stands in for a currency view on the UI bus.
+class CurrencyView : public engine::Component {
+public:
+    static void Describe(engine::Type<CurrencyView>&) {}
+    struct Change {
+        bool Snap;
+        MyGame::Wallet::PriceType Type;
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+    void OnCurrencyChanged(bool snap, MyGame::Wallet::PriceType type) {
+        if (changes) changes->push_back({snap, type});
+    }
+    std::vector<Change>* changes = nullptr;
+};
 
 /// The shipped templates and sounds in a farm scene with a canvas, and links that record what the pop-outs ask of
 /// the wallet, inventory and currency views.
 class PopOutTestBase : public ::testing::Test {
 protected:
-    struct CurrencyChange {
-        bool Snap;
-        MyGame::Wallet::PriceType Type;
-        friend bool operator==(const CurrencyChange&, const CurrencyChange&) = default;
-    };
+    using CurrencyChange = CurrencyView::Change;
 
     void SetUp() override {
         engine::Runtime::Reset();
@@ -65,9 +77,10 @@ protected:
             granted.push_back(unit);
             grantRefreshes.push_back(refresh);
         };
-        links.OnCurrencyChanged = [this](bool snap, MyGame::Wallet::PriceType type) {
-            currencyChanges.push_back({snap, type});
-        };
+        _currencyView = &engine::Entity::Create("CurrencyView").AddComponent<CurrencyView>();
+        _currencyView->changes = &currencyChanges;
+        UIMessageCenter::Instance().AddReceiver(UIMessageCenter::OnCurrencyChanged, _currencyView,
+                                                &CurrencyView::OnCurrencyChanged);
         links.PlayAddingEffect = [this](int count) { addingEffects.push_back(count); };
         links.HasPlantCollectedBefore = [this](const std::string& plant) { return plant == collectedPlant; };
         links.LocalizedPlantName = [](const std::string& plant) { return "Plant " + plant; };
@@ -77,6 +90,8 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveListener(_log);
+        UIMessageCenter::Instance().RemoveReceiver(UIMessageCenter::OnCurrencyChanged, _currencyView,
+                                                   &CurrencyView::OnCurrencyChanged);
         PopOutLinks::Current() = {};
         Items::ItemPackLinks::Current() = {};
         engine::SceneManager::EndAll();
@@ -112,6 +127,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
+    CurrencyView* _currencyView = nullptr;
     int _log = -1;
 };
 

@@ -53,6 +53,7 @@ TEST_F(NewItemPopOutTest, GrantsThePackAtOnceAndCatchesTheCurrencyUpOnEachConfir
     Confirm(*page);
     EXPECT_EQ(currencyChanges, (std::vector<CurrencyChange>{{false, PriceType::Coin}, {false, PriceType::AdCoupon}}));
     EXPECT_EQ(addingEffects.size(), 1u);
+    Run(0.2); // the page fades out
     EXPECT_FALSE(page->GetEntity().ActiveSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -71,6 +72,7 @@ TEST_F(NewItemPopOutTest, ASeedNeverCollectedShowsTheBadgeAndHidesItsName) {
         EXPECT_EQ(Text(*page, "Panel/Name"), c.name);
         EXPECT_FALSE(Find(*page, "Panel/Card/Unit/Count").ActiveSelf()) << "a seed shows no count";
         Confirm(*page);
+        Run(0.2); // the page fades out
         EXPECT_FALSE(page->GetEntity().ActiveSelf());
         EXPECT_TRUE(currencyChanges.empty()) << "a seed has no currency effect";
     }
@@ -94,6 +96,7 @@ TEST_F(NewItemPopOutTest, FurnitureAndOddCurrenciesShowTheClaimLineAndNoEffect) 
     Confirm(*page);
     EXPECT_TRUE(currencyChanges.empty()) << "only coins and coupons have an effect";
     EXPECT_EQ(granted.size(), 3u);
+    Run(0.2); // the page fades out
     EXPECT_FALSE(page->GetEntity().ActiveSelf());
 }
 
@@ -107,6 +110,7 @@ TEST_F(NewItemPopOutTest, AnEarlyCloseLosesNothingAndLeavesNoStaleEffect) {
     ASSERT_TRUE(page->HasPendingEffect()) << "the coin unit is shown";
     Run(1.0);
     Back();
+    Run(0.2); // the page fades out
     EXPECT_FALSE(page->GetEntity().ActiveSelf());
     EXPECT_EQ(granted.size(), 3u) << "the third unit was granted when the page opened";
     EXPECT_EQ(currencyChanges, (std::vector<CurrencyChange>{{false, PriceType::AdCoupon}, {false, PriceType::All}}));
@@ -124,6 +128,7 @@ TEST_F(NewItemPopOutTest, AnEarlyCloseLosesNothingAndLeavesNoStaleEffect) {
 TEST_F(NewItemPopOutTest, AnEmptyPackShowsNothing) {
     engine::Ref<UIGetNewItemPopOut> page = Page();
     page->DoShow({});
+    Run(0.2); // the page fades out
     EXPECT_FALSE(page->GetEntity().ActiveSelf());
     EXPECT_EQ(errors.size(), 1u);
 }
@@ -136,6 +141,7 @@ TEST_F(NewItemPopOutTest, TheSimpleDialogShowsItsMessageAndItsConfirmOnlyCloses)
     EXPECT_EQ(dialog->Title(), "The room is locked");
     EXPECT_EQ(BackButtonManager::Instance()->Count(), 1u);
     dialog->OnConfirmClick();
+    Run(0.2);
     EXPECT_FALSE(dialog->GetEntity().ActiveSelf());
     EXPECT_EQ(BackButtonManager::Instance()->Count(), 0u);
     EXPECT_EQ(calls, 0);
