@@ -19,6 +19,8 @@ struct ItemPackLinks {
     std::function<std::vector<std::string>()> PlantNames;
     // The seed-bag picture of a plant.
     std::function<engine::Asset<engine::VectorSprite>(const std::string& plantName)> SeedBagIcon;
+    // The seed picture of a plant, as the reward views show it.
+    std::function<engine::Asset<engine::VectorSprite>(const std::string& plantName)> SeedIcon;
 
     static ItemPackLinks& Current();
 };

@@ -1,0 +1,3 @@
+#include "PopOutTestBase.h"
+
+ENGINE_REGISTER(JX::Shell::PopOuts::Testing::CurrencyView)
