@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
@@ -16,6 +18,7 @@
 #include "shell/guide/tutorial/GuideButtonHintHelper.h"
 #include "shell/guide/tutorial/GuideLut.h"
 #include "shell/guide/tutorial/GuideManager.h"
+#include "shell/guide/units/UICurrencyButton.h"
 #include "shell/locale/LocalizationManager.h"
 #include "support/SourceFolder.h"
 
@@ -32,8 +35,11 @@ protected:
         engine::Tween::KillAll();
         engine::Content::UnmountAll();
         engine::Content::Mount(test::SourceFolder() + "/content");
+        // The sounds the build rendered lie beside the test program.
+        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
         engine::Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
         engine::InstallContentLayer();
+        engine::InstallAudioAssets();
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         engine::Languages::Active().Select("en");
         LocalizationManager::ShouldCacheNewTable = true;
@@ -191,6 +197,26 @@ TEST_F(DialogueTest, AHintShakesUntilItsMessageIsFinishedAndNoticesAtItsNextTick
     EXPECT_TRUE(animator.GetBool(GuideButtonHintHelper::ShakingBool)) << "not before the next tick";
     Seconds(1.0);
     EXPECT_FALSE(animator.GetBool(GuideButtonHintHelper::ShakingBool));
+}
+
+// The super page opens above the dialogue layer; the coin display then lifts the layer and the floating lines over it.
+TEST_F(DialogueTest, TheCurrencyButtonKeepsTheDialogueAndTheFloatingLinesAboveTheSuperPage) {
+    engine::Entity& canvas = *engine::SceneManager::Active().Find("Canvas");
+    engine::Entity& log = engine::Entity::Create("GetItemLog", &canvas);
+    engine::Entity& button =
+        engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/CurrencyButton"), &canvas);
+    std::vector<bool> opened;
+    UICurrencyButtonLinks::Current().ShowUISuperPageManager = [&](bool keepScroll) {
+        opened.push_back(keepScroll);
+        engine::Entity::Create("UISuperPageManager", &canvas);
+    };
+    UICurrencyButtonLinks::Current().GetItemLogTransform = [&] { return &log.GetTransform(); };
+    button.GetComponent<engine::Button>()->Press();
+    UICurrencyButtonLinks::Current() = {};
+    EXPECT_EQ(opened, std::vector<bool>{false});
+    const int last = canvas.GetTransform().ChildCount() - 1;
+    EXPECT_EQ(&canvas.GetTransform().GetChild(last - 1).GetEntity(), &manager->GetEntity());
+    EXPECT_EQ(&canvas.GetTransform().GetChild(last).GetEntity(), &log);
 }
 
 } // namespace
