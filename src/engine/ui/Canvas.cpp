@@ -93,8 +93,13 @@ void Canvas::BuildDrawList(UiDrawList& list) const {
     list.sortOrder = _sortOrder;
     list.overlay = GetCamera() == nullptr;
     list.items.clear();
-    WalkCanvas(*this,
-               [&](const Graphic& graphic, const UiNodeState& state) { graphic.Populate(list.items, state.draw); });
+    WalkCanvas(*this, [&](const Graphic& graphic, const UiNodeState& state) {
+        const size_t first = list.items.size();
+        graphic.Populate(list.items, state.draw);
+        if (graphic.GetMaterial())
+            for (size_t i = first; i < list.items.size(); ++i)
+                list.items[i].material = graphic.GetMaterial();
+    });
 }
 
 std::vector<Canvas*> Canvas::Sorted() {

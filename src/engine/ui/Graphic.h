@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 /// What a canvas hands each element while it gathers draw items: the alpha of the canvas groups above it and the
@@ -28,6 +30,9 @@ public:
     // A multiplier over the colour that transitions (a button's press tint) set, leaving the authored colour alone.
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
+    // The material the element is drawn with; none draws it plainly.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -43,6 +48,7 @@ protected:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class Material;
 
 class Text;
 
@@ -45,6 +48,8 @@ struct UiDrawItem {
     Color color = Color::White();
     std::optional<UiClip> clip;
     Ref<Text> text;
+    // Drawn with the element's own material; none draws plainly.
+    std::shared_ptr<const Material> material;
 };
 
 /// A canvas's draw items in draw order, back to front; canvases are drawn by ascending sort order.

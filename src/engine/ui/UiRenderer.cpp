@@ -202,6 +202,7 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
     for (const UiDrawItem& item : items.items) {
         std::vector<ClipVertex> polygon;
         DrawState drawn = state;
+        drawn.Material = item.material.get();
         if (item.kind == UiDrawItem::Kind::Text) {
             const Text* text = item.text.Get();
             if (!text) continue;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "scene/app/ApplicationTracker.h"
+#include "shell/focus/QualityHelper.h"
 #include "shell/starters/LogoManager.h"
 
 namespace JX::Shell {
@@ -13,6 +14,7 @@ void StartSceneManager::Describe(engine::Type<StartSceneManager>& type) {
 
 void StartSceneManager::OnRun() {
     engine::Time::SetTargetFrameRate(120);
+    QualityHelper::SelectQuality();
     if (auto tracker = QV::Brel::Core::ApplicationTracker::CreateSingleton()) tracker->Initialize();
     QV::Brel::Core::ApplicationTracker::IsFirstTimeInThisSession = true;
     LogoManager::ShouldPlayCamMovingDownAnim = true;
