@@ -218,7 +218,9 @@ TEST(ShowcaseTest, TheGuideSpeaksOnEveryScreenShapeInBothLanguages) {
                     JX::Shell::UIDialogManager::Instance()->OnDialogClick();
                     JX::Shell::UIDialogManager::Instance()->ForceFinishTypingDialog();
                 }
-                Runtime::Frame(1.0 / 60.0);
+                // The panel pops out again with the line.
+                for (int i = 0; i < 30; ++i)
+                    Runtime::Frame(1.0 / 60.0);
                 page.Draw();
                 page.Save(fmt::format("-{}-{}", code, engine::EnumToName(message)));
                 auto* label =
