@@ -12,7 +12,9 @@
 #include "engine/locale/Languages.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/vector/VectorSprite.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/guide/dialog/UIDialogManager.h"
 #include "shell/guide/tutorial/GuideButtonHintHelper.h"
@@ -144,6 +146,33 @@ TEST_F(DialogueTest, ADialogueClosesAfterItsLastLineAndWithNoLinesAtOnce) {
     manager->OnDialogClick();
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(catcher->ActiveSelf());
+}
+
+TEST_F(DialogueTest, ALinesPicturePopsInOnceItsTextIsTypedAndHidesForALineWithout) {
+    std::shared_ptr<DialogData> data = Lines(2);
+    std::vector<DialogRecord> records{*data->GetDialogRecord(0), *data->GetDialogRecord(1)};
+    records[0].Image = engine::Resources::Load<engine::VectorSprite>("art/scene/carrot");
+    data->SetDialogRecords(records);
+    engine::Entity& picture = *engine::SceneManager::Active().Find("Canvas/DialogLayer/Layer/Panel/Picture");
+    auto& image = picture.GetComponent<engine::Image>().Cast<engine::Image>();
+
+    manager->StartDialog(data, nullptr);
+    EXPECT_TRUE(picture.ActiveSelf());
+    EXPECT_EQ(image.Sprite(), "art/scene/carrot");
+    EXPECT_EQ(image.GetColor().a, 0.0f) << "hidden until the text is typed";
+    manager->OnDialogClick();
+    EXPECT_TRUE(manager->Dialog().IsPlaying);
+    EXPECT_NEAR(picture.GetTransform().LocalScale().x, 0.7f, 0.05f);
+    Seconds(0.25);
+    EXPECT_EQ(image.GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(picture.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(manager->Dialog().IsPlaying) << "the picture settles a moment longer";
+    Seconds(0.3);
+    EXPECT_FALSE(manager->Dialog().IsPlaying);
+
+    manager->OnDialogClick();
+    EXPECT_FALSE(picture.ActiveSelf());
+    EXPECT_EQ(image.Sprite(), "");
 }
 
 TEST_F(DialogueTest, AStartReplacesTheOpenDialogueWithoutCallingItsCompletion) {
