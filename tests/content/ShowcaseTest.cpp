@@ -20,6 +20,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/guide/dialog/UIDialogManager.h"
+#include "shell/guide/tutorial/GuideLut.h"
+#include "shell/guide/tutorial/GuideManager.h"
+#include "shell/locale/LocalizationManager.h"
 #include "support/SourceFolder.h"
 
 #pragma GCC diagnostic push
@@ -189,4 +194,47 @@ TEST(ShowcaseTest, KitPiecesMakeAPage) {
         EXPECT_TRUE(Near(page.At(260, -152), 0xD9B98C)) << "the bar's track";
         EXPECT_TRUE(Near(page.At(404, 207), 0xE9705F)) << "the close button";
     }
+}
+
+// Hazel's longest lines fit the speech panel on every screen shape in both languages, with her beside them.
+TEST(ShowcaseTest, TheGuideSpeaksOnEveryScreenShapeInBothLanguages) {
+    using JX::Shell::GuideManager;
+    using JX::Shell::GuideMessage;
+    JX::Data::GeneralDataManager::Data = JX::Data::GeneralSaveData{};
+    for (Shape shape : {Shape{1280, 720, "16x9"}, Shape{960, 720, "4x3"}, Shape{1600, 720, "20x9"}}) {
+        Showcase page(shape, "scenes/DialogPage");
+        for (const char* code : {"en", "zh-Hans"}) {
+            SCOPED_TRACE(fmt::format("{} {}", shape.name, code));
+            Languages::Active().Select(code);
+            JX::Shell::LocalizationManager::ShouldCacheNewTable = true;
+            for (GuideMessage message :
+                 {GuideMessage::S32_WaterDoneAndLetsStartNextStep, GuideMessage::S71_SuperPage_RecommandLogin}) {
+                GuideManager::ShowGuideDialog(message, nullptr);
+                // The line after the first, when there is one: the longer of the two.
+                JX::Shell::UIDialogManager::Instance()->ForceFinishTypingDialog();
+                for (int i = 0; i < 40; ++i)
+                    Runtime::Frame(1.0 / 60.0);
+                if (JX::Shell::GuideLut::Instance().Get(message).DialogData->Count() > 1) {
+                    JX::Shell::UIDialogManager::Instance()->OnDialogClick();
+                    JX::Shell::UIDialogManager::Instance()->ForceFinishTypingDialog();
+                }
+                // The panel pops out again with the line.
+                for (int i = 0; i < 30; ++i)
+                    Runtime::Frame(1.0 / 60.0);
+                page.Draw();
+                page.Save(fmt::format("-{}-{}", code, engine::EnumToName(message)));
+                auto* label =
+                    SceneManager::Active().Find("Canvas/DialogLayer/Layer/Panel/Text")->GetComponent<Text>().Get();
+                EXPECT_LE(label->Layout().AppliedSize(), label->FontSize());
+                EXPECT_GE(label->Layout().AppliedSize(), 18.0f) << "the line fits at a readable size";
+                EXPECT_EQ(label->Layout().MissingGlyphCount(), 0);
+                EXPECT_TRUE(Near(page.At(-340, -180), 0xF3E6D8, 40)) << "Hazel's face";
+                EXPECT_TRUE(Near(page.At(300, -300), 0xFFF8E7)) << "the panel's paper";
+                EXPECT_TRUE(Near(page.At(0, 300), 0x7C969D)) << "the farm shows through the dimming above";
+                GuideManager::HideGuideDialog();
+            }
+        }
+    }
+    JX::Shell::GuideLut::DestroySingleton();
+    JX::Data::GeneralDataManager::Data.reset();
 }

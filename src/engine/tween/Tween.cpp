@@ -59,6 +59,8 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 struct Node {
     uint64_t id = 0;
     bool killed = false;
+    // A paused tween keeps its place and its value until it plays again.
+    bool paused = false;
     Node* parent = nullptr;
     ObjectId target;
     bool hasTarget = false;
@@ -615,6 +617,7 @@ void Update() {
             KillNode(*node, false, true);
             continue;
         }
+        if (node->paused) continue;
         float delta = node->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         Advance(*node, node->position + delta);
     }
@@ -697,6 +700,8 @@ ENGINE_TWEEN_OPTION(SetRelative(bool relative), node->relative = relative)
 ENGINE_TWEEN_OPTION(From(), node->from = true)
 ENGINE_TWEEN_OPTION(SetUnscaled(bool unscaled), node->unscaled = unscaled)
 ENGINE_TWEEN_OPTION(SetTarget(const Object& target), Target(*node, target))
+ENGINE_TWEEN_OPTION(Pause(), node->paused = true)
+ENGINE_TWEEN_OPTION(Play(), node->paused = false)
 ENGINE_TWEEN_OPTION(OnComplete(std::function<void()> callback), node->onComplete = std::move(callback))
 ENGINE_TWEEN_OPTION(OnUpdate(std::function<void()> callback), node->onUpdate = std::move(callback))
 ENGINE_TWEEN_OPTION(OnKill(std::function<void()> callback), node->onKill = std::move(callback))

@@ -59,6 +59,10 @@ public:
     // The tween dies silently (no callback) once its target is destroyed.
     TweenHandle& SetTarget(const Object& target);
 
+    // Stops and restarts a tween where it stands; only a tween outside a sequence can be paused.
+    TweenHandle& Pause();
+    TweenHandle& Play();
+
     TweenHandle& OnComplete(std::function<void()> callback);
     TweenHandle& OnUpdate(std::function<void()> callback);
     // When it goes away by a kill or by completing; not when its target died.

@@ -84,6 +84,20 @@ TEST_F(TweenTest, StartValueIsReadAfterTheDelayWithDefaultOutQuad) {
     EXPECT_FALSE(move) << "a completed tween is gone";
 }
 
+TEST_F(TweenTest, APausedTweenHoldsItsPlaceUntilItPlaysAgain) {
+    TweenHandle tween = Value(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("complete"));
+    Frames(4);
+    float held = value;
+    tween.Pause();
+    Frames(20);
+    EXPECT_EQ(value, held);
+    EXPECT_TRUE(tween.IsPlaying());
+    tween.Play();
+    Frames(7);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"complete"}));
+}
+
 TEST_F(TweenTest, ZeroDurationCompletesOnce) {
     Value(5.0f, 0.0f).SetLoops(3).OnComplete(Note("complete")).OnStepComplete(Note("step")).OnKill(Note("kill"));
     Frames(3);
