@@ -8,7 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/vector/VectorSprite.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
-#include "shell/guide/units/UIItemUnitView.h"
+#include "shell/items/UIItemUnitView.h"
+#include "shell/items/ItemPackLinks.h"
 #include "support/SourceFolder.h"
 
 namespace JX::Shell {
@@ -26,24 +27,24 @@ protected:
         engine::Content::Mount(test::SourceFolder() + "/content");
         engine::Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
         engine::InstallContentLayer();
-        UIItemUnitViewLinks::Current().SeedIcon = [](const std::string&) {
+        Items::ItemPackLinks::Current().SeedIcon = [](const std::string&) {
             return engine::Resources::Load<engine::VectorSprite>("art/scene/carrot");
         };
         engine::Entity& view =
             engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/ItemUnitView"));
-        unit = &view.GetComponent<UIItemUnitView>().Cast<UIItemUnitView>();
+        unit = &view.GetComponent<Items::UIItemUnitView>().Cast<Items::UIItemUnitView>();
         icon = &view.Find("Icon")->GetComponent<engine::Image>().Cast<engine::Image>();
         count = &view.Find("Count")->GetComponent<engine::Text>().Cast<engine::Text>();
     }
     void TearDown() override {
-        UIItemUnitViewLinks::Current() = {};
+        Items::ItemPackLinks::Current() = {};
         engine::Runtime::Reset();
         engine::Content::UnmountAll();
     }
     engine::Vector2 IconSize() const { return dynamic_cast<engine::RectTransform&>(icon->GetTransform()).SizeDelta(); }
-    engine::Vector2 NativeSize() const { return {icon->PreferredSize(0), icon->PreferredSize(1)}; }
+    engine::Vector2 NativeSize() const { return engine::Resources::Load<engine::VectorSprite>(icon->Sprite())->Size(); }
 
-    UIItemUnitView* unit = nullptr;
+    Items::UIItemUnitView* unit = nullptr;
     engine::Image* icon = nullptr;
     engine::Text* count = nullptr;
 };
