@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "../data/PlayerRecordFixture.h"
 #include "../services/RealTime.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
@@ -40,7 +44,11 @@ protected:
         PlayerRecordTest::SetUp();
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
+        // The rendered sounds of the buttons.
+        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
         engine::InstallContentLayer();
+        engine::InstallAudioAssets();
+        engine::AudioSystem::Attach(&_audio);
         const std::vector<std::string> codes = {"en", "zh-Hans"};
         engine::Languages::LoadFromContent(codes);
         engine::Languages::Active().Select("en");
@@ -67,6 +75,7 @@ protected:
         engine::Application::SetIsEditor(false);
         BuildConfig::DestroySingleton();
         PlayerRecordTest::TearDown();
+        engine::AudioSystem::Attach(nullptr);
         engine::Content::UnmountAll();
     }
 
@@ -98,6 +107,7 @@ protected:
     static std::string Synced() { return LocalizationManager::GetLocalizedStr("Account.Synced"); }
 
     using GeneralSaveData = Data::GeneralSaveData;
+    engine::AudioDevice _audio = engine::AudioDevice::OpenLoopback(44100);
 };
 
 TEST_F(AccountPagesTest, SignedOutTheCentreAsksForASignInWithThePlatformsOwnButton) {
@@ -177,7 +187,8 @@ TEST_F(AccountPagesTest, ASlowOrFailingCloudLoadLeavesTheCentreNotSyncedAndAsksA
         float latency;
         const char* logged;
     };
-    for (const Case& c : {Case{"down", true, 0.0f, "network"}, Case{"slow", false, 3600.0f, "The task timed out."}}) {
+    for (const Case& c :
+         {Case{"down", true, 0.0f, "cannot be reached"}, Case{"slow", false, 3600.0f, "The task timed out."}}) {
         // Real time stands still, so a slow backend never answers within the check's 30 seconds of game time.
         SetRealTimeSource([] { return 0.0; });
         GameServices::Cloud().Behaviour = {.Latency = c.latency, .Fail = c.fail};
