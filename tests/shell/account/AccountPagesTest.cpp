@@ -14,6 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/locale/Languages.h"
 #include "engine/services/LocalBackend.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "framework/kernel/PersistentData.h"
+#include "scene/database/BrelNSS.h"
 #include "scene/kernel/BuildConfig.h"
 #include "shell/account/UIAccountCenter.h"
 #include "shell/account/UICloudDataPanel.h"
@@ -271,6 +274,48 @@ TEST_F(AccountPagesTest, LoadingTheCloudCopyRestartsThroughTheStarterToTakeItUp)
     GeneralDataManager::LoadAndApplyCloudData(CloudSaveManager::CachedCloudData);
     EXPECT_EQ(GeneralDataManager::Data->Coins, 55);
     EXPECT_TRUE(HubLogin::HasSyncedCloudData());
+}
+
+TEST_F(AccountPagesTest, TwoDevicesOfOnePlayerShareTheCopyOnlyOnceTheSecondHasChosen) {
+    ::test::TemporaryFolder devices;
+    auto useDevice = [&](const std::string& name) {
+        GameServices::Reset();
+        GameServices::Configure({devices / "backend.db", devices / (name + "/services")});
+        FromBrel::Utils::PersistentData::SetFolder(devices / name);
+        StoredPrefs::Reopen();
+        QV::Brel::Core::Database::BrelNSS::CloseConnections();
+        Launch();
+        GeneralDataManager::LoadData();
+        UIAccountCenter::ForgetLastSaveToCloudDataVersion();
+        Run(GameServices::Initialize());
+        Run(GameServices::Auth().SignInWithProvider("google", "alice"));
+        return GameServices::Auth().PlayerId();
+    };
+    std::string first = useDevice("first");
+    GeneralDataManager::Data->Coins = 321;
+    UIAccountCenter& centre = OpenCentre();
+    Frames(20);
+    ASSERT_EQ(centre.State(), LogType::SignedInAndSynced);
+    ASSERT_EQ(CloudKeys().at("Coins"), "321");
+    centre.Hide();
+
+    EXPECT_EQ(useDevice("second"), first) << "the same account";
+    EXPECT_EQ(GeneralDataManager::Data->Coins, 1000) << "a new player here";
+    EXPECT_FALSE(HubLogin::HasSyncedCloudData()) << "the flag is the second device's own";
+    OpenCentre();
+    Frames(20);
+    UICloudDataPanel& panel = *UICloudDataPanel::Instance();
+    ASSERT_TRUE(Shown(panel));
+    EXPECT_EQ(panel.CloudDataInfo()->GetEntity().Find("Profile/Coins/Value")->GetComponent<engine::Text>()->Value(),
+              "321");
+    // A pause while the player makes up their mind saves locally but leaves the copy alone.
+    GeneralDataManager::SaveAllData(true, QV::Brel::Core::SavePoint::PauseApp);
+    Frames(10);
+    EXPECT_EQ(CloudKeys().at("Coins"), "321");
+    panel.GetEntity().Find("Panel/Override")->GetComponent<engine::Button>()->OnClick.Raise();
+    UIOverrideCloudConfirmPanel::Instance()->Confirm();
+    Frames(20);
+    EXPECT_EQ(CloudKeys().at("Coins"), "1000") << "overridden by the second device";
 }
 
 TEST_F(AccountPagesTest, TheDeleteButtonTakesOnlyTheWordInAnyCase) {
