@@ -8,7 +8,6 @@
 #include "scene/kernel/BuildConfig.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/account/AccountPageLinks.h"
-#include "shell/account/UICloudDataPanel.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/locale/LocalizationManager.h"
 #include "shell/services/login/HubLogin.h"
@@ -198,7 +197,7 @@ engine::Task<void> UIAccountCenter::DoLoginCloudDataSyncCheck() {
     if (UICloudDataInfo::CloudStamp(cloudData)) {
         SetLoading(false);
         Hide();
-        if (engine::Ref<UICloudDataPanel> panel = UICloudDataPanel::Instance()) panel->DoShow(std::move(cloudData));
+        AccountPageLinks::OpenCloudData(std::move(cloudData));
         co_return;
     }
     _state = LogType::SignedInAndSynced;

@@ -2,8 +2,6 @@
 
 #include "engine/reflect/Type.h"
 #include "shell/account/AccountPageLinks.h"
-#include "shell/account/UILoadCloudConfirmPanel.h"
-#include "shell/account/UIOverrideCloudConfirmPanel.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 
 namespace JX::Shell {
@@ -28,17 +26,16 @@ void UICloudDataPanel::DoShow(Data::CloudItems cloudData) {
 }
 
 void UICloudDataPanel::OnLoadClicked() {
-    if (engine::Ref<UILoadCloudConfirmPanel> page = UILoadCloudConfirmPanel::Instance()) page->Show();
+    AccountPageLinks::OpenLoadCloudConfirm();
 }
 
 void UICloudDataPanel::OnOverrideClicked() {
     engine::Ref<UICloudDataPanel> self(this);
-    if (engine::Ref<UIOverrideCloudConfirmPanel> page = UIOverrideCloudConfirmPanel::Instance())
-        page->DoShow([self](bool confirmed) {
-            if (!confirmed) return;
-            if (self) self->Hide();
-            AccountPageLinks::OpenAccountCenter();
-        });
+    AccountPageLinks::OpenOverrideConfirm([self](bool confirmed) {
+        if (!confirmed) return;
+        if (self) self->Hide();
+        AccountPageLinks::OpenAccountCenter();
+    });
 }
 
 } // namespace JX::Shell

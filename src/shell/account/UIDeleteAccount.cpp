@@ -77,7 +77,8 @@ engine::Task<void> UIDeleteAccount::DeleteAccount() {
     // The record in memory is the deleted player's: until the reload has loaded the fresh one, no pause or quit may
     // write it into the new database.
     Data::GeneralDataManager::HadDataLoaded = false;
-    QV::Brel::Core::Database::BrelNSS::ResetData(true);
+    if (!QV::Brel::Core::Database::BrelNSS::ResetData(true))
+        GameLogger::LogError(ClassName, "The user database could not be reset", self ? self.Get() : nullptr);
     StoredPrefs::Store().DeleteAll();
     StoredPrefs::Save();
     CoreStarter::IsReloading = true;
