@@ -135,6 +135,30 @@ TEST_F(AccountPagesTest, SignedOutTheCentreAsksForASignInWithThePlatformsOwnButt
     }
 }
 
+TEST_F(AccountPagesTest, TheLoginButtonsOutcomeDrivesTheCentre) {
+    UIAccountCenter& centre = OpenCentre();
+    LoginButtonBase& button = *centre.LoginButton();
+    button.Press();
+    EXPECT_TRUE(centre.IsLoading()) << "a press covers the page";
+    button.InvokeCallback(LoginRes::Failed);
+    EXPECT_FALSE(centre.IsLoading());
+    EXPECT_EQ(centre.State(), LogType::LoginFailed);
+    EXPECT_TRUE(centre.GetEntity().Find("Panel/LoginFailed")->ActiveSelf());
+    EXPECT_TRUE(button.UIButton()->Interactable()) << "it can be pressed again";
+
+    // The provider's own sign-in happens behind the button; here the player is signed in as it would leave them.
+    SignIn();
+    button.OnLoginStart.Raise();
+    button.InvokeCallback(LoginRes::Success);
+    EXPECT_TRUE(centre.IsLoading()) << "until the cloud has been checked";
+    EXPECT_EQ(centre.UidText(), "UID: " + GameServices::Auth().PlayerId());
+    Frames(20);
+    EXPECT_FALSE(centre.IsLoading());
+    EXPECT_EQ(centre.State(), LogType::SignedInAndSynced);
+    EXPECT_FALSE(centre.GetEntity().Find("Panel/LoginFailed")->ActiveSelf());
+    EXPECT_FALSE(button.UIButton()->Interactable()) << "signed in";
+}
+
 TEST_F(AccountPagesTest, ASignInWithoutACloudCopyStampsAndPushesTheRecordAndShowsItsDate) {
     SignIn();
     UIAccountCenter& centre = OpenCentre();
