@@ -57,7 +57,7 @@ protected:
         throw std::runtime_error("no " + path);
     }
     static std::string Title() { return Find(Page + "/Panel/Title/Label").GetComponent<engine::Text>()->Value(); }
-    static bool MusicSwitchOn() { return Find(Page + "/Panel/Music/Switch").GetComponent<engine::Toggle>()->IsOn(); }
+    static bool MusicSwitchOn() { return Find(Page + "/Panel/MusicSwitch").GetComponent<engine::Toggle>()->IsOn(); }
     // Pictures for a person to look at, when the run asks for them.
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("GORB_SHOTS"))
@@ -88,7 +88,7 @@ TEST_F(SettingsPageTest, MusicOffActsAtOnceAndIsStoredOnlyAtTheNextSavePoint) {
     ASSERT_TRUE(MusicSwitchOn());
     std::string stored = StoredPrefs::Store().GetString(GameSettings::GameSettingsKey);
 
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/Music/Switch")) << driver->Failure();
+    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/MusicSwitch")) << driver->Failure();
     EXPECT_FALSE(GameSettings::UserData().MusicEnable);
     EXPECT_FLOAT_EQ(GameAudioLut::AudioMixer()->Get(GameAudioLut::MusicVolume), GameAudioLut::MinVolume);
     EXPECT_TRUE(GameSettings::UserData().SoundEnable) << "the sound switch is its own";
@@ -99,7 +99,7 @@ TEST_F(SettingsPageTest, MusicOffActsAtOnceAndIsStoredOnlyAtTheNextSavePoint) {
     Open();
     EXPECT_FALSE(MusicSwitchOn()) << "reopened in the same scene";
 
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/Notification/Switch")) << driver->Failure();
+    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/NotificationSwitch")) << driver->Failure();
     EXPECT_FALSE(GameSettings::UserData().LocalNotification);
     GameSettings::Save();
     EXPECT_NE(StoredPrefs::Store().GetString(GameSettings::GameSettingsKey).find("\"MusicEnable\":false"),
