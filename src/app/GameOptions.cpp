@@ -2,6 +2,7 @@
 
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
@@ -75,6 +76,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WirePlayerRecord();
     WireSceneLayer();
     WireSceneLoading();
+    WireMainUI();
     WireGameAudio();
     WireGameModules();
     // The option decides the platform over the build's table, and everything else asks the table.

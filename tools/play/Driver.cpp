@@ -471,8 +471,12 @@ void Driver::State::RunLine(const ScriptLine& line) {
         Out().flush();
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "record") {
         ExpectRecord(words);
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "scene") {
+        arguments(2, 2, "expect scene NAME");
+        const std::string& active = engine::SceneManager::Active().Name();
+        if (active != words[2].Text) Fail(fmt::format("the scene is {}, not {}", active, words[2].Text));
     } else if (command == "expect") {
-        arguments(2, 2, "expect visible TARGET, or expect hidden TARGET");
+        arguments(2, 2, "expect visible TARGET, expect hidden TARGET, or expect scene NAME");
         Target target = Target::Parse(words[2]);
         bool shown = Locate(target).Where.has_value();
         if (words[1].Text == "visible") {

@@ -28,7 +28,8 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  to-farm (answers the start's pages until the farm takes touches)\n"
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
-               "  expect visible T | expect hidden T | expect record /POINTER VALUE | tree | record | shot FILE.png\n"
+               "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE | tree | "
+               "record | shot FILE.png\n"
                "  monkey STEPS\n"
                "  include FILE | allow-error TEXT | # comment");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
