@@ -20,6 +20,7 @@
 #include "shell/base/GameSettings.h"
 #include "shell/base/StoredPrefs.h"
 #include "shell/locale/LocalizationManager.h"
+#include "shell/mainui/MainUI.h"
 #include "shell/settings/UIGameSettingsPanel.h"
 #include "support/SourceFolder.h"
 
@@ -48,16 +49,19 @@ protected:
 
     bool Play(const std::string& script) { return driver->RunText(script, "settings.play", ::test::SourceFolder()); }
     void Open() {
-        UIGameSettingsPanel::Instance()->Show();
+        MainUI::ShowUIGameSettingsPanel();
         driver->Host().Step(2);
     }
+    // Where the main UI placed the page.
+    static std::string Page() { return UIGameSettingsPanel::Instance()->GetEntity().Path(); }
+    bool Tap(const std::string& path) { return Play("tap " + Page() + "/" + path + "\nwait 0.5s"); }
     static engine::Entity& Find(const std::string& path) {
         for (engine::Scene* scene : engine::SceneManager::Loaded())
             if (engine::Entity* entity = scene->Find(path)) return *entity;
         throw std::runtime_error("no " + path);
     }
-    static std::string Title() { return Find(Page + "/Panel/Title/Label").GetComponent<engine::Text>()->Value(); }
-    static bool MusicSwitchOn() { return Find(Page + "/Panel/MusicSwitch").GetComponent<engine::Toggle>()->IsOn(); }
+    static std::string Title() { return Find(Page() + "/Panel/Title/Label").GetComponent<engine::Text>()->Value(); }
+    static bool MusicSwitchOn() { return Find(Page() + "/Panel/MusicSwitch").GetComponent<engine::Toggle>()->IsOn(); }
     // Pictures for a person to look at, when the run asks for them.
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("GORB_SHOTS"))
@@ -65,17 +69,16 @@ protected:
     }
     // The panel and every text of the page lie on the screen.
     static void ExpectPageFits() {
-        engine::Rect panel = dynamic_cast<engine::RectTransform&>(Find(Page + "/Panel").GetTransform()).WorldRect();
+        engine::Rect panel = dynamic_cast<engine::RectTransform&>(Find(Page() + "/Panel").GetTransform()).WorldRect();
         engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()),
                             static_cast<float>(engine::Screen::Height())};
         EXPECT_TRUE(screen.Contains(panel.Min()) && screen.Contains(panel.Max()));
-        for (const engine::Ref<engine::Text>& text : Find(Page).GetComponentsInChildren<engine::Text>()) {
+        for (const engine::Ref<engine::Text>& text : Find(Page()).GetComponentsInChildren<engine::Text>()) {
             engine::Rect box = dynamic_cast<engine::RectTransform&>(text->GetTransform()).WorldRect();
             EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << text->GetEntity().Path();
         }
     }
 
-    static inline const std::string Page = "UIGameSettingsPanel";
     std::unique_ptr<play::Driver> driver;
     int uiEnters = 0;
 
@@ -88,18 +91,18 @@ TEST_F(SettingsPageTest, MusicOffActsAtOnceAndIsStoredOnlyAtTheNextSavePoint) {
     ASSERT_TRUE(MusicSwitchOn());
     std::string stored = StoredPrefs::Store().GetString(GameSettings::GameSettingsKey);
 
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/MusicSwitch")) << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/MusicSwitch")) << driver->Failure();
     EXPECT_FALSE(GameSettings::UserData().MusicEnable);
     EXPECT_FLOAT_EQ(GameAudioLut::AudioMixer()->Get(GameAudioLut::MusicVolume), GameAudioLut::MinVolume);
     EXPECT_TRUE(GameSettings::UserData().SoundEnable) << "the sound switch is its own";
     EXPECT_EQ(StoredPrefs::Store().GetString(GameSettings::GameSettingsKey), stored);
 
     ASSERT_TRUE(Play("key Escape\nwait 1s")) << driver->Failure();
-    EXPECT_FALSE(Find(Page).ActiveInHierarchy());
+    EXPECT_FALSE(Find(Page()).ActiveInHierarchy());
     Open();
     EXPECT_FALSE(MusicSwitchOn()) << "reopened in the same scene";
 
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/NotificationSwitch")) << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/NotificationSwitch")) << driver->Failure();
     EXPECT_FALSE(GameSettings::UserData().LocalNotification);
     GameSettings::Save();
     EXPECT_NE(StoredPrefs::Store().GetString(GameSettings::GameSettingsKey).find("\"MusicEnable\":false"),
@@ -109,7 +112,7 @@ TEST_F(SettingsPageTest, MusicOffActsAtOnceAndIsStoredOnlyAtTheNextSavePoint) {
 TEST_F(SettingsPageTest, EachShowingCountsOneVisitOfTheSettings) {
     Open();
     EXPECT_EQ(uiEnters, 1);
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/Close\nwait 1s")) << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/Close")) << driver->Failure();
     Open();
     EXPECT_EQ(uiEnters, 2);
 }
@@ -120,8 +123,7 @@ TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStar
     ExpectPageFits();
     Shot("settings-en-16x9.png");
 
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/Language/Dropdown\ntap \"简体中文\"\nwait 0.5s"))
-        << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/Language/Dropdown") && Play("tap \"简体中文\"\nwait 0.5s")) << driver->Failure();
     EXPECT_EQ(engine::Languages::Active().Current(), "zh-Hans");
     EXPECT_EQ(GameSettings::UserData().UserSelectedLanguage, "zh-Hans");
     EXPECT_EQ(LocalizationManager::GetLocalizedStr("Settings.Title"), "设置") << "the next lookup reads the new table";
@@ -138,8 +140,7 @@ TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStar
     driver->Host().Step(2);
     ExpectPageFits();
     Shot("settings-zh-4x3.png");
-    ASSERT_TRUE(Play("tap UIGameSettingsPanel/Panel/Language/Dropdown\ntap \"English\"\nwait 0.5s"))
-        << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/Language/Dropdown") && Play("tap \"English\"\nwait 0.5s")) << driver->Failure();
     EXPECT_EQ(Title(), "Settings");
     ExpectPageFits();
     Shot("settings-en-4x3.png");
