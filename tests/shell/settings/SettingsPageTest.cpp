@@ -123,7 +123,9 @@ TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStar
     ExpectPageFits();
     Shot("settings-en-16x9.png");
 
-    ASSERT_TRUE(Tap("Panel/Language/Dropdown") && Play("tap \"简体中文\"\nwait 0.5s")) << driver->Failure();
+    ASSERT_TRUE(Tap("Panel/Language/Dropdown")) << driver->Failure();
+    Shot("settings-en-list-16x9.png");
+    ASSERT_TRUE(Play("tap \"简体中文\"\nwait 0.5s")) << driver->Failure();
     EXPECT_EQ(engine::Languages::Active().Current(), "zh-Hans");
     EXPECT_EQ(GameSettings::UserData().UserSelectedLanguage, "zh-Hans");
     EXPECT_EQ(LocalizationManager::GetLocalizedStr("Settings.Title"), "设置") << "the next lookup reads the new table";
@@ -140,6 +142,12 @@ TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStar
     driver->Host().Step(2);
     ExpectPageFits();
     Shot("settings-zh-4x3.png");
+    driver->Host().Resize(1600, 720);
+    driver->Host().Step(2);
+    ExpectPageFits();
+    Shot("settings-zh-20x9.png");
+    driver->Host().Resize(960, 720);
+    driver->Host().Step(2);
     ASSERT_TRUE(Tap("Panel/Language/Dropdown") && Play("tap \"English\"\nwait 0.5s")) << driver->Failure();
     EXPECT_EQ(Title(), "Settings");
     ExpectPageFits();
