@@ -91,7 +91,7 @@ void PurchasingManager::AddCurrency(const PriceUnit& priceUnit, bool changeVisua
         LogUnknown(priceUnit.PriceType);
     if (changeVisual)
         JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnCurrencyChanged, false,
-                                                 priceUnit.PriceType);
+                                                    priceUnit.PriceType);
 }
 
 } // namespace MyGame::Wallet

@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/vector/VectorSprite.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
-#include "shell/items/UIItemUnitView.h"
 #include "shell/items/ItemPackLinks.h"
+#include "shell/items/UIItemUnitView.h"
 #include "support/SourceFolder.h"
 
 namespace JX::Shell {
