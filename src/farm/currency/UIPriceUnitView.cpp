@@ -12,6 +12,8 @@ namespace MyGame::Wallet {
 void UIPriceUnitView::Describe(engine::Type<UIPriceUnitView>& type) {
     type.Field("_text", &UIPriceUnitView::_text)
         .Field("_icon", &UIPriceUnitView::_icon)
+        .Field("_greyMaterial", &UIPriceUnitView::_greyMaterial)
+        .Field("_defaultMaterial", &UIPriceUnitView::_defaultMaterial)
         .Field("_autoCheckAffordable", &UIPriceUnitView::_autoCheckAffordable)
         .Field("_redColor", &UIPriceUnitView::_redColor);
 }
@@ -28,6 +30,12 @@ void UIPriceUnitView::DoUpdateVisual(const PriceUnit& price) {
     if (!_autoCheckAffordable || !_text) return;
     if (!_textColor) _textColor = _text->GetColor();
     _text->SetColor(PurchasingManager::CanAfford(price) ? *_textColor : _redColor);
+}
+
+void UIPriceUnitView::SetToGrey(bool grey) {
+    if (!_icon) return;
+    const engine::Asset<engine::MaterialAsset>& material = grey ? _greyMaterial : _defaultMaterial;
+    _icon->SetMaterial(material ? material->Get() : nullptr);
 }
 
 } // namespace MyGame::Wallet

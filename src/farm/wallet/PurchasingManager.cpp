@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/reflect/Codec.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/data/GeneralDataManager.h"
@@ -22,6 +25,13 @@ void LogUnknown(PriceType priceType) {
 
 int Read(int* balance) {
     return balance ? *balance : 0;
+}
+
+// Balances stop at the ends of their range instead of wrapping round.
+int Saturated(std::int64_t value) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
 }
 } // namespace
 
@@ -73,7 +83,7 @@ bool PurchasingManager::CanAfford(const PriceUnit& price) {
 
 void PurchasingManager::Purchase(const PriceUnit& price, const std::string& reason) {
     if (int* balance = Balance(price.PriceType, true))
-        *balance -= price.Price;
+        *balance = Saturated(std::int64_t(*balance) - price.Price);
     else if (JX::Data::GeneralDataManager::Data)
         LogUnknown(price.PriceType);
     JX::Shell::MyAnalyticsManager::Record_User_Currency_Consumption(price, reason);
@@ -86,7 +96,7 @@ void PurchasingManager::AddCurrency(const PriceUnit& priceUnit, bool changeVisua
         return;
     }
     if (int* balance = Balance(priceUnit.PriceType, true))
-        *balance += priceUnit.Price;
+        *balance = Saturated(std::int64_t(*balance) + priceUnit.Price);
     else
         LogUnknown(priceUnit.PriceType);
     if (changeVisual)

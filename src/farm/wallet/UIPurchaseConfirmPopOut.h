@@ -16,9 +16,8 @@ namespace MyGame::Wallet {
 /// the money it opens the offer of coins for a reward ad instead and the caller hears nothing. One request at a
 /// time: a new one replaces the waiting callback.
 class UIPurchaseConfirmPopOut
-    : public JX::Shell::UISinglePage<
-          UIPurchaseConfirmPopOut,
-          JX::FromBrel::Utils::InSceneDefaultResourcePathBehaviourSettings<UIPurchaseConfirmPopOut>> {
+    : public JX::Shell::UISinglePage<UIPurchaseConfirmPopOut,
+                                     JX::FromBrel::Utils::DefaultSingleBehaviourSettings<UIPurchaseConfirmPopOut>> {
 public:
     static void Describe(engine::Type<UIPurchaseConfirmPopOut>& type);
 

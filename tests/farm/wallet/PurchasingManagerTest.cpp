@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "engine/services/LocalBackend.h"
 #include "farm/WalletFixture.h"
 #include "farm/wallet/PurchasingManager.h"
@@ -70,6 +72,22 @@ TEST_F(PurchasingManagerTest, ACreditTellsTheDisplaysOnlyWhenAskedTo) {
     EXPECT_EQ(Record().AdCoupons, 7);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("Unknown price type: All"));
+}
+
+TEST_F(PurchasingManagerTest, BalancesStopAtTheEndsOfTheirRange) {
+    constexpr int highest = std::numeric_limits<int>::max();
+    constexpr int lowest = std::numeric_limits<int>::min();
+    Record().Coins = highest - 5;
+    PurchasingManager::AddCurrency({PriceType::Coin, 100}, false);
+    EXPECT_EQ(Record().Coins, highest);
+    PurchasingManager::Purchase({PriceType::Coin, -10}, "refund");
+    EXPECT_EQ(Record().Coins, highest);
+
+    Record().Gems = lowest + 5;
+    PurchasingManager::Purchase({PriceType::Gem, 100}, "overdraw");
+    EXPECT_EQ(Record().Gems, lowest);
+    PurchasingManager::AddCurrency({PriceType::Gem, -1}, false);
+    EXPECT_EQ(Record().Gems, lowest);
 }
 
 TEST_F(PurchasingManagerTest, BeforeTheRecordIsLoadedTheWalletIsEmptyAndRefusesEveryChange) {
