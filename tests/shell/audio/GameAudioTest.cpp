@@ -75,16 +75,28 @@ private:
     int _log = 0;
 };
 
+TEST_F(GameAudioTest, TheShippedTableHoldsEveryNamedSound) {
+    for (const auto& entry : Describe(GeneralSound{})) {
+        EXPECT_TRUE(GameAudioLut::Instance().Find(entry.value)) << entry.name;
+    }
+    for (const auto& entry : Describe(UISound{})) {
+        if (entry.value == UISound::None) continue;
+        EXPECT_TRUE(GameAudioLut::Instance().Find(entry.value)) << entry.name;
+    }
+}
+
 TEST_F(GameAudioTest, TheTablePlaysWhatItHoldsAndNamesWhatItLacks) {
     EXPECT_EQ(GameAudioLut::Play(UISound::None), SoundPlayer::InvalidSoundID);
     EXPECT_TRUE(errors.empty()) << "None is silent, not an error";
 
-    EXPECT_EQ(GameAudioLut::Play(UISound::ZoomOut), SoundPlayer::InvalidSoundID);
-    EXPECT_EQ(GameAudioLut::Play(GeneralSound::BBQ), SoundPlayer::InvalidSoundID);
+    // The shipped table holds every named sound; an id from a newer build is what it can lack.
+    EXPECT_EQ(GameAudioLut::Play(static_cast<UISound>(9999)), SoundPlayer::InvalidSoundID);
+    EXPECT_EQ(GameAudioLut::Play(static_cast<GeneralSound>(-7)), SoundPlayer::InvalidSoundID);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("GameAudioLut"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("Sound ZoomOut not found in the lut"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("Sound BBQ not found in the lut"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[0].find("Sound 9999 not found in the lut"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("Sound -7 not found in the lut"), std::string::npos) << errors[1];
+    EXPECT_NE(GameAudioLut::Play(UISound::ZoomOut), SoundPlayer::InvalidSoundID);
 
     // The table's infos name no source: each is given the default one as it plays.
     const auto confirm = GameAudioLut::Instance().Find(UISound::ConfirmButton);
