@@ -226,6 +226,35 @@ TEST_F(ActionAreaTest, TheAcceptTestWeighsStateAndSizeAndAFilterReplacesIt) {
     EXPECT_FALSE(floor.ForceTrigger());
 }
 
+TEST_F(ActionAreaTest, ARefusedItemGoesToTheFallbackByTheSameKindOfPlacement) {
+    SaveableObjectStatic& room = engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
+    LimitedArea& shelf = Area(room, "Shelf", {2.0f, 1.0f});
+    LimitedArea& floor = Area(room, "Floor", {10.0f, 10.0f}, {0.0f, -3.0f});
+    shelf.fallbackArea = &floor;
+    shelf.SetMaxItems(1);
+    ItemDraggable& jar = Item("Jar");
+    ItemDraggable& pot = Item("Pot");
+    ItemDraggable& cup = Item("Cup");
+
+    EXPECT_TRUE(shelf.TriggerAction(&jar, false, std::nullopt));
+    EXPECT_TRUE(shelf.TriggerAction(&pot, false, std::nullopt)) << "the full shelf passes the pot on";
+    // A forced placement reaches the fallback's forced placement: an inactive floor still takes it.
+    floor.ToggleArea(ObjectState::InActive, false);
+    EXPECT_FALSE(shelf.TriggerAction(&cup, false, std::nullopt));
+    EXPECT_TRUE(shelf.ForceTriggerAction(&cup, std::nullopt));
+    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"Jar"}));
+    EXPECT_EQ(Held(floor), (std::vector<std::string>{"Pot", "Cup"}));
+
+    // Without a fallback a refusal is the answer; an area is never its own fallback.
+    floor.fallbackArea = &floor;
+    floor.OnValidate();
+    EXPECT_TRUE(Logged("The fallback area should never be itself Floor"));
+    EXPECT_FALSE(floor.FallbackArea());
+    floor.acceptedItemFilterType = AcceptedItemFilterType::Size;
+    floor.acceptedItemSizes = ItemDraggableSize::ItemHuge;
+    EXPECT_FALSE(floor.ForceTriggerAction(&Item("Spoon"), std::nullopt));
+}
+
 TEST_F(ActionAreaTest, ContentPlacesAreasWithTheirFlagsTagsAndPlacedPieces) {
     engine::Content::UnmountAll();
     engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/items/areas");
