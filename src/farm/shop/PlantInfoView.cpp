@@ -41,8 +41,9 @@ void PlantInfoView::Config(const std::string& plantName) {
         if (_plantTimesValue)
             LocalStringExtension::SetInt(*_plantTimesValue, "PlantingTimes", record ? record->CollectedTimes : 0);
         if (_plantGrowthDurationValue)
-            LocalStringExtension::SetString(*_plantGrowthDurationValue, "GrowthTime",
-                                            QVCommon::TimeSpanExtension::ToGorbCleanFormat(config->PlantGrowTimeSpan()));
+            LocalStringExtension::SetString(
+                *_plantGrowthDurationValue, "GrowthTime",
+                QVCommon::TimeSpanExtension::ToGorbCleanFormat(config->PlantGrowTimeSpan()));
         return;
     }
     if (_icon) _icon->SetSprite(_questionMarkIcon.Path());

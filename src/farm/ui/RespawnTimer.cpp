@@ -16,8 +16,8 @@ void RespawnTimer::Describe(engine::Type<RespawnTimer>& type) {
 
 engine::TimeSpan RespawnTimer::GetCoolDownTimeSpan() {
     if (_coolDown == engine::TimeSpan::MinValue())
-        _coolDown = QVCommon::TimeSpanExtension::ToTimeSpan(_coolDownTimeSpan[0], _coolDownTimeSpan[1],
-                                                            _coolDownTimeSpan[2]);
+        _coolDown =
+            QVCommon::TimeSpanExtension::ToTimeSpan(_coolDownTimeSpan[0], _coolDownTimeSpan[1], _coolDownTimeSpan[2]);
     return _coolDown;
 }
 
