@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Codec.h"
 #include "engine/reflect/Type.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("_burstCount", &ParticleSystem::_burstCount)
         .Field("_maxParticles", &ParticleSystem::_maxParticles)
         .Field("_shapeRadius", &ParticleSystem::_shapeRadius)
-        .Field("_subEmitters", &ParticleSystem::_subEmitters);
+        .Field("_subEmitters", &ParticleSystem::_subEmitters)
+        .Field("_sprite", &ParticleSystem::_sprite);
 }
 
 void ParticleSystem::OnMade() {
@@ -136,14 +138,27 @@ void ParticleSystem::Simulate(float deltaTime) {
     Emit(owed);
 }
 
+void ParticleSystem::Prepare(float) {
+    if (_sprite) _sprite->Get();
+}
+
 void ParticleSystem::Collect(DrawList& list, uint32_t group) const {
-    DrawState state = State(nullptr, group);
-    float half = _startSize * 0.5f;
+    std::optional<Sprite> picture;
+    if (_sprite) {
+        picture = _sprite->Get();
+        // A picture not drawn yet shows nothing rather than a square in its place.
+        if (!picture || !picture->Page) return;
+    }
+    DrawState state = State(picture ? picture->Page.get() : nullptr, group);
+    float width = _startSize;
+    float height = _startSize;
+    if (picture && picture->Area.width > 0.0f) height = _startSize * picture->Area.height / picture->Area.width;
+    const Rect area{-width * 0.5f, -height * 0.5f, width, height};
+    const Rect uv = picture ? picture->Uv : Rect{0, 0, 1, 1};
     for (const Particle& particle : _particles) {
         float t = particle.Lifetime > 0.0f ? particle.Age / particle.Lifetime : 1.0f;
         Color tint = Color::Lerp(_startColor, _endColor, t) * GetColor();
-        list.AddQuad(Matrix4x4::Translate(particle.Position), {-half, -half, _startSize, _startSize}, {0, 0, 1, 1},
-                     tint, state);
+        list.AddQuad(Matrix4x4::Translate(particle.Position), area, uv, tint, state);
     }
 }
 

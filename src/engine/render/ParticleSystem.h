@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ struct Particle {
 
 /// Square particles in world space, emitted in the xy plane from the entity's position: a burst at each start of
 /// its cycle and a steady rate while it plays. Colour runs from start to end over a particle's life; sub-emitters
-/// fire at births and deaths.
+/// fire at births and deaths. With a sprite, each particle shows it, `_startSize` wide at the sprite's aspect.
 class ParticleSystem : public Renderer {
 public:
     static void Describe(Type<ParticleSystem>& type);
@@ -78,7 +79,11 @@ public:
     void SetMaxParticles(int count) { _maxParticles = count; }
     void SetShapeRadius(float radius) { _shapeRadius = radius; }
     std::vector<SubEmitter>& SubEmitters() { return _subEmitters; }
+    const Asset<SpriteAsset>& GetSprite() const { return _sprite; }
+    // An empty asset draws plain squares again.
+    void SetSprite(Asset<SpriteAsset> sprite) { _sprite = std::move(sprite); }
 
+    void Prepare(float pixelsPerUnit) override;
     void Collect(DrawList& list, uint32_t group) const override;
 
 protected:
@@ -104,6 +109,7 @@ private:
     int _maxParticles = 1000;
     float _shapeRadius = 0.0f;
     std::vector<SubEmitter> _subEmitters;
+    Asset<SpriteAsset> _sprite;
 
     std::vector<Particle> _particles;
     bool _playing = false;

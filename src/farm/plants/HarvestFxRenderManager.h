@@ -26,6 +26,8 @@ public:
 
     static constexpr const char* PlayState = "HarvestFxRenderer@Play";
     static constexpr const char* ShakeState = "HarvestFxRenderer@Shake";
+    // Pixels per icon unit of the burst's pictures.
+    static constexpr float IconDensity = 1.0f;
 
     // `count` icons of the plant; nothing for a plant the table lacks.
     void PlayHarvestFx(const std::string& plantName, int count);
