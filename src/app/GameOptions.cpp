@@ -3,6 +3,7 @@
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/FarmSeedsWiring.h"
+#include "app/FarmWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
@@ -81,6 +82,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameAudio();
     WireGameModules();
     WireFarmSeeds();
+    WireFarm();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
