@@ -1,9 +1,10 @@
 #include "app/GameOptions.h"
 
-#include "app/GameAudioWiring.h"
-#include "app/GameModulesWiring.h"
+#include "app/FarmPlantsWiring.h"
 #include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
+#include "app/GameAudioWiring.h"
+#include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
@@ -83,6 +84,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameModules();
     WireFarmSeeds();
     WireFarm();
+    WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
