@@ -1,8 +1,9 @@
 #include "app/GameOptions.h"
 
+#include "app/FarmPlantsWiring.h"
+#include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
-#include "app/FarmWiring.h"
 #include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
@@ -83,6 +84,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameModules();
     WireInventory();
     WireFarm();
+    WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
