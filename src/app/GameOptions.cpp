@@ -1,10 +1,10 @@
 #include "app/GameOptions.h"
 
 #include "app/FarmPlantsWiring.h"
+#include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
-#include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
@@ -82,7 +82,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireMainUI();
     WireGameAudio();
     WireGameModules();
-    WireInventory();
+    WireFarmSeeds();
     WireFarm();
     WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
