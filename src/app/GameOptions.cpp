@@ -6,6 +6,7 @@
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
+#include "app/UIPagesWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -77,6 +78,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireMainUI();
+    WireUIPages();
     WireGameAudio();
     WireGameModules();
     // The option decides the platform over the build's table, and everything else asks the table.
