@@ -146,9 +146,7 @@ TEST_F(SeedListTest, TheZoomerShowsThePlantAndWinsOverThePlotBelowIt) {
 }
 
 TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
-    Place("templates/Farm/UI/UISeedRemoveConfirmPopOut").SetActive(false);
-    auto popOut = UISeedRemoveConfirmPopOut::Instance();
-    ASSERT_TRUE(popOut);
+    engine::Ref<UISeedRemoveConfirmPopOut> popOut;
     const engine::Vector2 bin = Centre(*root->Find("TrashBin"));
     const std::string first = Seeds()[0].Guid;
 
@@ -158,6 +156,9 @@ TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
         MoveTo(1, Centre(Slot(0)), bin);
         Up(1, bin);
         Wait(0.5);
+        // Made from its template on first use.
+        popOut = UISeedRemoveConfirmPopOut::Instance();
+        ASSERT_TRUE(popOut);
         ASSERT_TRUE(popOut->IsWaiting());
         EXPECT_EQ(Seeds().size(), 3u) << "nothing goes before the answer";
         engine::Entity& answer = *popOut->GetEntity().Find(confirm ? "Panel/Confirm" : "Panel/Cancel");
