@@ -25,6 +25,13 @@ void DraggableSticker::Init() {
         root->SetupDraggable(*this);
 }
 
+void DraggableSticker::MoveToWorld(engine::Entity& stickerRoot) {
+    if (!stickerRoot.GetTransform().Parent()) return;
+    stickerRoot.SetParent(nullptr, false);
+    stickerRoot.GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    stickerRoot.GetTransform().SetLocalScale(engine::Vector3::One());
+}
+
 void DraggableSticker::OnEnable() {
     if (QVCommon::QVDrag2D* drag = _drag2D.Get()) {
         drag->OnDragStart.Add(this, &DraggableSticker::HandleDragStart);

@@ -28,6 +28,8 @@ public:
 
     // Takes the scene's drag plane and camera from the scene root.
     void Init();
+    // A sticker authored inside a UI template lives in the world: its root leaves the canvas, at world scale.
+    static void MoveToWorld(engine::Entity& stickerRoot);
     // Follows the live touch of the pointer's finger; nothing when that finger is not down.
     void UpdateDragging(const engine::PointerEventData& pointer);
     // Moves under the touch, on the plane z = 0, and hands the finger to the drag.

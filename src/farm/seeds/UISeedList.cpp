@@ -33,8 +33,10 @@ void UISeedList::Describe(engine::Type<UISeedList>& type) {
 }
 
 void UISeedList::Init() {
-    if (UISeedStickerHandler* sticker = _seedSticker.Get())
+    if (UISeedStickerHandler* sticker = _seedSticker.Get()) {
+        DraggableSticker::MoveToWorld(sticker->GetEntity());
         if (DraggableSticker* drag = sticker->Sticker()) drag->Init();
+    }
     if (JX::Shell::UIButtonBarList* bar = _seedList.Get()) {
         bar->OnPointerDownTrigger.Add(this, [this](const std::string& guid, engine::PointerEventData& pointer) {
             HandleOnPointerDown(guid, pointer);

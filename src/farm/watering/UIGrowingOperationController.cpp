@@ -38,7 +38,10 @@ void UIGrowingOperationController::Describe(engine::Type<UIGrowingOperationContr
 }
 
 void UIGrowingOperationController::Init() {
-    if (UIWaterStickerHandler* can = _waterSticker.Get()) can->Init();
+    if (UIWaterStickerHandler* can = _waterSticker.Get()) {
+        DraggableSticker::MoveToWorld(can->GetEntity());
+        can->Init();
+    }
     if (UIWaterButtonIcon* button = _waterButton.Get()) {
         button->OnPointerDownTrigger.Add(this, &UIGrowingOperationController::HandleOnPointerDown);
         button->OnPointerUpTrigger.Add(this, &UIGrowingOperationController::HandleOnPointerUp);
@@ -108,7 +111,11 @@ void UIGrowingOperationController::HandleOnBeginDrag(engine::PointerEventData& p
     SetButtonIconVisible(false);
     if (JX::Shell::HintAnimationController* hint = _hintAnimation.Get()) hint->Stop();
     _isDraggingWaterCan = true;
-    if (UIWaterStickerHandler* can = _waterSticker.Get()) can->Show();
+    if (UIWaterStickerHandler* can = _waterSticker.Get()) {
+        can->Show();
+        // Under the finger at once, not where it rests until the finger first moves.
+        can->UpdateDraggingPos(pointer);
+    }
     SetBackgroundCatching(true);
     JX::Shell::GameAudioLut::Play(JX::Shell::UISound::WaterCanDrag);
 }
