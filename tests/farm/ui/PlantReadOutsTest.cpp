@@ -219,6 +219,9 @@ TEST_F(PlantReadOutsTest, ThePlantCardRevealsOnlyHarvestedPlants) {
     engine::Entity& times = *host.Find("Times");
     engine::Entity& growth = *host.Find("Growth");
     PlantInfoView& view = *host.GetComponent<PlantInfoView>();
+    EXPECT_FALSE(host.ActiveSelf()) << "a new card is hidden";
+    view.SetVisible(true);
+    EXPECT_TRUE(host.ActiveSelf());
 
     view.Config("TestPlant");
     EXPECT_EQ(name.Value(), "? ? ?");
