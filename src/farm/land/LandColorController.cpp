@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/VectorSpriteRenderer.h"
+#include "engine/render/SpriteAsset.h"
 #include "shell/focus/OutlineRenderer.h"
 
 namespace MyGame::Farm {
@@ -46,8 +46,8 @@ int LandColorController::SortingOrder() const {
 }
 
 void LandColorController::SetState(bool isLocked) {
-    auto* land = dynamic_cast<engine::VectorSpriteRenderer*>(_land.Get());
-    if (land) land->SetSprite(isLocked ? _lockedLand : _normalLand);
+    auto* land = dynamic_cast<engine::SpriteRenderer*>(_land.Get());
+    if (land) land->SetSpriteAsset(isLocked ? _lockedLand : _normalLand);
 }
 
 void LandColorController::SetOutlineActive(bool on) {

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Renderer;
-class VectorSprite;
+class SpriteAsset;
 } // namespace engine
 
 namespace JX::Shell {
@@ -50,8 +50,8 @@ private:
     float _humid = 0.0f;
     // The soil renderer, taken from its own entity when none is set.
     engine::Ref<engine::Renderer> _land;
-    engine::Asset<engine::VectorSprite> _normalLand;
-    engine::Asset<engine::VectorSprite> _lockedLand;
+    engine::Asset<engine::SpriteAsset> _normalLand;
+    engine::Asset<engine::SpriteAsset> _lockedLand;
     engine::Ref<JX::Shell::OutlineRenderer> _outline;
     bool _isSelected = false;
     JX::Common::TweenCache _tweenCache;

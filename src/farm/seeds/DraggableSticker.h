@@ -16,7 +16,7 @@ class QVPlane;
 class QVTouch;
 } // namespace QVCommon
 
-namespace MyGame::Farm::Seeds {
+namespace MyGame::Farm {
 
 /// A scene object lifted out of a UI button that follows the finger until it lets go: the seed and the watering
 /// can. It takes over the finger that pressed the button, so the drag goes on in the world.
@@ -28,6 +28,8 @@ public:
 
     // Takes the scene's drag plane and camera from the scene root.
     void Init();
+    // A sticker authored inside a UI template lives in the world: its root leaves the canvas, at world scale.
+    static void MoveToWorld(engine::Entity& stickerRoot);
     // Follows the live touch of the pointer's finger; nothing when that finger is not down.
     void UpdateDragging(const engine::PointerEventData& pointer);
     // Moves under the touch, on the plane z = 0, and hands the finger to the drag.
@@ -54,4 +56,4 @@ private:
     engine::Ref<QVCommon::QVDrag2D> _drag2D;
 };
 
-} // namespace MyGame::Farm::Seeds
+} // namespace MyGame::Farm
