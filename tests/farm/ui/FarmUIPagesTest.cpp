@@ -91,6 +91,12 @@ protected:
     static engine::RectTransform& Rect(const engine::Component& component) {
         return engine::Ref<engine::Transform>(&component.GetTransform()).Cast<engine::RectTransform>();
     }
+    void TearDown() override {
+        // The texts by key are cached a language at a time; the next test starts in English.
+        engine::Languages::Active().Select("en");
+        JX::Shell::LocalizationManager::ShouldCacheNewTable = true;
+        FarmUIFixture::TearDown();
+    }
     // Every shown element of the page lies on the screen, and every shown text fits its box at a readable size.
     void ExpectFits(const std::string& where) {
         engine::Canvas& canvas = *UI().GetComponent<engine::Canvas>();
