@@ -6,12 +6,14 @@
 #include "farm/inventory/InventoryManager.h"
 #include "farm/land/PlantConstants.h"
 #include "farm/land/PlantState.h"
+#include "farm/scene/FarmManager.h"
 #include "farm/seeds/DraggableSticker.h"
 #include "farm/seeds/FarmToolsFixture.h"
 #include "farm/seeds/UISeedButton.h"
 #include "farm/seeds/UISeedList.h"
 #include "farm/seeds/UISeedRemoveConfirmPopOut.h"
 #include "farm/seeds/UISeedStickerHandler.h"
+#include "framework/kernel/CustomEventCenter.h"
 #include "shell/buttons/UIButtonBarList.h"
 #include "shell/guide/tutorial/GuideManager.h"
 
@@ -171,6 +173,23 @@ TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
     ASSERT_EQ(Seeds().size(), 2u);
     EXPECT_NE(Seeds()[0].Guid, first);
     EXPECT_EQ(Slot(2).Name(), "");
+}
+
+TEST_F(SeedListTest, TheEndOfTheFocusPutsTheBagAndALiftedSeedAway) {
+    Lift(1, 0);
+    ASSERT_TRUE(sticker->GetEntity().ActiveSelf());
+    engine::Entity& farm = engine::Entity::Create("FarmManager");
+    JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent(FarmManager::StopFocusOnPlant, &farm);
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(sticker->GetEntity().ActiveSelf());
+    Up(1, Centre(Slot(0)));
+    EXPECT_EQ(Seeds().size(), 3u);
+
+    // Shown again for the next empty plot, it still hears the next end.
+    list->UpdateUI(PlantState::WaitingForSeed);
+    EXPECT_TRUE(root->ActiveSelf());
+    JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent(FarmManager::StopFocusOnPlant, &farm);
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 TEST_F(SeedListTest, BeforeTheFirstSowingTheBinAndZoomerAreAwayAndNeverCount) {
