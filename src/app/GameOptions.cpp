@@ -1,12 +1,15 @@
 #include "app/GameOptions.h"
 
 #include "app/FarmPlantsWiring.h"
+#include "app/FarmSeedsWiring.h"
+#include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
+#include "app/UIPagesWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -78,8 +81,11 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireMainUI();
+    WireUIPages();
     WireGameAudio();
     WireGameModules();
+    WireFarmSeeds();
+    WireFarm();
     WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
