@@ -3,6 +3,7 @@
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
+#include "app/BookWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
@@ -77,6 +78,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireMainUI();
+    WireBook();
     WireGameAudio();
     WireGameModules();
     // The option decides the platform over the build's table, and everything else asks the table.

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "framework/pool/ObjectPool.h"
-
-namespace engine {
-class Template;
-}
 
 namespace MyGame::Farm {
 
@@ -39,7 +36,7 @@ private:
     void OnGetButton(engine::Ref<UICollectionItemButton>& button);
     void OnReleaseButton(engine::Ref<UICollectionItemButton>& button);
 
-    std::shared_ptr<engine::Template> _buttonTemplate;
+    engine::Asset<engine::Template> _buttonTemplate;
     engine::Ref<engine::Transform> _contentParent;
     int _defaultCapacity = 50;
     int _maxSize = 200;

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/ScrollRect.h"
-#include "farm/collection/CollectionManager.h"
+#include "farm/book/CollectionCategory.h"
 
 namespace MyGame::Farm {
 

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Type.h"
 #include "framework/kernel/SingleDataAsset.h"
-
-namespace engine {
-class Template;
-}
 
 namespace MyGame::Pets {
 
@@ -19,7 +17,7 @@ struct PetConfig {
     static void Describe(engine::Type<PetConfig>& type);
 
     std::string PetId;
-    std::shared_ptr<engine::Template> Template;
+    engine::Asset<engine::Template> Template;
 };
 
 /// The pet table, keyed by pet id in authored order.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -25,12 +26,12 @@ public:
 
     void StartTask() override;
     void PauseTask() override;
-    void SetTargetTask(std::shared_ptr<TaskBase> task) { _targetTask = std::move(task); }
+    void SetTargetTask(engine::Asset<TaskBase> task) { _targetTask = std::move(task); }
 
 private:
     void OnTaskCompletedHandler();
 
-    std::shared_ptr<TaskBase> _targetTask;
+    engine::Asset<TaskBase> _targetTask;
 };
 
 /// Walks the task table in order through the scene's task manager: each finished task starts the next.
@@ -40,7 +41,7 @@ public:
 
     void StartTask() override;
     void PauseTask() override;
-    std::shared_ptr<TaskBase> GetCurrentTask() const;
+    engine::Asset<TaskBase> GetCurrentTask() const;
     void StartNextTask();
 };
 

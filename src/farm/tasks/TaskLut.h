@@ -18,13 +18,13 @@ public:
 
     static constexpr std::string_view ClassName = "TaskLut";
 
-    const std::vector<std::shared_ptr<TaskBase>>& Tasks() const { return _tasks; }
-    std::vector<std::shared_ptr<TaskBase>>& MutableTasks() { return _tasks; }
+    const std::vector<engine::Asset<TaskBase>>& Tasks() const { return _tasks; }
+    std::vector<engine::Asset<TaskBase>>& MutableTasks() { return _tasks; }
     // The task after the first one of that name; none, logged, after the last or for an unknown name.
-    std::shared_ptr<TaskBase> GetNextTask(std::string_view currentTaskName) const;
+    engine::Asset<TaskBase> GetNextTask(std::string_view currentTaskName) const;
 
 private:
-    std::vector<std::shared_ptr<TaskBase>> _tasks;
+    std::vector<engine::Asset<TaskBase>> _tasks;
     engine::OrderedMap<std::string> _taskFinishKeyDictionary;
 };
 

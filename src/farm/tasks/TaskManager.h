@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "framework/kernel/SettingsProviders.h"
 #include "framework/kernel/SingleBehaviour.h"
 
@@ -18,13 +19,13 @@ class TaskManager
 public:
     static void Describe(engine::Type<TaskManager>& type);
 
-    void StartTask(std::shared_ptr<TaskBase> task, std::function<void()> onComplete);
+    void StartTask(engine::Asset<TaskBase> task, std::function<void()> onComplete);
     void PauseTask();
     void SaveTaskProgress() {}
-    const std::shared_ptr<TaskBase>& CurrentTask() const { return _currentTask; }
+    const engine::Asset<TaskBase>& CurrentTask() const { return _currentTask; }
 
 private:
-    std::shared_ptr<TaskBase> _currentTask;
+    engine::Asset<TaskBase> _currentTask;
 };
 
 } // namespace MyGame::Tasks

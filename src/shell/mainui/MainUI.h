@@ -16,6 +16,10 @@ namespace JX::Items {
 struct ItemPack;
 }
 
+namespace MyGame::Farm {
+class UICollectionBookController;
+}
+
 namespace JX::Shell {
 
 class MainUI;
@@ -99,6 +103,10 @@ public:
     }
     template <class TPage = UIDeleteAccount>
     static void ShowUIDeleteAccountPanel() {
+        CreatePage<TPage>(PagesParent())->Show();
+    }
+    template <class TPage = MyGame::Farm::UICollectionBookController>
+    static void ShowCollectionBook() {
         CreatePage<TPage>(PagesParent())->Show();
     }
 
