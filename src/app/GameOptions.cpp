@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include "app/FarmPlantsWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
@@ -81,6 +82,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireBook();
     WireGameAudio();
     WireGameModules();
+    WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
