@@ -2,15 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "farm/book/UICollectionBookController.h"
-#include "farm/collection/CollectionManager.h"
 #include "farm/pets/PetConfig.h"
 #include "farm/pets/PetManager.h"
-#include "farm/plants/PlantLut.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/factory/ItemFactory.h"
 #include "scene/root/SceneRootServices.h"
 #include "shell/mainui/MainUI.h"
-#include "shell/popouts/PopOutLinks.h"
 
 namespace gorb {
 
@@ -39,17 +36,6 @@ void WireBook() {
         if (index < 0 || index >= static_cast<int>(pets.size()) || !pets[index].Template) return nullptr;
         return QV::Brel::Core::ItemFactory::InstantiateItem<QV::Brel::Core::ItemDraggable>(*pets[index].Template);
     };
-
-    JX::Shell::PopOuts::PopOutLinks& popOuts = JX::Shell::PopOuts::PopOutLinks::Current();
-    if (!popOuts.HasPlantCollectedBefore)
-        popOuts.HasPlantCollectedBefore = [](const std::string& plantName) {
-            return MyGame::Farm::CollectionManager::Instance().HasPlantCollectedBefore(plantName);
-        };
-    if (!popOuts.LocalizedPlantName)
-        popOuts.LocalizedPlantName = [](const std::string& plantName) {
-            const MyGame::Farm::PlantConfig* config = MyGame::Farm::PlantLut::Instance().GetConfig(plantName);
-            return config ? config->GetLocalizedPlantName() : plantName;
-        };
 }
 
 } // namespace gorb

@@ -2,7 +2,7 @@
 
 namespace gorb {
 
-// Lets the main UI open the collection book, the scene root place the pets, and the pop-outs ask the collection.
+// Lets the main UI open the collection book and the scene root place the pets.
 void WireBook();
 
 } // namespace gorb

@@ -8,6 +8,7 @@
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
+#include "app/UIPagesWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -79,10 +80,11 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireMainUI();
-    WireBook();
+    WireUIPages();
     WireGameAudio();
     WireGameModules();
     WireFarmPlants();
+    WireBook();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
