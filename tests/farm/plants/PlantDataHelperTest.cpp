@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Errors.h"
 #include "engine/core/time/TimeSpan.h"
 #include "farm/PlantsFixture.h"
 #include "farm/plants/PlantDataHelper.h"
@@ -209,6 +210,47 @@ TEST_F(PlantDataHelperTest, TheTableKeepsItsOrderAndItsDefaultRows) {
     EXPECT_EQ(still.HumidInfo(HumidLevel::Thirsty).HealthIncreaseSpeed, 0.0001f);
     EXPECT_EQ(still.HarvestRange(HarvestLevel::S), (engine::Vector2Int{3, 5}));
     EXPECT_EQ(still.PlantGrowTimeSpan(), TimeSpan::FromSeconds(60));
+}
+
+} // namespace
+} // namespace MyGame::Farm::test
+
+namespace MyGame::Farm::test {
+namespace {
+
+TEST(PlantLutTest, ARowThatContradictsItselfIsAContentErrorNamingThePlace) {
+    struct Case {
+        const char* place;
+        void (*spoil)(PlantConfig&);
+    };
+    const Case cases[] = {
+        {"/_plants/Bad/PlantName", [](PlantConfig& row) { row.PlantName = "Good"; }},
+        {"/_plants/Bad/HumidLevelConf/Soggy", [](PlantConfig& row) { row.HumidLevelConf["Soggy"] = {}; }},
+        {"/_plants/Bad/HarvestLevelConf/Z",
+         [](PlantConfig& row) {
+             row.HarvestLevelConf["Z"] = {1, 1};
+         }},
+        {"/_plants/Bad/HarvestLevelConf/A",
+         [](PlantConfig& row) {
+             row.HarvestLevelConf["A"] = {3, 2};
+         }},
+        {"/_plants/Bad/PlantGrowTimeSpanLong", [](PlantConfig& row) { row.PlantGrowTimeSpanLong = -1; }},
+    };
+    for (const Case& c : cases) {
+        PlantLut table;
+        PlantConfig& row = table.MutablePlants()["Bad"];
+        c.spoil(row);
+        try {
+            table.OnLoaded();
+            ADD_FAILURE() << c.place << " was accepted";
+        } catch (const engine::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.place), std::string::npos) << error.what();
+        }
+    }
+    PlantLut fine;
+    fine.MutablePlants()["Good"];
+    fine.OnLoaded();
+    EXPECT_EQ(fine.GetConfig("Good")->PlantName, "Good");
 }
 
 } // namespace
