@@ -11,7 +11,7 @@ void UICollectionCategoryTabsBar::Describe(engine::Type<UICollectionCategoryTabs
 
 void UICollectionCategoryTabsBar::Init() {
     _plantButton->OnClick.Add(this, [this] { OnCategorySelected.Raise(CollectionType::PlantCategory); });
-    _animalButton->OnClick.Add(this, [this] { OnCategorySelected.Raise(AnimalCategory); });
+    _animalButton->OnClick.Add(this, [this] { OnCategorySelected.Raise(CollectionType::AnimalCategory); });
 }
 
 } // namespace MyGame::Farm

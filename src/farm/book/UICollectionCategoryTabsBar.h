@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
-#include "farm/book/CollectionCategory.h"
+#include "farm/collection/CollectionManager.h"
 
 namespace MyGame::Farm {
 

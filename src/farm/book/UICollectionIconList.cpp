@@ -30,7 +30,7 @@ void UICollectionIconList::DoUpdateUI(CollectionType type) {
 void UICollectionIconList::SpawnIcons(CollectionType type) {
     if (type == CollectionType::PlantCategory)
         SpawnPlantsButtons();
-    else if (type == AnimalCategory)
+    else if (type == CollectionType::AnimalCategory)
         SpawnAnimalsButtons();
 }
 
