@@ -172,6 +172,8 @@ void UICollectionPlantDetailPanelController::UpdateGift(const PlantConfig& confi
                                              config.PlantName + " Failed to get furniture reference: " + furnitureID);
         _giftIcon->SetSprite({});
     }
+    // An image without a picture would draw a blank square.
+    _giftIcon->GetEntity().SetActive(!_giftIcon->Sprite().empty());
 
     if (shown >= CollectionManager::GiftStars && record.HasGiftClaimed) {
         _giftLocker->Show(LockState::Unlocked, nullptr);
