@@ -1,6 +1,8 @@
 #include "app/GameOptions.h"
 
 #include "app/FarmPlantsWiring.h"
+#include "app/FarmSeedsWiring.h"
+#include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
@@ -83,6 +85,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireUIPages();
     WireGameAudio();
     WireGameModules();
+    WireFarmSeeds();
+    WireFarm();
     WireFarmPlants();
     WireBook();
     // The option decides the platform over the build's table, and everything else asks the table.
