@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -169,6 +170,9 @@ TEST_F(CollectionBookTest, StarsOpenTheLockersInTheirOwnOrder) {
                   c.Description);
         EXPECT_EQ(Find(Detail() + "/Card/GiftLocker").GetComponent<RewardGiftLocker>()->State(), c.Gift);
         EXPECT_EQ(Shown(Detail() + "/Card/TagsLocker/Lock/NewBadge"), c.Tags == LockState::WaitingForUnlock);
+        EXPECT_EQ(Find(Detail() + "/Card/GiftLocker/Box/Wrapped").GetComponent<engine::Animator>()->GetBool("hint"),
+                  c.Gift == LockState::WaitingForUnlock)
+            << "the gift asks to be opened only once the stars allow it";
         EXPECT_EQ(Shown(Detail() + "/Card/DescriptionLocker/Target"), c.Description == LockState::Unlocked);
         UICollectionPlantDetailPanelController::Instance()->Hide();
         CollectionManager::Instance().CachedCollectionData().clear();
