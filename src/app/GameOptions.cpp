@@ -6,6 +6,7 @@
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
+#include "app/BookWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
@@ -87,6 +88,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireFarmSeeds();
     WireFarm();
     WireFarmPlants();
+    WireBook();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

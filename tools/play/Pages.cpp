@@ -8,6 +8,8 @@
 #include "engine/reflect/Registry.h"
 // After the registry, which its templates use.
 #include "engine/reflect/Codec.h"
+#include "farm/book/UICollectionBookController.h"
+#include "farm/collection/CollectionManager.h"
 #include "shell/account/UIAccountCenter.h"
 #include "shell/account/UICloudDataPanel.h"
 #include "shell/account/UIDeleteAccount.h"
@@ -76,6 +78,23 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
         {"toast",
          [](const std::string& text) {
              JX::Shell::PopOuts::UILogger::Instance()->Log(text.empty() ? "Gorb" : text);
+             return std::string();
+         }},
+        // A look at a plant's page in the book without growing it first: a plant not collected yet gets one
+        // harvest of the stars asked for ("Carrot:25").
+        {"plant-page",
+         [](const std::string& argument) {
+             const size_t colon = argument.find(':');
+             const std::string plant = argument.substr(0, colon);
+             MyGame::Farm::CollectionManager& collection = MyGame::Farm::CollectionManager::Instance();
+             if (!collection.HasPlantCollectedBefore(plant))
+                 collection.AddPlantCollection(plant, false,
+                                               colon == std::string::npos ? 1 : std::stoi(argument.substr(colon + 1)));
+             MainUI::ShowCollectionBook();
+             engine::Ref<MyGame::Farm::UICollectionBookController> book =
+                 MyGame::Farm::UICollectionBookController::Instance();
+             if (!book) return std::string("the book did not open");
+             book->ShowPlantDetailPanel(MyGame::Farm::CollectionType::PlantCategory, plant);
              return std::string();
          }},
         {"guide",

@@ -21,6 +21,10 @@ struct PriceUnit;
 class UIPurchaseConfirmPopOut;
 } // namespace MyGame::Wallet
 
+namespace MyGame::Farm {
+class UICollectionBookController;
+}
+
 namespace JX::Shell {
 
 namespace PopOuts {
@@ -113,6 +117,10 @@ public:
     }
     template <class TPage = UIDeleteAccount>
     static void ShowUIDeleteAccountPanel() {
+        CreatePage<TPage>(PagesParent())->Show();
+    }
+    template <class TPage = MyGame::Farm::UICollectionBookController>
+    static void ShowCollectionBook() {
         CreatePage<TPage>(PagesParent())->Show();
     }
 
