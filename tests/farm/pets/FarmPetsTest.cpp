@@ -39,7 +39,9 @@ protected:
         const engine::Vector3 min = area->GetMinBounds(), max = area->GetMaxBounds();
         for (const engine::Ref<ItemPet>& pet : Pets()) {
             const engine::Vector3 at = pet->GetTransform().Position();
-            EXPECT_TRUE(at.x >= min.x && at.x <= max.x && at.y >= min.y && at.y <= max.y) << pet->Name();
+            EXPECT_TRUE(at.x >= min.x && at.x <= max.x && at.y >= min.y && at.y <= max.y)
+                << pet->Name() << " at " << at.x << "," << at.y << " in " << min.x << "," << min.y << " - " << max.x
+                << "," << max.y;
         }
     }
 
