@@ -2,6 +2,7 @@
 
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
@@ -79,6 +80,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireMainUI();
     WireGameAudio();
     WireGameModules();
+    WireInventory();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
