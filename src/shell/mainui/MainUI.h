@@ -115,6 +115,20 @@ public:
     static void ShowUIDeleteAccountPanel() {
         CreatePage<TPage>(PagesParent())->Show();
     }
+    template <class TPage = MyGame::Ads::UIGetCoinOrGemFromAds>
+    static void ShowGetCoinOrGemFromAds() {
+        CreatePage<TPage>(PagesParent())->DoShow();
+    }
+    // `toEnd` opens it scrolled to its last tile.
+    template <class TPage = MyGame::SuperPage::UISuperPageManager>
+    static void ShowUISuperPageManager(bool toEnd) {
+        CreatePage<TPage>(PagesParent())->DoShow(toEnd);
+    }
+    // `generateNew` draws a new pack first.
+    template <class TPage = MyGame::DailyPack::UIDailyRewardManager>
+    static void ShowDailyReward(bool generateNew) {
+        CreatePage<TPage>(PagesParent())->DoShow(generateNew);
+    }
 
 private:
     // The menu trio is carried by the template and has no behaviour.
