@@ -5,6 +5,7 @@
 #include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/RewardsWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
 #include "app/UIPagesWiring.h"
@@ -83,6 +84,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameAudio();
     WireGameModules();
     WireInventory();
+    WireRewards();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

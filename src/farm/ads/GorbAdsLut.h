@@ -32,8 +32,6 @@ public:
     bool TestModeCanShowAds = false;
 
 private:
-    static void SendReward(const std::vector<JX::Items::ItemPackUnit>& units);
-
     // Keys of the string table.
     std::string _doubleRewardSuffix = "Ads.DoubleRewardSuffix";
     std::string _noAdsToPlay = "Ads.NoAdsToPlay";

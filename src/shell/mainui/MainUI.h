@@ -21,6 +21,16 @@ struct PriceUnit;
 class UIPurchaseConfirmPopOut;
 } // namespace MyGame::Wallet
 
+namespace MyGame::Ads {
+class UIGetCoinOrGemFromAds;
+}
+namespace MyGame::SuperPage {
+class UISuperPageManager;
+}
+namespace MyGame::DailyPack {
+class UIDailyRewardManager;
+}
+
 namespace JX::Shell {
 
 namespace PopOuts {
@@ -89,7 +99,7 @@ public:
         CreatePage<TPage>(PagesParent())->DoShow(title, std::move(callback));
     }
     // Under the shop's own layer, so that it stands over the shop page.
-    template <class TPage = MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
+    template <class TPage = ::MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
     static void ShopPurchaseConfirmPopOut(const std::string& title, const TPrice& priceUnit,
                                           std::function<void(bool)> callback, const std::string& reason) {
         CreatePage<TPage>(ShopPagesParent())->DoShow(title, priceUnit, std::move(callback), reason);
@@ -115,17 +125,17 @@ public:
     static void ShowUIDeleteAccountPanel() {
         CreatePage<TPage>(PagesParent())->Show();
     }
-    template <class TPage = MyGame::Ads::UIGetCoinOrGemFromAds>
+    template <class TPage = ::MyGame::Ads::UIGetCoinOrGemFromAds>
     static void ShowGetCoinOrGemFromAds() {
         CreatePage<TPage>(PagesParent())->DoShow();
     }
     // `toEnd` opens it scrolled to its last tile.
-    template <class TPage = MyGame::SuperPage::UISuperPageManager>
+    template <class TPage = ::MyGame::SuperPage::UISuperPageManager>
     static void ShowUISuperPageManager(bool toEnd) {
         CreatePage<TPage>(PagesParent())->DoShow(toEnd);
     }
     // `generateNew` draws a new pack first.
-    template <class TPage = MyGame::DailyPack::UIDailyRewardManager>
+    template <class TPage = ::MyGame::DailyPack::UIDailyRewardManager>
     static void ShowDailyReward(bool generateNew) {
         CreatePage<TPage>(PagesParent())->DoShow(generateNew);
     }

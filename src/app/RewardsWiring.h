@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gorb {
+
+// Opens the reward pages from the shell and the scene layer: the currency button's super page, the purchase
+// confirmation's coins-for-ad offer, the camera's daily reward pack, and the scene root's reward-ad preload.
+void WireRewards();
+
+} // namespace gorb
