@@ -2,6 +2,7 @@
 
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/FarmWiring.h"
 #include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
@@ -84,6 +85,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameAudio();
     WireGameModules();
     WireInventory();
+    WireFarm();
     WireRewards();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector.h"
 
 namespace QVCommon {
 struct QVRaycastHit;
@@ -28,11 +30,11 @@ public:
     engine::Event<LuckyCloverView&> OnTouchDown;
     bool InUse = false;
 
-    // `data` is the saved entry shown; it must outlive the view's use (the manager re-links on every load pass).
-    void Config(Data::LucyCloverSaveData* data, std::function<void(LuckyCloverView&)> onTouched);
+    // Shows the saved entry at its place; the entry itself stays in the saved list, which links back to the view.
+    void Config(const Data::LucyCloverSaveData& data, std::function<void(LuckyCloverView&)> onTouched);
     void Recycle();
     void ToggleActive(bool on, bool snap);
-    Data::LucyCloverSaveData* SaveData() const { return _data; }
+    const std::optional<engine::Vector3>& Pos() const { return _data; }
 
 private:
     void OnMade() override;
@@ -41,7 +43,8 @@ private:
 
     engine::Ref<QV::Brel::Core::ObjectTappable> _tappable;
     engine::Ref<QV::Brel::Core::EffectController> _effectController;
-    Data::LucyCloverSaveData* _data = nullptr;
+    // The place of the entry shown, while in use.
+    std::optional<engine::Vector3> _data;
     std::function<void(LuckyCloverView&)> _onTouched;
 };
 

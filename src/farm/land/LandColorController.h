@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/Curve.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "framework/helpers/TweenCache.h"
 
 namespace engine {
@@ -40,8 +43,9 @@ public:
 private:
     void OnMade() override;
 
-    // Humidity to tint weight.
-    engine::Curve _animationCurve;
+    // Humidity to tint weight, as (humidity, weight) keys joined straight; built into `_curve` when made.
+    std::vector<engine::Vector2> _animationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    engine::Curve _curve;
     engine::Color _humidColor{0.478f, 0.322f, 0.220f, 1.0f};
     float _humid = 0.0f;
     // The soil renderer, taken from its own entity when none is set.

@@ -66,9 +66,12 @@ void FarmManager::HandlerOnFocus(PlantLand* plantLand) {
     });
 
     if (engine::Ref<JX::Shell::FocusOnObjectHelper> focus = JX::Shell::FocusOnObjectHelper::Instance())
-        focus->Focus(plantLand->ObjectStatic(), [self] {
-            if (self) self->OnFocusCanceled();
-        }, false);
+        focus->Focus(
+            plantLand->ObjectStatic(),
+            [self] {
+                if (self) self->OnFocusCanceled();
+            },
+            false);
 
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent(FocusOnPlant, &GetEntity());
 

@@ -24,12 +24,11 @@ namespace {
 // The camera's size as one tweenable value, read when the tween starts.
 engine::TweenHandle SizeTween(QV::Brel::Core::CameraController& camera, float end, float duration) {
     engine::Ref<QV::Brel::Core::CameraController> ref(&camera);
-    return engine::Tween::To<float>(
-        [ref] { return ref ? ref->CameraOrthographicSize() : 0.0f; },
-        [ref](float size) {
-            if (ref) ref->SetCameraOrthographicSize(size);
-        },
-        end, duration);
+    return engine::Tween::To<float>([ref] { return ref ? ref->CameraOrthographicSize() : 0.0f; },
+                                    [ref](float size) {
+                                        if (ref) ref->SetCameraOrthographicSize(size);
+                                    },
+                                    end, duration);
 }
 
 } // namespace

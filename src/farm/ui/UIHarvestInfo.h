@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorSprite.h"
+#include "farm/plants/HarvestResult.h"
 #include "farm/ui/FarmUIModuleBase.h"
 #include "farm/ui/UIHarvestStampHandler.h"
 #include "framework/effects/EffectController.h"
@@ -23,7 +24,7 @@
 
 namespace MyGame::Farm {
 
-struct HarvestResult;
+class PlantLand;
 
 /// The harvest panel: the harvest is paid as it opens, its grade, price, count and coins are revealed one by one,
 /// and the player stamps it to see the coins fly home and clear the plot.
@@ -79,7 +80,9 @@ private:
     engine::Ref<engine::Transform> _stampDefaultPos;
     engine::Ref<engine::Transform> _fixedStampMarkPos;
     engine::Ref<JX::FromBrel::Core::EffectController> _effectController;
-    engine::Curve _stampDownScalingAnimCurve;
+    // Keys (time, value) of the stamp's scale as it comes down, joined straight; none is the default ease.
+    std::vector<engine::Vector2> _stampDownScalingAnimCurve;
+    engine::Curve _stampDownCurve;
     engine::Ref<JX::Shell::HintAnimationController> _stampHintAnimation;
     engine::Ref<engine::Image> _harvestPlantImage;
     engine::Ref<engine::Text> _plantName;
@@ -97,8 +100,11 @@ private:
     int _starsCount = 0;
     int _getCoinsCount = 0;
     std::vector<engine::Ref<engine::Transform>> _fixedStarPos;
-    // The plot this opening harvested: the stamp finishes it even if the selection changed meanwhile.
+    // The plot this opening harvested and what it paid: the stamp finishes that plot even if the selection changed
+    // meanwhile, and a repeat of the state shows the same harvest again.
     engine::Ref<PlantLand> _harvestedLand;
+    std::string _harvestedPlant;
+    HarvestResult _harvestResult;
 };
 
 } // namespace MyGame::Farm
