@@ -2,8 +2,8 @@
 
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
-#include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/RewardsWiring.h"
@@ -84,7 +84,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireUIPages();
     WireGameAudio();
     WireGameModules();
-    WireInventory();
+    WireFarmSeeds();
     WireFarm();
     WireRewards();
     // The option decides the platform over the build's table, and everything else asks the table.
