@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include "app/FarmPlantsWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/FarmSeedsWiring.h"
@@ -86,6 +87,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireGameModules();
     WireFarmSeeds();
     WireFarm();
+    WireFarmPlants();
     WireRewards();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
