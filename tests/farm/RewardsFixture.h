@@ -7,10 +7,12 @@
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/time/Clock.h"
 #include "engine/core/time/TimeZone.h"
+#include "engine/locale/Languages.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "farm/WalletFixture.h"
 #include "shell/audio/GameAudioLut.h"
+#include "shell/locale/LocalizationManager.h"
 #include "shell/services/ads/AdsManager.h"
 #include "shell/services/ads/IAdService.h"
 
@@ -46,6 +48,9 @@ protected:
         WalletFixture::SetUp();
         engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
         engine::InstallAudioAssets();
+        engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
+        engine::Languages::Active().Select("en");
+        JX::Shell::LocalizationManager::ShouldCacheNewTable = true;
         engine::Clock::SetZone(engine::TimeZone::Fixed(engine::TimeSpan::FromHours(8)));
         _ads = std::make_shared<FakeAdService>();
         JX::Shell::AdsManager::SetService(_ads);

@@ -58,9 +58,9 @@ TEST_F(AchievementsTest, RowsShowProgressCappedAtTheTargetInTheirStateColour) {
     engine::Ref<UIAchievementController> page = ShowPage();
     const auto& rows = page->Items();
     ASSERT_EQ(rows.size(), 3u) << "only ad achievements are listed";
-    EXPECT_EQ(RowText(*rows[0]), "Watch ads: 1/1");
-    EXPECT_EQ(RowText(*rows[1]), "Watch ads: 5/5");
-    EXPECT_EQ(RowText(*rows[2]), "Watch ads: 5/10");
+    EXPECT_EQ(RowText(*rows[0]), "Watch ads: <color=#519474>1/1</color>");
+    EXPECT_EQ(RowText(*rows[1]), "Watch ads: <color=#519474>5/5</color>");
+    EXPECT_EQ(RowText(*rows[2]), "Watch ads: <color=#DE6E34>5/10</color>");
     EXPECT_TRUE(BadgeOn(*rows[0]));
     EXPECT_TRUE(BadgeOn(*rows[1]));
     EXPECT_FALSE(BadgeOn(*rows[2]));

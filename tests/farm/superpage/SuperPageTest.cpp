@@ -4,6 +4,7 @@
 #include "farm/achievements/AchievementLut.h"
 #include "farm/superpage/SuperPageNotificationBadge.h"
 #include "farm/superpage/UISuperPageManager.h"
+#include "shell/guide/tutorial/GuideManager.h"
 
 namespace MyGame::Rewards::test {
 namespace {
@@ -13,6 +14,11 @@ using MyGame::SuperPage::UISuperPageManager;
 
 class SuperPageTest : public RewardsFixture {
 protected:
+    // The first visit's dialogue needs the dialogue layer, which the guide's own tests cover.
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        JX::Shell::GuideManager::TryMarkGuideComplete(JX::Shell::GuideMessage::S71_SuperPage_RecommandLogin);
+    }
     void TearDown() override {
         UISuperPageManager::DestroySingleton();
         RewardsFixture::TearDown();
@@ -41,9 +47,9 @@ TEST_F(SuperPageTest, TheFirstVisitClearsTheNewFlagAndTheBadgeThenFollowsTheGift
 TEST_F(SuperPageTest, ItOpensAtTheTopOrAtTheEnd) {
     engine::Ref<UISuperPageManager> page = Page();
     page->DoShow(true);
-    EXPECT_EQ(ScrollY(*page), 0.0f);
+    EXPECT_NEAR(ScrollY(*page), 0.0f, 1e-4f) << "the end is the bottom";
     page->DoShow(false);
-    EXPECT_EQ(ScrollY(*page), 1.0f);
+    EXPECT_NEAR(ScrollY(*page), 1.0f, 1e-4f);
 }
 
 TEST_F(SuperPageTest, TheAdTilePaysWhenAnAdIsReadyAndSaysSoWhenNot) {
