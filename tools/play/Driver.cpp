@@ -37,6 +37,8 @@
 #include "shell/data/GeneralDataManager.h"
 #include "shell/loading/SceneLoader.h"
 #include "shell/qa/TestModeManager.h"
+#include "shell/services/cloud/CloudSaveManager.h"
+#include "shell/startup/CoreStarter.h"
 
 namespace play {
 
@@ -283,6 +285,10 @@ void Driver::State::EndHost() {
     JX::Data::GeneralDataManager::Data.reset();
     JX::Data::GeneralDataManager::HadDataLoaded = false;
     JX::Shell::TestModeManager::IgnoreGuide = false;
+    // A reload that the quit cut short is not taken up by the next process.
+    JX::Shell::CoreStarter::IsReloading = false;
+    JX::Shell::CloudSaveManager::IsReloadingAndLoadingCloudData = false;
+    JX::Shell::CloudSaveManager::CachedCloudData.clear();
     engine::Runtime::Reset();
     engine::EventSystem::Reset();
     engine::Input::Reset();
