@@ -79,11 +79,6 @@ class DailySeedController : public engine::Component {
 public:
     static void Describe(engine::Type<DailySeedController>& type);
 
-    // The purchase pop-out with the title, price and reason; the wiring sets it. Unset, nothing opens.
-    static inline std::function<void(const std::string& title, const Wallet::PriceUnit& price,
-                                     std::function<void(bool)> callback, const std::string& reason)>
-        ShopPurchaseConfirmPopOut;
-
     void DoUpdateUI();
     void UpdateButtons(bool snap);
     void ShowDailySeed(const std::vector<std::string>& list, bool snap);

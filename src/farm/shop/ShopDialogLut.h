@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Type.h"
 #include "framework/kernel/SingleDataAsset.h"
@@ -69,7 +70,7 @@ struct DialogInfo {
 
     std::string DialogID;
     // May be empty.
-    std::shared_ptr<JX::FromBrel::Sound::SoundInfo> SoundInfo;
+    engine::Asset<JX::FromBrel::Sound::SoundInfo> SoundInfo;
     std::string AnimationID;
 };
 

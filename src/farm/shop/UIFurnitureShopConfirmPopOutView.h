@@ -15,20 +15,6 @@ class UIPriceUnitView;
 
 namespace MyGame::Shop {
 
-/// What the furniture confirm asks of the reward ads; the wiring sets it. Unset, no ad can be shown.
-struct FurnitureAdLinks {
-    std::function<bool()> CanShowRewardAd;
-    // Shows a reward ad; the callback hears whether it was watched to the end, and the result's name.
-    std::function<void(const std::string& accessPoint, std::function<void(bool watched, const std::string& result)>)>
-        ShowRewardAd;
-    std::function<void()> ShowNoAdsToPlayPopLog;
-    // The coupon-only ad reward.
-    std::function<void()> SendCouponReward;
-    std::function<void()> ShowGetCoinOrGemFromAds;
-
-    static FurnitureAdLinks& Current();
-};
-
 /// Asks before a piece of furniture is bought with coins, or taken for a watched reward ad. T is the page class.
 template <class T>
 class UIFurnitureShopConfirmPopOutView

@@ -33,9 +33,6 @@ class UISeedShopConfirmPopOutView
 public:
     static void Describe(engine::Type<UISeedShopConfirmPopOutView>& type);
 
-    // Opens the offer of coins for a reward ad; the wiring sets it. Unset, nothing opens.
-    static inline std::function<void()> ShowGetCoinOrGemFromAds;
-
     void DoShow(const std::string& plantName, std::function<void(bool)> callback);
     void DoUpdatePopOutVisual();
     void OnConfirmClicked();
