@@ -1,7 +1,10 @@
 #include "app/GameOptions.h"
 
+#include "app/FarmPlantsWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/FarmWiring.h"
+#include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
@@ -79,6 +82,9 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireMainUI();
     WireGameAudio();
     WireGameModules();
+    WireInventory();
+    WireFarm();
+    WireFarmPlants();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

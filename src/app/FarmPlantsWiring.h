@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gorb {
+
+// Hands the plant table, the daily free seeds and the plant collection to the shell's start-up, item packs and
+// pop-outs.
+void WireFarmPlants();
+
+} // namespace gorb

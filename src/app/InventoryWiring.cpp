@@ -1,0 +1,20 @@
+#include "app/InventoryWiring.h"
+
+#include "farm/inventory/InventoryCountHelper.h"
+#include "items/draggable/ItemDraggableServices.h"
+#include "scene/root/SceneRootServices.h"
+
+namespace gorb {
+
+void WireInventory() {
+    using MyGame::Inventory::InventoryCountHelper;
+    QV::Brel::Core::SceneRootServices& root = QV::Brel::Core::SceneRootServices::Current();
+    root.ResetFurnitureAvailableCount = [] { InventoryCountHelper::ResetFurnitureAvailableCount(); };
+    root.MarkReturnToInventory = [](const std::string& resourcePath, int count) {
+        InventoryCountHelper::MarkReturn(resourcePath, count);
+    };
+    QV::Brel::Core::ItemDraggableServices::Current().MarkInventoryUsed =
+        [](const std::string& resourcePath, int count) { InventoryCountHelper::MarkUsed(resourcePath, count); };
+}
+
+} // namespace gorb
