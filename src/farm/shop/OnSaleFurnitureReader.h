@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class SpriteRenderer;
+class VectorSpriteRenderer;
 }
 
 namespace MyGame::Shop {
@@ -16,7 +16,7 @@ public:
 private:
     void OnEnable() override;
 
-    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    engine::Ref<engine::VectorSpriteRenderer> _spriteRenderer;
 };
 
 } // namespace MyGame::Shop

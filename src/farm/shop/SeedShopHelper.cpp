@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "farm/collection/CollectionManager.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "framework/helpers/DateTimeExtension.h"
 #include "scene/kernel/GameLogger.h"

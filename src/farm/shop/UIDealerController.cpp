@@ -80,13 +80,15 @@ void UIDealerController::PlayDialog(DealerDialogType dealerDialogType, bool play
     _coolDown.ResetToNextCoolDown();
     if (_dialogBounceAnimator) _dialogBounceAnimator->Play("UI_Dealer_DialogBox@Bounce", 0, 0.0f);
     // A situation without a line says nothing: the bubble keeps what it showed.
-    const DialogInfo* line = dealerDialogType == DealerDialogType::None ? nullptr : ShopDialogLut::GetDialog(dealerDialogType);
+    const DialogInfo* line =
+        dealerDialogType == DealerDialogType::None ? nullptr : ShopDialogLut::GetDialog(dealerDialogType);
     if (!line) return;
     if (playSound && line->SoundInfo && _customSoundPlayer) {
         if (_playingSoundId >= 0) _customSoundPlayer->StopSound(_playingSoundId);
         _customSoundPlayer->Play(line->SoundInfo.Shared(), _playingSoundId);
     }
-    if (engine::Ref<DealerRendererManager> dealers = DealerRendererManager::Instance()) dealers->Play(line->AnimationID);
+    if (engine::Ref<DealerRendererManager> dealers = DealerRendererManager::Instance())
+        dealers->Play(line->AnimationID);
 
     const std::string key = "#DealerDialog_" + std::string(engine::EnumToName(dealerDialogType)) + "$" + line->DialogID;
     const std::string text = JX::Shell::LocalizationManager::GetLocalizedStr(key);

@@ -22,6 +22,8 @@ class UIFurnitureShopConfirmPopOutView
     using Page = JX::Shell::UISinglePage<T, JX::FromBrel::Utils::InSceneDefaultResourcePathBehaviourSettings<T>>;
 
 public:
+    static constexpr std::string_view ClassName = "UIFurnitureShopConfirmPopOutView";
+
     void DoShow(const std::string& furnitureName, bool playAdsButtonOnly, std::function<void(bool)> callback);
     virtual void UpdateVis(const std::string& furnitureName, bool playAdsButtonOnly);
     void OnConfirmClicked();

@@ -26,7 +26,6 @@ public:
 
 private:
     void OnMade() override;
-    void Restock();
 
     std::vector<engine::Ref<UISellingSeedButton>> _seedButtons;
     engine::Ref<engine::Button> _refreshBtn;

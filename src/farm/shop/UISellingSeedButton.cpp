@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "farm/collection/CollectionManager.h"
 #include "farm/currency/UIPriceUnitView.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/SeedShopHelper.h"
 #include "farm/shop/ShopPopIn.h"
