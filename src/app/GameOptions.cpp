@@ -9,6 +9,7 @@
 #include "app/PlayerRecordWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
+#include "app/UIPagesWiring.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,6 +81,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireSceneLayer();
     WireSceneLoading();
     WireMainUI();
+    WireUIPages();
     WireGameAudio();
     WireGameModules();
     WireInventory();

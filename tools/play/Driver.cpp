@@ -29,12 +29,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "play/Pages.h"
 #include "play/Target.h"
 #include "play/TimeService.h"
 #include "scene/root/LocalSceneManager.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/loading/SceneLoader.h"
+#include "shell/qa/TestModeManager.h"
+#include "shell/services/cloud/CloudSaveManager.h"
+#include "shell/startup/CoreStarter.h"
 
 namespace play {
 
@@ -280,6 +284,11 @@ void Driver::State::EndHost() {
     // What the process kept in memory goes with it; the next start reads the record again.
     JX::Data::GeneralDataManager::Data.reset();
     JX::Data::GeneralDataManager::HadDataLoaded = false;
+    JX::Shell::TestModeManager::IgnoreGuide = false;
+    // A reload that the quit cut short is not taken up by the next process.
+    JX::Shell::CoreStarter::IsReloading = false;
+    JX::Shell::CloudSaveManager::IsReloadingAndLoadingCloudData = false;
+    JX::Shell::CloudSaveManager::CachedCloudData.clear();
     engine::Runtime::Reset();
     engine::EventSystem::Reset();
     engine::Input::Reset();
@@ -462,6 +471,17 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else if (command == "restart") {
         arguments(0, 1, "restart [TIME]");
         Restart(words.size() > 1 ? ParseDuration(words[1].Text) : 0.0);
+    } else if (command == "open") {
+        // Pages whose way in runs through pages not built yet; the argument is a title, a text or a guide message.
+        arguments(1, 2, "open PAGE [ARGUMENT]");
+        std::string argument = words.size() > 2 ? words[2].Text : "";
+        if (std::string why = OpenPage(words[1].Text, argument); !why.empty()) Fail(why);
+        host->Step(1);
+    } else if (command == "qa") {
+        // The QA page's switches, which a tester sets before the game loads; they hold until the process ends.
+        arguments(1, 1, "qa ignore-guide");
+        if (words[1].Text != "ignore-guide") Fail(fmt::format("no QA switch is called {}", words[1].Text));
+        JX::Shell::TestModeManager::IgnoreGuide = true;
     } else if (command == "to-farm") {
         arguments(0, 0, "to-farm");
         ToFarm();

@@ -16,11 +16,19 @@ namespace JX::Items {
 struct ItemPack;
 }
 
+namespace MyGame::Wallet {
+struct PriceUnit;
+class UIPurchaseConfirmPopOut;
+} // namespace MyGame::Wallet
+
 namespace JX::Shell {
 
-class MainUI;
+namespace PopOuts {
 class UIGetNewItemPopOut;
 class UISimpleDialogPopOut;
+} // namespace PopOuts
+
+class MainUI;
 class UIGameSettingsPanel;
 class UIAccountCenter;
 class UICloudDataPanel;
@@ -68,7 +76,7 @@ public:
 
     // The factory entries. Each page is a page class of its own; an entry compiles where it is called, so a caller
     // includes the page's header, and a page not in the game yet cannot be opened by mistake.
-    template <class TPage = UIGetNewItemPopOut>
+    template <class TPage = PopOuts::UIGetNewItemPopOut>
     static void ShowGetItemPopOut(const Items::ItemPack& itemPack) {
         CreatePage<TPage>(PagesParent())->DoShow(itemPack);
     }
@@ -76,9 +84,15 @@ public:
     static void ShowUIGameSettingsPanel() {
         CreatePage<TPage>(PagesParent())->Show();
     }
-    template <class TPage = UISimpleDialogPopOut>
+    template <class TPage = PopOuts::UISimpleDialogPopOut>
     static void ShowUISimpleDialogPopOut(const std::string& title, std::function<void(bool)> callback) {
         CreatePage<TPage>(PagesParent())->DoShow(title, std::move(callback));
+    }
+    // Under the shop's own layer, so that it stands over the shop page.
+    template <class TPage = MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
+    static void ShopPurchaseConfirmPopOut(const std::string& title, const TPrice& priceUnit,
+                                          std::function<void(bool)> callback, const std::string& reason) {
+        CreatePage<TPage>(ShopPagesParent())->DoShow(title, priceUnit, std::move(callback), reason);
     }
     template <class TPage = UIAccountCenter>
     static void ShowUIAccountCenterPanel() {

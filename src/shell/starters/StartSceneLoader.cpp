@@ -11,16 +11,17 @@
 namespace JX::Shell {
 
 void StartSceneLoader::Describe(engine::Type<StartSceneLoader>& type) {
-    type.Base<RunnerBase>().Field("_sceneName", &StartSceneLoader::_sceneName);
+    type.Base<RunnerBase>();
 }
 
 void StartSceneLoader::OnRun() {
     // Cleared before the load starts, so the next reload has to set it again.
     CoreStarter::IsReloading = false;
     if (_isLoading) return;
-    std::string path = "scenes/" + _sceneName;
+    const std::string scene(SceneLoader::FarmScene);
+    const std::string path = SceneLoader::ScenePath(SceneLoader::FarmScene);
     if (!engine::Content::Find(path, "json")) {
-        QV::Brel::Core::GameLogger::LogError(ClassName, "There is no scene \"" + _sceneName + "\" to start with", this);
+        QV::Brel::Core::GameLogger::LogError(ClassName, "There is no scene \"" + scene + "\" to start with", this);
         return;
     }
     _isLoading = true;
@@ -28,7 +29,7 @@ void StartSceneLoader::OnRun() {
     LogoManager::Instance();
     // Through the loading scene and its curtain once that scene ships; until then straight in.
     if (engine::Content::Find(SceneLoader::ScenePath(SceneLoader::LoadingScene), "json"))
-        SceneLoader::LoadScene(_sceneName, false);
+        SceneLoader::LoadScene(scene, false);
     else
         engine::SceneManager::Load(path);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "shell/startup/RunnerBase.h"
 
 namespace JX::Shell {
@@ -20,7 +18,6 @@ protected:
     void OnRun() override;
 
 private:
-    std::string _sceneName = "Farm";
     bool _isLoading = false;
 };
 

@@ -146,6 +146,10 @@ TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStar
     driver->Host().Step(2);
     ExpectPageFits();
     Shot("settings-zh-20x9.png");
+    // A tall screen scales the main canvas up; the page takes that scale once.
+    driver->Host().Resize(1920, 1080);
+    driver->Host().Step(2);
+    ExpectPageFits();
     driver->Host().Resize(960, 720);
     driver->Host().Step(2);
     ASSERT_TRUE(Tap("Panel/Language/Dropdown") && Play("tap \"English\"\nwait 0.5s")) << driver->Failure();

@@ -68,9 +68,10 @@ TEST_F(LastStepsTest, TheLastStepClearsTheReloadAndLeavesWithTheLogoKept) {
     starter.Find("Loader")->GetComponent<StartSceneLoader>()->Run([] { ADD_FAILURE() << "the last step completed"; });
     EXPECT_FALSE(CoreStarter::IsReloading);
 
-    engine::Runtime::Frame(1.0 / 60.0);
-    engine::Runtime::Frame(1.0 / 60.0);
-    EXPECT_EQ(engine::SceneManager::Active().Name(), "Next");
+    // Through the loading scene, which takes a few frames.
+    for (int i = 0; i < 600 && engine::SceneManager::Active().Name() != "Farm"; ++i)
+        engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::Active().Name(), "Farm");
     EXPECT_TRUE(LogoManager::HasInstance());
     LogoManager::DestroySingleton();
 }

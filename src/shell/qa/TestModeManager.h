@@ -1,0 +1,12 @@
+#pragma once
+
+namespace JX::Shell {
+
+/// The switches that testers set on the QA page before the game loads; they hold for the rest of the process.
+class TestModeManager {
+public:
+    // Counts every tutorial message as finished.
+    static inline bool IgnoreGuide = false;
+};
+
+} // namespace JX::Shell

@@ -1,0 +1,97 @@
+#include "play/Pages.h"
+
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/reflect/Registry.h"
+// After the registry, which its templates use.
+#include "engine/reflect/Codec.h"
+#include "shell/account/UIAccountCenter.h"
+#include "shell/account/UICloudDataPanel.h"
+#include "shell/account/UIDeleteAccount.h"
+#include "shell/account/UILoadCloudConfirmPanel.h"
+#include "shell/account/UIOverrideCloudConfirmPanel.h"
+#include "shell/data/DataDicConverter.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/guide/tutorial/GuideManager.h"
+#include "shell/mainui/MainUI.h"
+#include "shell/popouts/log/UIGetItemLogManager.h"
+#include "shell/popouts/log/UILogger.h"
+#include "shell/popouts/newitem/UIGetNewItemPopOut.h"
+#include "shell/popouts/newitem/UISimpleDialogPopOut.h"
+#include "shell/services/cloud/CloudSaveManager.h"
+#include "shell/settings/UIGameSettingsPanel.h"
+
+namespace play {
+
+namespace {
+
+using JX::Items::ItemCategory;
+using JX::Items::ItemPack;
+using JX::Items::ItemPackUnit;
+using JX::Shell::MainUI;
+
+// The live record as the cloud would hold it, so the cloud pages have a copy to show.
+JX::Data::CloudItems RecordAsCloudCopy() {
+    JX::Data::CloudItems items;
+    if (JX::Data::GeneralDataManager::Data)
+        for (auto& [key, value] : JX::Data::DataDicConverter::ObjectToCloudDict(*JX::Data::GeneralDataManager::Data))
+            items.emplace(key, value);
+    return items;
+}
+
+ItemPack SamplePack() {
+    return ItemPack{
+        {ItemPackUnit(ItemCategory::Currency, "Coin", 100), ItemPackUnit(ItemCategory::Currency, "AdCoupon", 2)}};
+}
+
+} // namespace
+
+std::string OpenPage(const std::string& page, const std::string& argument) {
+    static const std::map<std::string, std::function<std::string(const std::string&)>> pages = {
+        {"settings", [](const std::string&) { return MainUI::ShowUIGameSettingsPanel(), std::string(); }},
+        {"account", [](const std::string&) { return MainUI::ShowUIAccountCenterPanel(), std::string(); }},
+        {"cloud-data",
+         [](const std::string&) { return MainUI::ShowUICloudDataPanel(RecordAsCloudCopy()), std::string(); }},
+        {"load-cloud",
+         [](const std::string&) {
+             JX::Shell::CloudSaveManager::CachedCloudData = RecordAsCloudCopy();
+             return MainUI::ShowUILoadCloudConfirmPanel(), std::string();
+         }},
+        {"override-cloud",
+         [](const std::string&) { return MainUI::ShowUIAccountConfirmPanel([](bool) {}), std::string(); }},
+        {"delete-account", [](const std::string&) { return MainUI::ShowUIDeleteAccountPanel(), std::string(); }},
+        {"new-item", [](const std::string&) { return MainUI::ShowGetItemPopOut(SamplePack()), std::string(); }},
+        {"simple-dialog",
+         [](const std::string& title) {
+             return MainUI::ShowUISimpleDialogPopOut(title.empty() ? "Gorb" : title, [](bool) {}), std::string();
+         }},
+        {"get-items",
+         [](const std::string&) {
+             JX::Shell::PopOuts::UIGetItemLogManager::Instance()->Show(SamplePack(), "", false);
+             return std::string();
+         }},
+        {"toast",
+         [](const std::string& text) {
+             JX::Shell::PopOuts::UILogger::Instance()->Log(text.empty() ? "Gorb" : text);
+             return std::string();
+         }},
+        {"guide",
+         [](const std::string& name) {
+             auto message = engine::EnumFromName<JX::Shell::GuideMessage>(name);
+             if (!message) return fmt::format("no guide message is called '{}'", name);
+             JX::Shell::GuideManager::ShowGuideDialog(*message, {});
+             return std::string();
+         }},
+    };
+    auto found = pages.find(page);
+    if (found != pages.end()) return found->second(argument);
+    std::string known;
+    for (const auto& [name, open] : pages)
+        known += (known.empty() ? "" : ", ") + name;
+    return fmt::format("no page is called '{}'; there are {}", page, known);
+}
+
+} // namespace play
