@@ -53,3 +53,5 @@ const DialogInfo* ShopDialogLut::GetDialog(DealerDialogType dialogID) {
 } // namespace MyGame::Shop
 
 ENGINE_REGISTER(MyGame::Shop::ShopDialogLut)
+ENGINE_REGISTER(MyGame::Shop::DialogInfo)
+ENGINE_REGISTER(MyGame::Shop::DialogInfoList)

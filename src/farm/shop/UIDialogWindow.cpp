@@ -63,3 +63,4 @@ void UIDialogWindow::OnHideInternal() {
 } // namespace MyGame::Shop
 
 ENGINE_REGISTER(MyGame::Shop::UIDialogWindow)
+ENGINE_REGISTER(MyGame::Shop::UIDialogWindow::WindowSetting)

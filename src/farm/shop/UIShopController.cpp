@@ -98,3 +98,4 @@ void UIShopController::OnHideInternal() {
 } // namespace MyGame::Shop
 
 ENGINE_REGISTER(MyGame::Shop::UIShopController)
+ENGINE_REGISTER(MyGame::Shop::UIShopController::ShopDicInfo)
