@@ -16,6 +16,11 @@ namespace JX::Items {
 struct ItemPack;
 }
 
+namespace MyGame::Shop {
+class UIShopController;
+class UIDailySeedConfirmPopOutView;
+} // namespace MyGame::Shop
+
 namespace MyGame::Wallet {
 struct PriceUnit;
 class UIPurchaseConfirmPopOut;
@@ -138,6 +143,15 @@ public:
     template <class TPage = ::MyGame::DailyPack::UIDailyRewardManager>
     static void ShowDailyReward(bool generateNew) {
         CreatePage<TPage>(PagesParent())->DoShow(generateNew);
+    }
+    // The shop and its own pop-outs live on the shop's layer, under the pages that may open over it.
+    template <class TPage = MyGame::Shop::UIShopController>
+    static void ShowShopPage(ShopName tab) {
+        CreatePage<TPage>(ShopPagesParent())->DoShow(tab);
+    }
+    template <class TPage = MyGame::Shop::UIDailySeedConfirmPopOutView>
+    static void ShowDailySeedConfirmPopOutView(const std::string& seedName, std::function<void(bool)> callback) {
+        CreatePage<TPage>(ShopPagesParent())->DoShow(seedName, std::move(callback));
     }
 
 private:
