@@ -13,6 +13,7 @@ void UIAdAchievementItem::Describe(engine::Type<UIAdAchievementItem>& type) {
         .Field("_stateIcon", &UIAdAchievementItem::_stateIcon)
         .Field("_claimButton", &UIAdAchievementItem::_claimButton)
         .Field("_localizeString", &UIAdAchievementItem::_localizeString)
+        .Field("_itemIcon", &UIAdAchievementItem::_itemIcon)
         .Field("_getItemEffect", &UIAdAchievementItem::_getItemEffect)
         .Field("_newBadge", &UIAdAchievementItem::_newBadge);
 }
@@ -38,8 +39,10 @@ void UIAdAchievementItem::UpdateVis() {
     if (!_config) return;
     const bool complete = HasComplete();
     const bool claimed = HasClaimed();
+    if (_itemIcon) _itemIcon->SetToBeSoldOut(claimed);
     _claimButton->SetInteractable(!claimed);
     if (_newBadge) _newBadge->SetActive(complete && !claimed);
+    if (_itemIcon) _itemIcon->Config(_config->Reward.GetIcon());
     if (_stateIcon) _stateIcon->SetSprite(complete ? _completeIcon : _inProgressIcon);
     if (_localizeString) {
         // A complete row shows its target, never a count above it.

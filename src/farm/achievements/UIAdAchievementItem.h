@@ -10,6 +10,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "farm/achievements/AchievementConf.h"
 #include "farm/currency/GetItemEffect.h"
+#include "farm/shop/UIShopItemIcon.h"
 
 namespace MyGame::Achievements {
 
@@ -37,6 +38,7 @@ private:
     engine::Ref<engine::Image> _stateIcon;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::LocalizedText> _localizeString;
+    engine::Ref<MyGame::Shop::UIShopItemIcon> _itemIcon;
     engine::Ref<MyGame::Wallet::GetItemEffect> _getItemEffect;
     engine::Ref<engine::Entity> _newBadge;
     std::optional<AchievementConf> _config;
