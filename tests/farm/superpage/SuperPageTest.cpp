@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SuperPageTest, TheFirstVisitClearsTheNewFlagAndTheBadgeThenFollowsTheGift) {
+TEST_F(SuperPageTest, TheFirstVisitClearsTheNewFlagAndTheBadgeThenFollowsAchievementsAndTheGift) {
     engine::Entity& holder = engine::Entity::Create("Badge", &_canvas->GetEntity());
     engine::Ref<SuperPageNotificationBadge> badge = holder.AddComponent<SuperPageNotificationBadge>();
     SetLocalNow(engine::DateTime(2026, 3, 5, 12, 0, 0));
@@ -40,6 +40,9 @@ TEST_F(SuperPageTest, TheFirstVisitClearsTheNewFlagAndTheBadgeThenFollowsTheGift
     Page()->DoShow(false);
     EXPECT_FALSE(Record().UserNotificationData.HasNewInSuperPage);
     EXPECT_FALSE(badge->ShouldEnable());
+    Record().UserAchievementData.WatchedRewardAds = 1000;
+    EXPECT_TRUE(badge->ShouldEnable()) << "an achievement waits";
+    Record().UserAchievementData.WatchedRewardAds = 0;
     Record().UserDailyRewardData.LastFreeGiftClaimDate = "";
     EXPECT_TRUE(badge->ShouldEnable()) << "a gift is due";
 }
