@@ -8,8 +8,10 @@
 #include "app/MainUIWiring.h"
 #include "app/BookWiring.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/RewardsWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
+#include "app/ShopWiring.h"
 #include "app/UIPagesWiring.h"
 
 #include <cstdio>
@@ -89,6 +91,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireFarm();
     WireFarmPlants();
     WireBook();
+    WireRewards();
+    WireShop();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -10,6 +10,10 @@
 #include "engine/reflect/Codec.h"
 #include "farm/book/UICollectionBookController.h"
 #include "farm/collection/CollectionManager.h"
+#include "farm/achievements/UIAchievementController.h"
+#include "farm/ads/UIGetCoinOrGemFromAds.h"
+#include "farm/dailypack/UIDailyRewardManager.h"
+#include "farm/superpage/UISuperPageManager.h"
 #include "shell/account/UIAccountCenter.h"
 #include "shell/account/UICloudDataPanel.h"
 #include "shell/account/UIDeleteAccount.h"
@@ -95,6 +99,16 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
                  MyGame::Farm::UICollectionBookController::Instance();
              if (!book) return std::string("the book did not open");
              book->ShowPlantDetailPanel(MyGame::Farm::CollectionType::PlantCategory, plant);
+             return std::string();
+         }},
+        {"ad-offer", [](const std::string&) { return MainUI::ShowGetCoinOrGemFromAds(), std::string(); }},
+        {"super-page",
+         [](const std::string& where) { return MainUI::ShowUISuperPageManager(where == "end"), std::string(); }},
+        {"daily-reward",
+         [](const std::string& draw) { return MainUI::ShowDailyReward(draw != "same"), std::string(); }},
+        {"achievements",
+         [](const std::string&) {
+             MainUI::CreatePage<MyGame::Achievements::UIAchievementController>(MainUI::PagesParent())->Show();
              return std::string();
          }},
         {"guide",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "farm/collection/CollectionManager.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "framework/helpers/TimeSpanExtension.h"
 #include "shell/locale/LocalStringExtension.h"

@@ -16,6 +16,11 @@ namespace JX::Items {
 struct ItemPack;
 }
 
+namespace MyGame::Shop {
+class UIShopController;
+class UIDailySeedConfirmPopOutView;
+} // namespace MyGame::Shop
+
 namespace MyGame::Wallet {
 struct PriceUnit;
 class UIPurchaseConfirmPopOut;
@@ -23,6 +28,15 @@ class UIPurchaseConfirmPopOut;
 
 namespace MyGame::Farm {
 class UICollectionBookController;
+}
+namespace MyGame::Ads {
+class UIGetCoinOrGemFromAds;
+}
+namespace MyGame::SuperPage {
+class UISuperPageManager;
+}
+namespace MyGame::DailyPack {
+class UIDailyRewardManager;
 }
 
 namespace JX::Shell {
@@ -93,7 +107,7 @@ public:
         CreatePage<TPage>(PagesParent())->DoShow(title, std::move(callback));
     }
     // Under the shop's own layer, so that it stands over the shop page.
-    template <class TPage = MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
+    template <class TPage = ::MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
     static void ShopPurchaseConfirmPopOut(const std::string& title, const TPrice& priceUnit,
                                           std::function<void(bool)> callback, const std::string& reason) {
         CreatePage<TPage>(ShopPagesParent())->DoShow(title, priceUnit, std::move(callback), reason);
@@ -122,6 +136,29 @@ public:
     template <class TPage = MyGame::Farm::UICollectionBookController>
     static void ShowCollectionBook() {
         CreatePage<TPage>(PagesParent())->Show();
+    }
+    template <class TPage = ::MyGame::Ads::UIGetCoinOrGemFromAds>
+    static void ShowGetCoinOrGemFromAds() {
+        CreatePage<TPage>(PagesParent())->DoShow();
+    }
+    // `toEnd` opens it scrolled to its last tile.
+    template <class TPage = ::MyGame::SuperPage::UISuperPageManager>
+    static void ShowUISuperPageManager(bool toEnd) {
+        CreatePage<TPage>(PagesParent())->DoShow(toEnd);
+    }
+    // `generateNew` draws a new pack first.
+    template <class TPage = ::MyGame::DailyPack::UIDailyRewardManager>
+    static void ShowDailyReward(bool generateNew) {
+        CreatePage<TPage>(PagesParent())->DoShow(generateNew);
+    }
+    // The shop and its own pop-outs live on the shop's layer, under the pages that may open over it.
+    template <class TPage = MyGame::Shop::UIShopController>
+    static void ShowShopPage(ShopName tab) {
+        CreatePage<TPage>(ShopPagesParent())->DoShow(tab);
+    }
+    template <class TPage = MyGame::Shop::UIDailySeedConfirmPopOutView>
+    static void ShowDailySeedConfirmPopOutView(const std::string& seedName, std::function<void(bool)> callback) {
+        CreatePage<TPage>(ShopPagesParent())->DoShow(seedName, std::move(callback));
     }
 
 private:
