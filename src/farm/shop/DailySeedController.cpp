@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/dailyseed/DailyFreeSeedHelper.h"
 #include "farm/inventory/InventoryManager.h"
-#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/DealerRendererManager.h"
 #include "farm/shop/RefreshTimeLeftBase.h"
