@@ -3,10 +3,11 @@
 #include "app/FarmPlantsWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
-#include "app/InventoryWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
+#include "app/RewardsWiring.h"
 #include "app/SceneLayerWiring.h"
 #include "app/SceneLoadingWiring.h"
 #include "app/ShopWiring.h"
@@ -85,9 +86,10 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireUIPages();
     WireGameAudio();
     WireGameModules();
-    WireInventory();
+    WireFarmSeeds();
     WireFarm();
     WireFarmPlants();
+    WireRewards();
     WireShop();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();

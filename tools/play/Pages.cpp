@@ -8,6 +8,10 @@
 #include "engine/reflect/Registry.h"
 // After the registry, which its templates use.
 #include "engine/reflect/Codec.h"
+#include "farm/achievements/UIAchievementController.h"
+#include "farm/ads/UIGetCoinOrGemFromAds.h"
+#include "farm/dailypack/UIDailyRewardManager.h"
+#include "farm/superpage/UISuperPageManager.h"
 #include "shell/account/UIAccountCenter.h"
 #include "shell/account/UICloudDataPanel.h"
 #include "shell/account/UIDeleteAccount.h"
@@ -76,6 +80,16 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
         {"toast",
          [](const std::string& text) {
              JX::Shell::PopOuts::UILogger::Instance()->Log(text.empty() ? "Gorb" : text);
+             return std::string();
+         }},
+        {"ad-offer", [](const std::string&) { return MainUI::ShowGetCoinOrGemFromAds(), std::string(); }},
+        {"super-page",
+         [](const std::string& where) { return MainUI::ShowUISuperPageManager(where == "end"), std::string(); }},
+        {"daily-reward",
+         [](const std::string& draw) { return MainUI::ShowDailyReward(draw != "same"), std::string(); }},
+        {"achievements",
+         [](const std::string&) {
+             MainUI::CreatePage<MyGame::Achievements::UIAchievementController>(MainUI::PagesParent())->Show();
              return std::string();
          }},
         {"guide",

@@ -17,6 +17,9 @@ public:
     // For reused list cells: watch another key and show its state at once.
     void ConfigKey(std::string key);
 
+    // For tools and tests that build a badge without content.
+    void SetRedDot(engine::Ref<engine::Entity> dot) { _redDot = std::move(dot); }
+
     // An inventory id, or a catalogue category for the category badge.
     std::string MarkedKey;
 

@@ -16,7 +16,7 @@ class QVPlane;
 class QVTouch;
 } // namespace QVCommon
 
-namespace MyGame::Farm::Seeds {
+namespace MyGame::Farm {
 
 /// A scene object lifted out of a UI button that follows the finger until it lets go: the seed and the watering
 /// can. It takes over the finger that pressed the button, so the drag goes on in the world.
@@ -54,4 +54,4 @@ private:
     engine::Ref<QVCommon::QVDrag2D> _drag2D;
 };
 
-} // namespace MyGame::Farm::Seeds
+} // namespace MyGame::Farm

@@ -16,7 +16,7 @@ namespace JX::Shell {
 class UIPopOutAnimComp;
 }
 
-namespace MyGame::Farm::Seeds {
+namespace MyGame::Farm {
 
 /// Asks whether a seed dropped on the bin should really be thrown away; the caller hears true or false.
 class UISeedRemoveConfirmPopOut
@@ -44,4 +44,4 @@ private:
     std::function<void(bool)> _onConfirm;
 };
 
-} // namespace MyGame::Farm::Seeds
+} // namespace MyGame::Farm

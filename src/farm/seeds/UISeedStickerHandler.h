@@ -8,7 +8,7 @@
 
 namespace engine {
 class BoxCollider2D;
-class SpriteRenderer;
+class VectorSpriteRenderer;
 struct PointerEventData;
 } // namespace engine
 
@@ -20,13 +20,10 @@ namespace QV::Brel::Core::VisualScripting {
 class GraphCustomEventSender;
 }
 
-namespace MyGame::Farm::Shop {
-class PlantInfoView;
-}
-
-namespace MyGame::Farm::Seeds {
+namespace MyGame::Farm {
 
 class DraggableSticker;
+class PlantInfoView;
 
 /// The seed under the finger while sowing: dropped on the plot it sows, on the bin it asks to throw the seed
 /// away, held over the zoomer it shows what the plant is.
@@ -41,6 +38,8 @@ public:
     void NotifyDragEnd();
     void Show();
     void Hide();
+    // The bin and the zoomer take part only once the player has sown a first seed.
+    void SetDropTargetsActive(bool on);
 
     bool IsOverlappingTrashBin() const;
     bool IsOverlappingZoomer() const;
@@ -55,14 +54,14 @@ public:
 private:
     engine::Ref<DraggableSticker> _sticker;
     engine::Ref<QV::Brel::Core::VisualScripting::GraphCustomEventSender> _sender;
-    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    engine::Ref<engine::VectorSpriteRenderer> _spriteRenderer;
     engine::Ref<engine::BoxCollider2D> _dragCollider;
     engine::Ref<JX::Shell::UITrashBin> _trashBin;
     engine::Ref<JX::Shell::UITrashBin> _seedZoomer;
-    engine::Ref<MyGame::Farm::Shop::PlantInfoView> _plantInfo;
+    engine::Ref<MyGame::Farm::PlantInfoView> _plantInfo;
     std::string _currentSeedGuid;
     // Which layers count as land.
     uint32_t _landLayerMask = 0xFFFFFFFFu;
 };
 
-} // namespace MyGame::Farm::Seeds
+} // namespace MyGame::Farm

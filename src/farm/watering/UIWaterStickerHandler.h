@@ -20,11 +20,9 @@ namespace QV::Brel::Core::VisualScripting {
 class GraphCustomEventSender;
 }
 
-namespace MyGame::Farm::Seeds {
-class DraggableSticker;
-}
+namespace MyGame::Farm {
 
-namespace MyGame::Farm::Watering {
+class DraggableSticker;
 
 /// The watering can under the finger: while its spout is over a plot it tilts, pours and sounds, and every move
 /// tells the plot's graph that water is coming.
@@ -46,13 +44,13 @@ public:
     void HandleStickerOnDragging();
 
     bool IsWatering() const { return _isWatering; }
-    MyGame::Farm::Seeds::DraggableSticker* Sticker() const;
+    DraggableSticker* Sticker() const;
 
 private:
     void OnDestroy() override;
 
     engine::Ref<engine::Transform> _icon;
-    engine::Ref<MyGame::Farm::Seeds::DraggableSticker> _sticker;
+    engine::Ref<DraggableSticker> _sticker;
     engine::Ref<QV::Brel::Core::VisualScripting::GraphCustomEventSender> _sender;
     engine::Ref<engine::Collider2D> _waterCollider;
     engine::Ref<QV::Brel::Core::EffectController> _effectController;
@@ -64,4 +62,4 @@ private:
     int _wateringSoundId = -1;
 };
 
-} // namespace MyGame::Farm::Watering
+} // namespace MyGame::Farm

@@ -26,6 +26,16 @@ struct PriceUnit;
 class UIPurchaseConfirmPopOut;
 } // namespace MyGame::Wallet
 
+namespace MyGame::Ads {
+class UIGetCoinOrGemFromAds;
+}
+namespace MyGame::SuperPage {
+class UISuperPageManager;
+}
+namespace MyGame::DailyPack {
+class UIDailyRewardManager;
+}
+
 namespace JX::Shell {
 
 namespace PopOuts {
@@ -94,7 +104,7 @@ public:
         CreatePage<TPage>(PagesParent())->DoShow(title, std::move(callback));
     }
     // Under the shop's own layer, so that it stands over the shop page.
-    template <class TPage = MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
+    template <class TPage = ::MyGame::Wallet::UIPurchaseConfirmPopOut, class TPrice = MyGame::Wallet::PriceUnit>
     static void ShopPurchaseConfirmPopOut(const std::string& title, const TPrice& priceUnit,
                                           std::function<void(bool)> callback, const std::string& reason) {
         CreatePage<TPage>(ShopPagesParent())->DoShow(title, priceUnit, std::move(callback), reason);
@@ -119,6 +129,20 @@ public:
     template <class TPage = UIDeleteAccount>
     static void ShowUIDeleteAccountPanel() {
         CreatePage<TPage>(PagesParent())->Show();
+    }
+    template <class TPage = ::MyGame::Ads::UIGetCoinOrGemFromAds>
+    static void ShowGetCoinOrGemFromAds() {
+        CreatePage<TPage>(PagesParent())->DoShow();
+    }
+    // `toEnd` opens it scrolled to its last tile.
+    template <class TPage = ::MyGame::SuperPage::UISuperPageManager>
+    static void ShowUISuperPageManager(bool toEnd) {
+        CreatePage<TPage>(PagesParent())->DoShow(toEnd);
+    }
+    // `generateNew` draws a new pack first.
+    template <class TPage = ::MyGame::DailyPack::UIDailyRewardManager>
+    static void ShowDailyReward(bool generateNew) {
+        CreatePage<TPage>(PagesParent())->DoShow(generateNew);
     }
     // The shop and its own pop-outs live on the shop's layer, under the pages that may open over it.
     template <class TPage = MyGame::Shop::UIShopController>

@@ -1,12 +1,16 @@
-#include "app/InventoryWiring.h"
+#include "app/FarmSeedsWiring.h"
 
 #include "farm/inventory/InventoryCountHelper.h"
+#include "farm/land/PlantLand.h"
+#include "farm/plants/PlantDataHelper.h"
+#include "farm/scene/FarmManager.h"
 #include "items/draggable/ItemDraggableServices.h"
 #include "scene/root/SceneRootServices.h"
+#include "shell/widgets/HintAnimationController.h"
 
 namespace gorb {
 
-void WireInventory() {
+void WireFarmSeeds() {
     using MyGame::Inventory::InventoryCountHelper;
     QV::Brel::Core::SceneRootServices& root = QV::Brel::Core::SceneRootServices::Current();
     root.ResetFurnitureAvailableCount = [] { InventoryCountHelper::ResetFurnitureAvailableCount(); };

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace gorb {
-
-// Lets the scene and item layers keep the inventory's available counts: a scene load resets them, every piece a
-// scene spawns from the inventory lowers one, every piece sent back raises one.
-void WireInventory();
-
-} // namespace gorb

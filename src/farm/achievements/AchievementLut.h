@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "farm/achievements/AchievementConf.h"
+#include "framework/kernel/SingleDataAsset.h"
+
+namespace MyGame::Achievements {
+
+/// The achievements in display order.
+class AchievementLut : public JX::FromBrel::Utils::SingleDataAsset<AchievementLut> {
+public:
+    static void Describe(engine::Type<AchievementLut>& type);
+
+    static constexpr std::string_view ClassName = "AchievementLut";
+
+    const std::vector<AchievementConf>& AchievementDic() const { return _achievementDic; }
+    std::vector<AchievementConf> GetAchievements(AchievementCategory category) const;
+    static void AddWatchCount();
+
+    // For tests that build a table in code.
+    std::vector<AchievementConf>& MutableAchievements() { return _achievementDic; }
+
+private:
+    std::vector<AchievementConf> _achievementDic;
+};
+
+} // namespace MyGame::Achievements
