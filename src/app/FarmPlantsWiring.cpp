@@ -4,6 +4,7 @@
 #include "farm/dailyseed/DailyFreeSeedHelper.h"
 #include "farm/plants/PlantLut.h"
 #include "shell/items/ItemPackLinks.h"
+#include "shell/mainui/MainUILinks.h"
 #include "shell/popouts/PopOutLinks.h"
 #include "shell/starters/GameModuleLinks.h"
 
@@ -27,6 +28,9 @@ void WireFarmPlants() {
     JX::Shell::GameModuleLinks& modules = JX::Shell::GameModuleLinks::Current();
     modules.PreloadPlantTable = [] { PlantLut::TryPreloadInstance(); };
     modules.RefreshDailySeedList = [] { MyGame::Farm::DailyFreeSeedHelper::GetDailySeedList(); };
+    JX::Shell::MainUILinks::Current().HasSeedToClaim = [] {
+        return MyGame::Farm::DailyFreeSeedHelper::HasSeedToClaim();
+    };
 
     JX::Items::ItemPackLinks& packs = JX::Items::ItemPackLinks::Current();
     packs.PlantNames = [] { return PlantLut::Instance().PlantNames(); };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/CatchUp.h"
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
 #include "bench/Start.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         {"sprites-500", [] { Sprites(500); }},
         {"sprites-2000", [] { Sprites(2000); }},
         {"start", [] { bench::Start(); }},
+        {"catch-up", [] { bench::CatchUp(); }},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
     if (wanted == "--help") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,11 @@
 namespace MyGame::Farm {
 
 /// The book's collections; a collection's records carry the category's name.
-enum class CollectionType { None = 0, PlantCategory = 1 };
+enum class CollectionType { PlantCategory = 1, AnimalCategory = 2 };
 constexpr auto Describe(CollectionType) {
     using E = engine::EnumName<CollectionType>;
-    return std::array{E{CollectionType::None, "None"}, E{CollectionType::PlantCategory, "PlantCategory"}};
+    return std::array{E{CollectionType::PlantCategory, "PlantCategory"},
+                      E{CollectionType::AnimalCategory, "AnimalCategory"}};
 }
 
 /// The player's collected plants, kept in the save record: harvests add to them, the book and the shop ask.

@@ -34,8 +34,8 @@ void HarvestFxRenderManager::PlayHarvestFx(const std::string& plantName, int cou
         config->PlantIcon ? std::make_shared<engine::SpriteAsset>(config->PlantIcon.Shared(), IconDensity) : nullptr);
     particles->SetMaxParticles(std::max(count, 0));
     particles->SetBurstCount(std::max(count, 0));
-    // A burst still flying from the last harvest must not swallow this one.
-    particles->Stop(true, false);
+    // A burst still flying from the last harvest gives way, so that this one shows its own count.
+    particles->Stop(true, true);
     particles->Play();
     if (engine::Animator* animator = _animator.Get()) animator->Play(PlayState, 0, 0.0f);
 }

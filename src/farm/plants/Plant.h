@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "items/effects/EffectController.h"
 #include "framework/helpers/TweenCache.h"
+#include "items/effects/EffectController.h"
 #include "shell/focus/RenderColorGroupModifier.h"
 
 namespace MyGame::Farm {

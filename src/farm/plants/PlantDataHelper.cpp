@@ -137,16 +137,20 @@ TimeSpan PlantDataHelper::GetLeftTimeSpanFromNow(const LandData& data) {
 }
 
 void PlantDataHelper::SettleData(LandData& data) {
-    const PlantConfig* config = ConfigOf(data);
-    if (!config) return;
+    if (const PlantConfig* config = ConfigOf(data)) SettleData(data, *config);
+}
+
+void PlantDataHelper::SettleData(LandData& data, const PlantConfig& config) {
     TimeSpan a = GameTimeManager::UtcNow() - LastUpdateDataTime(data);
-    const TimeSpan b = GetLeftTimeSpanFromLastUpdatedTime(data);
+    const double leftMs =
+        config.PlantGrowTimeSpan().TotalMilliseconds() - LastSavedPassedGrowingDuration(data).TotalMilliseconds();
+    const TimeSpan b = TimeSpan::FromMilliseconds(leftMs);
     engine::Log::Debug("a:{0} b:{1}", TimeSpanExtension::ToFormatString(a), TimeSpanExtension::ToFormatString(b));
     if (a > b) a = b;
     engine::Log::Debug("结果为：{0}", TimeSpanExtension::ToFormatString(a));
     const std::int64_t steps = a > TimeSpan::Zero() ? a.Ticks() / TimeSpan::TicksPerSecond : 0;
-    const Bands bands(*config);
-    const float decrease = config->WaterHumidDecreasePerSec;
+    const Bands bands(config);
+    const float decrease = config.WaterHumidDecreasePerSec;
     JX::Common::Diagnostics::StopwatchUtil::ExecuteMethod(
         data.PlantName + ":LeftTimeSpan = " + TimeSpanExtension::ToFormatString(a) + " ", [&] {
             for (std::int64_t i = 0; i < steps; ++i)

@@ -59,6 +59,7 @@ public:
     static float GetProgress(const LandData& data, const PlantConfig& config);
     static HumidLevel GetHumidLevel(float humidity, const PlantConfig& config);
     static void UpdateOneSec(LandData& data, const PlantConfig& config);
+    static void SettleData(LandData& data, const PlantConfig& config);
 };
 
 } // namespace MyGame::Farm

@@ -16,11 +16,21 @@ void PlantLut::Describe(engine::Type<PlantLut>& type) {
 
 void PlantLut::OnLoaded() {
     // The key is the name everywhere else; a row may leave its own name out, but not contradict the key.
+    auto fail = [&](const std::string& place, const std::string& message) {
+        throw engine::ContentError(fmt::format("{}: /_plants/{}: {}", ResourcePath(), place, message));
+    };
     for (auto& [name, config] : _plants) {
         if (config.PlantName.empty()) config.PlantName = name;
-        if (config.PlantName != name)
-            throw engine::ContentError(fmt::format("{}: /_plants/{}/PlantName: \"{}\" differs from its key",
-                                                   ResourcePath(), name, config.PlantName));
+        if (config.PlantName != name) fail(name + "/PlantName", "\"" + config.PlantName + "\" differs from its key");
+        for (const auto& entry : config.HumidLevelConf)
+            if (!engine::EnumFromName<HumidLevel>(entry.first))
+                fail(name + "/HumidLevelConf/" + entry.first, "no such humidity level");
+        for (const auto& [grade, range] : config.HarvestLevelConf) {
+            if (!engine::EnumFromName<HarvestLevel>(grade))
+                fail(name + "/HarvestLevelConf/" + grade, "no such harvest grade");
+            if (range.x > range.y) fail(name + "/HarvestLevelConf/" + grade, "the lower bound is above the upper");
+        }
+        if (config.PlantGrowTimeSpanLong < 0) fail(name + "/PlantGrowTimeSpanLong", "a grow time below zero");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/MaterialAsset.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
@@ -135,6 +136,29 @@ TEST_F(VectorDrawingTest, APicturePlacedByContentShowsItsAuthoredColoursInPlace)
         EXPECT_NEAR(bounds.Size().y, 0.2f, 1e-3f);
         Runtime::DestroyImmediate(swatch);
     }
+}
+
+// A particle that shows a picture draws it as a sprite of that size would, keeping the picture's aspect.
+TEST_F(VectorDrawingTest, AParticleShowsItsPictureInPlaceOfASquare) {
+    Entity& entity = Entity::Create("burst");
+    auto& particles = entity.AddComponent<ParticleSystem>();
+    particles.SetBurstCount(1);
+    particles.SetStartSpeed(0.0f);
+    particles.SetStartSize(0.4f);
+    particles.SetStartLifetime(5.0f);
+    particles.SetSprite(Resources::Load<SpriteAsset>("swatches"));
+    particles.Play();
+    Frame();
+    EXPECT_TRUE(Near(At(14, 24), Coral)) << ::testing::PrintToString(At(14, 24));
+    EXPECT_TRUE(Near(At(45, 39), HalfWater)) << ::testing::PrintToString(At(45, 39));
+    EXPECT_TRUE(Near(At(22, 32), Brown)) << ::testing::PrintToString(At(22, 32));
+    // Half as tall as wide, like the picture.
+    EXPECT_EQ(At(32, 46), Black);
+    EXPECT_EQ(At(32, 18), Black);
+    // Without a picture it is a plain square again.
+    particles.SetSprite({});
+    Frame();
+    EXPECT_EQ(At(32, 46), (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(VectorDrawingTest, ContentNamesSpritesAndMaterialsByPath) {

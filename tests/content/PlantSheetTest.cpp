@@ -1,0 +1,199 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/locale/Languages.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/VectorArt.h"
+#include "engine/render/VectorSpriteRenderer.h"
+#include "farm/plants/Plant.h"
+#include "farm/plants/PlantDefinition.h"
+#include "farm/plants/PlantLut.h"
+#include "farm/plants/PlantVisual.h"
+#include "items/factory/ItemFactory.h"
+#include "support/SourceFolder.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+using namespace engine;
+using MyGame::Farm::PlantConfig;
+using MyGame::Farm::PlantLut;
+
+namespace {
+
+constexpr int Width = 1800;
+constexpr int Height = 1200;
+// The camera's half height is 8 units.
+constexpr float PixelsPerUnit = Height / 16.0f;
+constexpr float Column = 2.0f;
+constexpr float Row = 2.8f;
+// A progress inside each of the four stages; the last is ripe.
+constexpr float StageProgress[] = {0.1f, 0.4f, 0.8f, 1.0f};
+
+/// Every plant of the game's table at each of its growth stages, one column a plant, with its icon, seed and seed bag
+/// below, drawn as the game draws its world.
+class PlantSheet {
+public:
+    PlantSheet() {
+        Runtime::Reset();
+        Screen::SetSize(Width, Height);
+        _window = Window::Headless(Width, Height);
+        _device = std::make_unique<RenderDevice>();
+        InstallVectorDrawing(*_device);
+        _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
+        Content::UnmountAll();
+        Content::Mount(test::SourceFolder() + "/content");
+        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
+        InstallContentLayer();
+        PlantLut::DestroySingleton();
+        SceneManager::Load("scenes/PlantSheet");
+        Runtime::Frame(1.0 / 60.0);
+    }
+    ~PlantSheet() {
+        PlantLut::DestroySingleton();
+        Runtime::Reset();
+        _world.reset();
+        UninstallVectorDrawing();
+        Content::UnmountAll();
+        Screen::SetSize(1280, 720);
+    }
+
+    // World position of a cell's foot: columns left to right, stages bottom up above the icon row.
+    static Vector3 Foot(int column, int row) { return {(column - 5.5f) * Column, -7.6f + row * Row, 0.0f}; }
+
+    void Place(const PlantConfig& config, int column) {
+        for (int stage = 0; stage < 4; ++stage) {
+            Entity& slot = Entity::Create(config.PlantName + "Slot" + std::to_string(stage));
+            slot.GetTransform().SetPosition(Foot(column, stage + 1));
+            auto& plant = QV::Brel::Core::ItemFactory::InstantiatePlant<MyGame::Farm::PlantDefinition>(
+                config.TemplatePath, slot.GetTransform());
+            plant.GetTransform().SetLocalPosition({0, 0, 0});
+            plant.UpdateVisual(StageProgress[stage], true);
+        }
+        int part = 0;
+        for (const auto* sprite : {&config.PlantIcon, &config.SeedIcon, &config.SeedBagIcon}) {
+            Entity& icon = Entity::Create(config.PlantName + "Icon" + std::to_string(part));
+            icon.GetTransform().SetPosition(Foot(column, 0) + Vector3{(part - 1) * 0.62f, 0.75f, 0.0f});
+            icon.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+            icon.AddComponent<VectorSpriteRenderer>().SetSprite(*sprite);
+            ++part;
+        }
+    }
+
+    void Draw() {
+        Runtime::Frame(1.0 / 60.0);
+        _world->DrawFrame();
+        _pixels = _device->ReadPixels(nullptr, {0, 0, Width, Height});
+    }
+    // How many pixels of the rectangle around a world point differ from the sky.
+    int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
+        int count = 0;
+        int x0 = int(Width / 2.0f + (centre.x - halfWidth) * PixelsPerUnit);
+        int x1 = int(Width / 2.0f + (centre.x + halfWidth) * PixelsPerUnit);
+        int y0 = int(Height / 2.0f + (centre.y - halfHeight) * PixelsPerUnit);
+        int y1 = int(Height / 2.0f + (centre.y + halfHeight) * PixelsPerUnit);
+        for (int y = std::max(y0, 0); y < std::min(y1, Height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, Width); ++x) {
+                Color32 c = _pixels[size_t(y) * Width + x];
+                if (std::abs(c.r - 0xEA) + std::abs(c.g - 0xF7) + std::abs(c.b - 0xEF) > 30) ++count;
+            }
+        return count;
+    }
+    // GORB_SHOT=dir writes the sheet.
+    void Save() const {
+        const char* folder = std::getenv("GORB_SHOT");
+        if (!folder) return;
+        std::vector<Color32> rows(_pixels.size());
+        for (int y = 0; y < Height; ++y)
+            std::copy_n(&_pixels[size_t(Height - 1 - y) * Width], Width, &rows[size_t(y) * Width]);
+        stbi_write_png((std::string(folder) + "/plants.png").c_str(), Width, Height, 4, rows.data(), Width * 4);
+    }
+
+private:
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<DrawSystem> _world;
+    std::vector<Color32> _pixels;
+};
+
+} // namespace
+
+// Each plant shows a picture at each stage, and its ripe picture is larger than its first one.
+TEST(PlantSheetTest, EveryPlantDrawsEachOfItsStagesAndItsThreeIcons) {
+    PlantSheet sheet;
+    const PlantLut& table = PlantLut::Instance();
+    ASSERT_EQ(table.Plants().Size(), 12u);
+    int column = 0;
+    for (const auto& [name, config] : table.Plants())
+        sheet.Place(config, column++);
+    sheet.Draw();
+    sheet.Save();
+    column = 0;
+    for (const auto& [name, config] : table.Plants()) {
+        SCOPED_TRACE(name);
+        int first = 0;
+        for (int stage = 0; stage < 4; ++stage) {
+            const Vector3 foot = PlantSheet::Foot(column, stage + 1);
+            const int ink = sheet.Inked(foot + Vector3{0, 1.1f, 0}, 0.95f, 1.15f);
+            EXPECT_GT(ink, 200) << "stage " << stage;
+            if (stage == 0) first = ink;
+            if (stage == 3) {
+                EXPECT_GT(ink, first * 2);
+            }
+        }
+        for (int part = 0; part < 3; ++part)
+            EXPECT_GT(sheet.Inked(PlantSheet::Foot(column, 0) + Vector3{(part - 1) * 0.62f, 0.75f, 0}, 0.3f, 0.4f), 100)
+                << "icon " << part;
+        ++column;
+    }
+}
+
+// The farm's economy as the table sets it: a new player's first crop is quick, the slowest takes a working day, every
+// seed pays back more than it costs even at the poorest grade, and every plant has its name and description in
+// both languages.
+TEST(PlantSheetTest, ThePlantTableKeepsTheFarmsPromises) {
+    Content::UnmountAll();
+    Content::Mount(test::SourceFolder() + "/content");
+    InstallContentLayer();
+    PlantLut::DestroySingleton();
+    Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
+    const PlantLut& table = PlantLut::Instance();
+    for (const char* name : {"BeanSprout", "Lettuce", "Mushroom"})
+        EXPECT_NE(table.FindConfig(name), nullptr) << name;
+    double quickest = 1e9, slowest = 0;
+    for (const auto& [name, config] : table.Plants()) {
+        SCOPED_TRACE(name);
+        const double seconds = config.PlantGrowTimeSpan().TotalSeconds();
+        quickest = std::min(quickest, seconds);
+        slowest = std::max(slowest, seconds);
+        const int poorest = config.HarvestRange(MyGame::Farm::HarvestLevel::C).x;
+        EXPECT_GT(poorest * config.SellingUnitPrice, config.ShopSeedSellingPrice.Price);
+        EXPECT_NE(config.Tag1, MyGame::Farm::UICollectionPlantsTagType::None);
+        for (const char* code : {"en", "zh-Hans"}) {
+            const StringTable* strings = Languages::Active().Table(code);
+            ASSERT_NE(strings, nullptr) << code;
+            for (const std::string& key : {"#PlantName_" + name, "#PlantDescription_" + name})
+                EXPECT_TRUE(strings->Find(key)) << code << " " << key;
+        }
+    }
+    EXPECT_LE(quickest, 90.0);
+    EXPECT_GE(slowest, 8 * 3600.0);
+    PlantLut::DestroySingleton();
+    Content::UnmountAll();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/time/DateTime.h"
+#include "farm/plants/PlantLut.h"
+#include "shell/clock/time/GameTimeManager.h"
+#include "shell/data/GeneralDataManager.h"
+#include "shell/services/RealTime.h"
+#include "support/SourceFolder.h"
+
+namespace MyGame::Farm::test {
+
+/// The game's content with the plant table of the fixture over it, a loaded player record, and a game clock that
+/// moves only when the test says so. The log is kept for the test to read.
+class PlantsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::Reset();
+        engine::Log::SetEcho(false, false);
+        engine::Content::UnmountAll();
+        engine::Content::Mount(::test::SourceFolder() + "/content");
+        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/plants");
+        engine::InstallContentLayer();
+        engine::SceneManager::Create("Plants", engine::LoadMode::Single);
+        PlantLut::DestroySingleton();
+        Seconds() = 0.0;
+        JX::Shell::ServicesTest::SetRealTimeSource([] { return Seconds(); });
+        JX::Shell::GameTimeManager::UseNtpTime = true;
+        JX::Shell::GameTimeManager::ValidatedStartUtcDateTime = Start();
+        JX::Data::GeneralDataManager::Data.emplace();
+        _listener =
+            engine::Log::AddListener([this](const engine::LogMessage& message) { lines.emplace_back(message.text); });
+    }
+    void TearDown() override {
+        engine::Log::RemoveListener(_listener);
+        JX::Data::GeneralDataManager::Data.reset();
+        JX::Shell::GameTimeManager::ValidatedStartUtcDateTime = {};
+        JX::Shell::ServicesTest::SetRealTimeSource({});
+        PlantLut::DestroySingleton();
+        engine::Runtime::Reset();
+    }
+
+    // 2030-05-05 10:00:00 UTC.
+    static engine::DateTime Start() { return engine::DateTime::FromUnixSeconds(1'904'205'600); }
+    static engine::DateTime Now() { return JX::Shell::GameTimeManager::UtcNow(); }
+    static void Pass(double seconds) { Seconds() += seconds; }
+
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    static double& Seconds() {
+        static double seconds = 0.0;
+        return seconds;
+    }
+    int _listener = 0;
+};
+
+} // namespace MyGame::Farm::test
