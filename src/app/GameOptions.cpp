@@ -1,10 +1,10 @@
 #include "app/GameOptions.h"
 
 #include "app/FarmPlantsWiring.h"
-#include "app/GameAudioWiring.h"
-#include "app/GameModulesWiring.h"
 #include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
+#include "app/GameAudioWiring.h"
+#include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/RewardsWiring.h"
