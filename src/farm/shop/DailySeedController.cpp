@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/dailyseed/DailyFreeSeedHelper.h"
 #include "farm/inventory/InventoryManager.h"
-#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/DealerRendererManager.h"
 #include "farm/shop/RefreshTimeLeftBase.h"
@@ -205,11 +205,8 @@ void DailySeedController::OnGetOneMoreClicked() {
 }
 
 void DailySeedController::OnSeedSelected(const std::string& seedName) {
-    engine::Ref<UIDailySeedConfirmPopOutView> page =
-        UIDailySeedConfirmPopOutView::CreateSingleton(JX::Shell::MainUI::ShopPagesParent());
-    if (!page) return;
     engine::Ref<DailySeedController> self(this);
-    page->DoShow(seedName, [self, seedName](bool confirmed) {
+    JX::Shell::MainUI::ShowDailySeedConfirmPopOutView(seedName, [self, seedName](bool confirmed) {
         if (confirmed && self) self->OnClaimConfirmed(seedName);
     });
 }

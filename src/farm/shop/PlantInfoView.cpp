@@ -1,8 +1,8 @@
 #include "farm/shop/PlantInfoView.h"
 
 #include "engine/core/Entity.h"
-#include "farm/collection/CollectionManager.h"
 #include "engine/vector/VectorSprite.h"
+#include "farm/collection/CollectionManager.h"
 #include "farm/plants/PlantLut.h"
 #include "framework/helpers/TimeSpanExtension.h"
 #include "shell/locale/LocalStringExtension.h"

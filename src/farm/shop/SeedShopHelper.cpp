@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "engine/core/Random.h"
-#include "farm/collection/CollectionManager.h"
 #include "engine/vector/VectorSprite.h"
+#include "farm/collection/CollectionManager.h"
 #include "farm/plants/PlantLut.h"
 #include "framework/helpers/DateTimeExtension.h"
 #include "scene/kernel/GameLogger.h"

@@ -1,7 +1,7 @@
 #include "farm/shop/ShopPurchaseManager.h"
 
-#include "farm/inventory/InventoryManager.h"
 #include "engine/vector/VectorSprite.h"
+#include "farm/inventory/InventoryManager.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/FurnitureShopHelper.h"
 #include "farm/shop/SeedShopHelper.h"

@@ -1,10 +1,10 @@
 #include "farm/shop/UISeedShopConfirmPopOutView.h"
 
 #include "engine/core/Entity.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/currency/GetItemEffect.h"
 #include "farm/currency/UIPriceUnitView.h"
 #include "farm/inventory/InventoryManager.h"
-#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/PlantInfoView.h"
 #include "farm/shop/SeedShopHelper.h"

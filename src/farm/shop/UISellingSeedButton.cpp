@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "engine/vector/VectorSprite.h"
 #include "farm/collection/CollectionManager.h"
 #include "farm/currency/UIPriceUnitView.h"
-#include "engine/vector/VectorSprite.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/shop/SeedShopHelper.h"
 #include "farm/shop/ShopPopIn.h"
