@@ -27,6 +27,9 @@ void UIPurchaseConfirmPopOut::DoShow(const std::string& title, const PriceUnit& 
 }
 
 void UIPurchaseConfirmPopOut::OnConfirm() {
+    // The page goes first, so that what comes next (the caller's next page, or the offer of coins) opens above it on
+    // the back-key stack and a new request from the callback is not hidden with this one.
+    Hide();
     if (PurchasingManager::CanAfford(_priceUnit)) {
         PurchasingManager::Purchase(_priceUnit, _reason);
         // Taken out first: the caller may ask for the next confirmation from inside its callback.
@@ -37,7 +40,6 @@ void UIPurchaseConfirmPopOut::OnConfirm() {
     } else if (ShowGetCoinOrGemFromAds) {
         ShowGetCoinOrGemFromAds();
     }
-    Hide();
 }
 
 } // namespace MyGame::Wallet
