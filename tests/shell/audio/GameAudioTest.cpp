@@ -79,11 +79,11 @@ TEST_F(GameAudioTest, TheTablePlaysWhatItHoldsAndNamesWhatItLacks) {
     EXPECT_EQ(GameAudioLut::Play(UISound::None), SoundPlayer::InvalidSoundID);
     EXPECT_TRUE(errors.empty()) << "None is silent, not an error";
 
-    EXPECT_EQ(GameAudioLut::Play(UISound::ZoomOut), SoundPlayer::InvalidSoundID);
+    EXPECT_EQ(GameAudioLut::Play(UISound::UI_Home_FurnitureCategory), SoundPlayer::InvalidSoundID);
     EXPECT_EQ(GameAudioLut::Play(GeneralSound::BBQ), SoundPlayer::InvalidSoundID);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("GameAudioLut"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("Sound ZoomOut not found in the lut"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Sound UI_Home_FurnitureCategory not found in the lut"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("Sound BBQ not found in the lut"), std::string::npos) << errors[1];
 
     // The table's infos name no source: each is given the default one as it plays.
