@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/Registry.h"
 #include "framework/sound/SoundInfo.h"
 #include "framework/sound/SoundPlayer.h"
 #include "shell/audio/BrelMusicManager.h"
@@ -164,6 +165,22 @@ TEST_F(GameAudioTest, TheSoundManagerFillsInTheSourceAndAnnouncesFinishedSounds)
     EXPECT_TRUE(player.IsSoundPlaying(looping)) << "stopping fades out over half a second";
     Frames(3);
     EXPECT_FALSE(player.IsSoundPlaying(looping));
+}
+
+TEST_F(GameAudioTest, AGraphPlaysASoundByItsPathAndAPathOfNoSoundPlaysNothing) {
+    engine::Entity& owner = engine::Entity::Create("Chime");
+    CustomSoundPlayer& player = owner.AddComponent<CustomSoundPlayer>();
+    const engine::MethodInfo* play = engine::Registry::Of<CustomSoundPlayer>().FindMethod("PlaySoundInfo");
+    ASSERT_NE(play, nullptr);
+    const engine::Value coin(std::string("tables/sounds/ui/coin"));
+    play->Invoke(player, std::span<const engine::Value>(&coin, 1));
+    EXPECT_TRUE(player.IsSoundPlaying(engine::Resources::TryLoad<SoundInfo>("tables/sounds/ui/coin")));
+
+    const engine::Value none(std::string("tables/sounds/ui/none"));
+    play->Invoke(player, std::span<const engine::Value>(&none, 1));
+    player.StopAllPlayingSounds();
+    Frames(8);
+    EXPECT_FALSE(player.IsSoundPlaying(engine::Resources::TryLoad<SoundInfo>("tables/sounds/ui/coin")));
 }
 
 TEST_F(GameAudioTest, SceneMusicRunsOnThroughAScenesWithTheSameTuneAndCrossesIntoAnother) {
