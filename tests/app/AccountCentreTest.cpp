@@ -80,7 +80,8 @@ expect visible MainUI/UIAccountCenter/Panel/DataCard
     ASSERT_EQ(Cloud(player).at("Coins"), "1100");
 
     Device("second");
-    ASSERT_TRUE(Play("qa ignore-guide\nto-farm\nwait 2\nexpect record /Coins 1000\n" + SignIn("GoogleLogin") + R"(
+    ASSERT_TRUE(Play("include tests/plays/common/daily-pack-claimed.play\nwait 1\nexpect record /Coins 1200\n" +
+                     SignIn("GoogleLogin") + R"(
 expect visible MainUI/UICloudDataPanel
 expect visible "1100"
 away 10m
@@ -100,7 +101,7 @@ expect record /Coins 1100
 )")) << driver->Failure();
 
     Device("third");
-    ASSERT_TRUE(Play("qa ignore-guide\nto-farm\nwait 2\n" + SignIn("GoogleLogin") + R"(
+    ASSERT_TRUE(Play("include tests/plays/common/daily-pack-claimed.play\nwait 1\n" + SignIn("GoogleLogin") + R"(
 expect visible "1100"
 tap "Keep this farm"
 wait 0.6
@@ -108,7 +109,7 @@ tap "Save over it"
 wait 2
 expect visible "Signed in"
 )")) << driver->Failure();
-    EXPECT_EQ(Cloud(player).at("Coins"), "1000") << "overridden by a new player's farm";
+    EXPECT_EQ(Cloud(player).at("Coins"), "1200") << "overridden by a new player's farm";
 }
 
 TEST_F(AccountCentreTest, OnIosADeletedAccountQuitAtTheAgePageStartsOverWithAnEmptyCloud) {

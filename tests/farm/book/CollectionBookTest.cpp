@@ -33,7 +33,8 @@ protected:
         options.Seed = 1;
         options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
         driver = std::make_unique<play::Driver>(options);
-        ASSERT_TRUE(Play("qa ignore-guide\nto-farm\nuntil CollectionBookButton\nwait 0.5")) << driver->Failure();
+        ASSERT_TRUE(Play("include tests/plays/common/daily-pack-claimed.play\nuntil CollectionBookButton\nwait 0.5"))
+            << driver->Failure();
     }
     void TearDown() override {
         driver.reset();

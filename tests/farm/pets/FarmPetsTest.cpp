@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(FarmPetsTest, EveryStartPlacesEachPetOnceAtAFreshSpotAndNothingOfThemIsSaved) {
-    ASSERT_TRUE(Play("qa ignore-guide\nto-farm\nuntil Cat\nwait 0.5")) << driver->Failure();
+    ASSERT_TRUE(Play("include tests/plays/common/daily-pack-claimed.play\nuntil Cat\nwait 0.5")) << driver->Failure();
     ASSERT_EQ(Pets().size(), 2u);
     ExpectInTheArea();
     const engine::Vector3 first = Pets().front()->GetTransform().Position();

@@ -109,7 +109,7 @@ TEST_F(MainUITest, InitHidesTheButtonsAtOnceRefreshesTheWalletOnceAndShowsTheWay
         MainUI::DestroySingleton();
         MakeUI();
         EXPECT_EQ(currencySnaps, std::vector<bool>{true});
-        for (const char* button : {"SwitchScene", "ShopButton", "CollectionBookButton", "BuyCoinsButton"})
+        for (const char* button : {"SwitchScene", "ShopButton", "CollectionBookButton", "CurrencyBar"})
             EXPECT_EQ(ScaleOf(button), 0.0f) << button;
         EXPECT_EQ(IsActive("SwitchScene/ToHomeButton"), !inHome);
         EXPECT_EQ(IsActive("SwitchScene/ToFarmButton"), inHome);
@@ -127,11 +127,11 @@ TEST_F(MainUITest, TheHomePopsInThreeButtonsWithoutTheCollectionBookAndHidingTak
         Seconds(0.5);
         EXPECT_EQ(ScaleOf("ShopButton"), 1.0f);
         EXPECT_EQ(ScaleOf("SwitchScene"), 1.0f);
-        EXPECT_EQ(ScaleOf("BuyCoinsButton"), 1.0f);
+        EXPECT_EQ(ScaleOf("CurrencyBar"), 1.0f);
         EXPECT_EQ(ScaleOf("CollectionBookButton"), inHome ? 0.0f : 1.0f);
         ui->ToggleMainUIButtons(false, false);
         Seconds(0.5);
-        for (const char* button : {"SwitchScene", "ShopButton", "CollectionBookButton", "BuyCoinsButton"})
+        for (const char* button : {"SwitchScene", "ShopButton", "CollectionBookButton", "CurrencyBar"})
             EXPECT_EQ(ScaleOf(button), 0.0f) << button;
     }
 }
