@@ -12,7 +12,9 @@ void WireFarm() {
     links.ShowFarmUI = [](MyGame::Farm::PlantLand& land) {
         if (engine::Ref<FarmUI> ui = FarmUI::Instance()) ui->Show(land);
     };
+    // A farm UI not made yet is hidden already: it is made on the first focus.
     links.HideFarmUI = [] {
+        if (!FarmUI::HasInstance()) return;
         if (engine::Ref<FarmUI> ui = FarmUI::Instance()) ui->Hide();
     };
     links.UpdateFarmUI = [](MyGame::Farm::PlantState state) {

@@ -39,18 +39,24 @@ VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look,
 
 Atlas::Id VectorCache::Store(const VectorRaster& raster) {
     if (auto id = _atlas.Add(raster.Width, raster.Height, raster.Pixels)) return *id;
-    // Full: first close the gaps, then give up the oldest drawings until it fits.
-    bool repacked = false;
+    // Full: first close the gaps, then give up the oldest drawings until it fits. The gaps are closed again only once
+    // the drawings given up would hold this one: a repack moves every pixel, and one after each eviction made a big
+    // drawing in a full atlas cost a repack per drawing it pushed out.
+    const int padding = _atlas.Settings().Padding;
+    const size_t needed = size_t(raster.Width + 2 * padding) * size_t(raster.Height + 2 * padding);
+    size_t freed = needed;
     while (true) {
-        if (!repacked && _atlas.EntryCount() > 0) {
-            repacked = _atlas.Repack();
-            if (repacked) ++_stats.Repacks;
-        } else if (!_uses.empty()) {
-            EvictOldest();
-            repacked = false;
-        } else {
-            throw VectorError(fmt::format("a {}x{} drawing has no room in the atlas", raster.Width, raster.Height));
+        if (freed >= needed && _atlas.EntryCount() > 0) {
+            freed = 0;
+            if (_atlas.Repack()) {
+                ++_stats.Repacks;
+                if (auto id = _atlas.Add(raster.Width, raster.Height, raster.Pixels)) return *id;
+            }
         }
+        if (_uses.empty())
+            throw VectorError(fmt::format("a {}x{} drawing has no room in the atlas", raster.Width, raster.Height));
+        freed += _entries.find(_uses.back())->second.Bytes / 4;
+        EvictOldest();
         if (auto id = _atlas.Add(raster.Width, raster.Height, raster.Pixels)) return *id;
     }
 }

@@ -13,6 +13,7 @@
 #include "farm/seeds/UISeedStickerHandler.h"
 #include "framework/helpers/RoutineExtensions.h"
 #include "framework/kernel/CustomEventCenter.h"
+#include "framework/kernel/CustomEventHandler.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/buttons/UIButtonBarList.h"
 #include "shell/guide/tutorial/GuideManager.h"
@@ -51,22 +52,21 @@ void UISeedList::Init() {
             HandleOnPointerUp(guid, pointer);
         });
     }
-    if (!_initialised)
-        CustomEventCenter::Register(FarmManager::StopFocusOnPlant, this, &UISeedList::OnStopFocusOnPlant);
-    _initialised = true;
 }
 
-void UISeedList::OnDestroy() {
-    if (_initialised)
-        CustomEventCenter::Unregister(FarmManager::StopFocusOnPlant, this, &UISeedList::OnStopFocusOnPlant);
-}
-
+// Only a shown list has anything to hide when the focus ends.
 void UISeedList::OnEnable() {
+    CustomEventCenter::Register(FarmManager::StopFocusOnPlant, this, &UISeedList::OnStopFocusOnPlant);
+    _focusEvents = CustomEventCenter::TryGetCurrentEventHandler();
     UIMessageCenter::Instance().AddReceiver(UIMessageCenter::UpdateSeedInventory, this,
                                             &UISeedList::OnSeedInventoryChanged);
 }
 
 void UISeedList::OnDisable() {
+    // From the centre it joined: a scene that ends may take that centre first.
+    if (JX::FromBrel::VisualScripting::CustomEventHandler* events = _focusEvents.Get())
+        events->Unregister(FarmManager::StopFocusOnPlant, this, &UISeedList::OnStopFocusOnPlant);
+    _focusEvents = {};
     UIMessageCenter::Instance().RemoveReceiver(UIMessageCenter::UpdateSeedInventory, this,
                                                &UISeedList::OnSeedInventoryChanged);
 }

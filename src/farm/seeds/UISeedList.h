@@ -15,6 +15,10 @@ namespace JX::Shell {
 class UIButtonBarList;
 }
 
+namespace JX::FromBrel::VisualScripting {
+class CustomEventHandler;
+}
+
 namespace MyGame::Farm {
 
 class UISeedButton;
@@ -52,7 +56,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnSeedInventoryChanged(std::string seedGuid);
     // Raised with its sender.
     void OnStopFocusOnPlant(engine::Value sender);
@@ -63,12 +66,12 @@ private:
     engine::Ref<JX::Shell::UIButtonBarList> _seedList;
     engine::Ref<UISeedStickerHandler> _seedSticker;
     engine::Ref<engine::Image> _bg;
+    engine::Ref<JX::FromBrel::VisualScripting::CustomEventHandler> _focusEvents;
     int _touchID = NoTouch;
     bool _isOn = false;
     bool _isDraggingSeed = false;
     float _pointerDownDuration = 0.0f;
     engine::RoutineHandle _pointerDownRoutine;
-    bool _initialised = false;
 };
 
 } // namespace MyGame::Farm

@@ -20,8 +20,9 @@ namespace MyGame::Farm {
 
 /// Asks whether a seed dropped on the bin should really be thrown away; the caller hears true or false.
 class UISeedRemoveConfirmPopOut
-    : public JX::FromBrel::Utils::SingleBehaviour<UISeedRemoveConfirmPopOut,
-                                                  JX::FromBrel::Utils::InSceneSingleBehaviourSettings> {
+    : public JX::FromBrel::Utils::SingleBehaviour<
+          UISeedRemoveConfirmPopOut,
+          JX::FromBrel::Utils::InSceneDefaultResourcePathBehaviourSettings<UISeedRemoveConfirmPopOut>> {
 public:
     static void Describe(engine::Type<UISeedRemoveConfirmPopOut>& type);
 

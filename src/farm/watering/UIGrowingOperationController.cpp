@@ -12,6 +12,7 @@
 #include "farm/ui/UIWaterButtonIcon.h"
 #include "farm/watering/UIWaterStickerHandler.h"
 #include "framework/kernel/CustomEventCenter.h"
+#include "framework/kernel/CustomEventHandler.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/widgets/HintAnimationController.h"
@@ -49,16 +50,19 @@ void UIGrowingOperationController::Init() {
         button->OnDragTrigger.Add(this, &UIGrowingOperationController::HandleOnDrag);
         button->OnEndDragTrigger.Add(this, &UIGrowingOperationController::HandleOnEndDrag);
     }
-    if (!_initialised)
-        CustomEventCenter::Register(FarmManager::StopFocusOnPlant, this,
-                                    &UIGrowingOperationController::OnStopFocusOnPlant);
-    _initialised = true;
 }
 
-void UIGrowingOperationController::OnDestroy() {
-    if (_initialised)
-        CustomEventCenter::Unregister(FarmManager::StopFocusOnPlant, this,
-                                      &UIGrowingOperationController::OnStopFocusOnPlant);
+// Only shown controls have anything to hide when the focus ends.
+void UIGrowingOperationController::OnEnable() {
+    CustomEventCenter::Register(FarmManager::StopFocusOnPlant, this, &UIGrowingOperationController::OnStopFocusOnPlant);
+    _focusEvents = CustomEventCenter::TryGetCurrentEventHandler();
+}
+
+void UIGrowingOperationController::OnDisable() {
+    // From the centre it joined: a scene that ends may take that centre first.
+    if (JX::FromBrel::VisualScripting::CustomEventHandler* events = _focusEvents.Get())
+        events->Unregister(FarmManager::StopFocusOnPlant, this, &UIGrowingOperationController::OnStopFocusOnPlant);
+    _focusEvents = {};
 }
 
 void UIGrowingOperationController::OnStopFocusOnPlant(engine::Value) {

@@ -13,6 +13,10 @@ namespace JX::Shell {
 class HintAnimationController;
 }
 
+namespace JX::FromBrel::VisualScripting {
+class CustomEventHandler;
+}
+
 namespace MyGame::Farm {
 
 class UIWaterButtonIcon;
@@ -35,7 +39,8 @@ public:
     int TouchID() const { return _touchID; }
 
 private:
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Raised with its sender.
     void OnStopFocusOnPlant(engine::Value sender);
     void HandleOnPointerDown(engine::PointerEventData& pointer);
@@ -51,11 +56,11 @@ private:
     engine::Ref<engine::Image> _waterButtonIcon;
     engine::Ref<engine::Button> _trashButton;
     engine::Ref<engine::Image> _bg;
+    engine::Ref<JX::FromBrel::VisualScripting::CustomEventHandler> _focusEvents;
     engine::Ref<JX::Shell::HintAnimationController> _hintAnimation;
     int _touchID = NoTouch;
     bool _isOn = false;
     bool _isDraggingWaterCan = false;
-    bool _initialised = false;
 };
 
 } // namespace MyGame::Farm

@@ -1,7 +1,10 @@
 #include "shell/audio/CustomSoundPlayer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Registry.h"
+#include "framework/sound/SoundInfo.h"
+#include "scene/kernel/GameLogger.h"
 #include "shell/audio/BrelSoundManager.h"
 
 #include <algorithm>
@@ -11,7 +14,17 @@ namespace JX::Shell {
 void CustomSoundPlayer::Describe(engine::Type<CustomSoundPlayer>& type) {
     type.Base<engine::Component>()
         .Method("StopSound", static_cast<void (CustomSoundPlayer::*)(int)>(&CustomSoundPlayer::StopSound))
-        .Method("StopAllPlayingSounds", &CustomSoundPlayer::StopAllPlayingSounds);
+        .Method("StopAllPlayingSounds", &CustomSoundPlayer::StopAllPlayingSounds)
+        .Method("PlaySoundInfo", &CustomSoundPlayer::PlaySoundInfoAt);
+}
+
+void CustomSoundPlayer::PlaySoundInfoAt(const std::string& soundPath) {
+    SoundInfoPtr sound = engine::Resources::TryLoad<FromBrel::Sound::SoundInfo>(soundPath);
+    if (!sound) {
+        QV::Brel::Core::GameLogger::LogError("CustomSoundPlayer", "There is no sound \"" + soundPath + "\"", this);
+        return;
+    }
+    Play(sound);
 }
 
 void CustomSoundPlayer::OnMade() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     int Play(const SoundInfoPtr& sound, const engine::Transform& parent);
     void Play(const SoundInfoPtr& sound);
     void PlaySoundInfo(const SoundInfoPtr& sound) { Play(sound); }
+    // The graphs' form: the sound named by its resource path; a path that names no sound is logged and plays nothing.
+    void PlaySoundInfoAt(const std::string& soundPath);
     void Play(const SoundInfoPtr& sound, int& soundID);
 
     bool IsSoundPlaying(const SoundInfoPtr& soundInfo) const;

@@ -26,6 +26,8 @@ public:
     void PlayStartAnim();
 
 private:
+    void OnMade() override;
+
     engine::Ref<engine::Animator> _animator;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -72,6 +73,27 @@ TEST_F(ContentAudioTest, ASourceInContentPlaysItsRenderedClipThroughTheMixer) {
 
     source.Stop();
     EXPECT_EQ(Peak(), 0.0f);
+}
+
+TEST_F(ContentAudioTest, TheWorldsSoundsPlayInTheSceneGroupThatTheirOwnSwitchSilences) {
+    Entity& world = Instantiate(*Resources::Load<Template>("templates/audio/SceneSoundSource"));
+    AudioSource& source = *world.GetComponent<AudioSource>();
+    source.SetClip(Resources::Load<AudioClip>("sound/world/cooking"));
+    source.SetLoop(true);
+    source.Play();
+    host->Step();
+    EXPECT_GT(Peak(), 0.01f);
+    std::shared_ptr<AudioMixer> mixer = Resources::Load<AudioMixer>("audio/Mixer");
+    mixer->Set("SoundSceneVolume", -80.0f);
+    host->Step();
+    Peak();
+    EXPECT_LT(Peak(), 0.001f);
+
+    Entity& chime = Instantiate(*Resources::Load<Template>("templates/Chime"));
+    host->Step();
+    EXPECT_GT(Peak(), 0.05f) << "the UI's sounds play on";
+    chime.GetComponent<AudioSource>()->Stop();
+    mixer->Set("SoundSceneVolume", 0.0f);
 }
 
 TEST_F(ContentAudioTest, AnUnknownSoundOrMixerNamesTheFileAndThePlace) {

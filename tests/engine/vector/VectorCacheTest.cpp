@@ -83,3 +83,18 @@ TEST(VectorCache, MakesRoomInAFullAtlasFromTheOldest) {
     EXPECT_TRUE(cache.Holds(sprites[5]));
     EXPECT_THROW(cache.Get(image, image.NewLook(), 40.0f), std::invalid_argument);
 }
+
+TEST(VectorCache, ABigDrawingInAFullAtlasCostsAFewRepacksNotOnePerDrawingItPushesOut) {
+    auto image = Square("art/square.svg");
+    // Sixteen 32 px drawings fill the one page; a 128 px one needs all of it.
+    VectorCache cache({.PageSize = 136, .Padding = 1, .MaxPages = 1});
+    for (uint8_t i = 0; i < 16; ++i) {
+        auto look = image.NewLook();
+        look.Fill(0, 0)->Color = Color32{i, 0, 0, 255};
+        cache.Get(image, look, 2.0f);
+    }
+    ASSERT_EQ(cache.Count(), 16u);
+    auto big = cache.Get(image, image.NewLook(), 8.0f);
+    EXPECT_TRUE(cache.Holds(big));
+    EXPECT_LE(cache.Stats().Repacks, 3u);
+}

@@ -6,6 +6,8 @@
 #include "farm/inventory/InventoryManager.h"
 #include "farm/inventory/NotificationBadgeHelper.h"
 #include "farm/inventory/NotificationBadgeView.h"
+#include "farm/inventory/UIShopBottomButtonNotificationBadgeView.h"
+#include "shell/guide/tutorial/GuideManager.h"
 
 namespace MyGame::Inventory::test {
 namespace {
@@ -121,6 +123,19 @@ TEST_F(InventoryCountTest, BadgesFollowTheirRowsAndCategoriesWhileEnabled) {
 
     NotificationBadgeHelper::MarkFurnitureCategory(category, false);
     EXPECT_FALSE(categoryDot->ActiveSelf()) << "an opened category goes out";
+}
+
+TEST_F(InventoryCountTest, AShopTabsDotShowsUntilItsGuideMessageIsSeen) {
+    engine::Entity& entity = engine::Entity::Create("Tab");
+    engine::Entity& dot = engine::Entity::Create("Dot", &entity);
+    auto& badge = entity.AddComponent<UIShopBottomButtonNotificationBadgeView>();
+    badge.SetRedDot(engine::Ref<engine::Entity>(&dot));
+    badge.SetGuideType(JX::Shell::GuideMessage::S64_Shop_SeedShop_Notification);
+    badge.UpdateNotificationBadge();
+    EXPECT_TRUE(dot.ActiveSelf());
+    JX::Shell::GuideManager::TryMarkGuideComplete(JX::Shell::GuideMessage::S64_Shop_SeedShop_Notification);
+    badge.UpdateNotificationBadge();
+    EXPECT_FALSE(dot.ActiveSelf());
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioAssets.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"

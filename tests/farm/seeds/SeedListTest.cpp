@@ -6,12 +6,14 @@
 #include "farm/inventory/InventoryManager.h"
 #include "farm/land/PlantConstants.h"
 #include "farm/land/PlantState.h"
+#include "farm/scene/FarmManager.h"
 #include "farm/seeds/DraggableSticker.h"
 #include "farm/seeds/FarmToolsFixture.h"
 #include "farm/seeds/UISeedButton.h"
 #include "farm/seeds/UISeedList.h"
 #include "farm/seeds/UISeedRemoveConfirmPopOut.h"
 #include "farm/seeds/UISeedStickerHandler.h"
+#include "framework/kernel/CustomEventCenter.h"
 #include "shell/buttons/UIButtonBarList.h"
 #include "shell/guide/tutorial/GuideManager.h"
 
@@ -146,9 +148,7 @@ TEST_F(SeedListTest, TheZoomerShowsThePlantAndWinsOverThePlotBelowIt) {
 }
 
 TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
-    Place("templates/Farm/UI/UISeedRemoveConfirmPopOut").SetActive(false);
-    auto popOut = UISeedRemoveConfirmPopOut::Instance();
-    ASSERT_TRUE(popOut);
+    engine::Ref<UISeedRemoveConfirmPopOut> popOut;
     const engine::Vector2 bin = Centre(*root->Find("TrashBin"));
     const std::string first = Seeds()[0].Guid;
 
@@ -158,6 +158,9 @@ TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
         MoveTo(1, Centre(Slot(0)), bin);
         Up(1, bin);
         Wait(0.5);
+        // Made from its template on first use.
+        popOut = UISeedRemoveConfirmPopOut::Instance();
+        ASSERT_TRUE(popOut);
         ASSERT_TRUE(popOut->IsWaiting());
         EXPECT_EQ(Seeds().size(), 3u) << "nothing goes before the answer";
         engine::Entity& answer = *popOut->GetEntity().Find(confirm ? "Panel/Confirm" : "Panel/Cancel");
@@ -170,6 +173,23 @@ TEST_F(SeedListTest, ASeedDroppedOnTheBinGoesOnlyWhenThePlayerConfirms) {
     ASSERT_EQ(Seeds().size(), 2u);
     EXPECT_NE(Seeds()[0].Guid, first);
     EXPECT_EQ(Slot(2).Name(), "");
+}
+
+TEST_F(SeedListTest, TheEndOfTheFocusPutsTheBagAndALiftedSeedAway) {
+    Lift(1, 0);
+    ASSERT_TRUE(sticker->GetEntity().ActiveSelf());
+    engine::Entity& farm = engine::Entity::Create("FarmManager");
+    JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent(FarmManager::StopFocusOnPlant, &farm);
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(sticker->GetEntity().ActiveSelf());
+    Up(1, Centre(Slot(0)));
+    EXPECT_EQ(Seeds().size(), 3u);
+
+    // Shown again for the next empty plot, it still hears the next end.
+    list->UpdateUI(PlantState::WaitingForSeed);
+    EXPECT_TRUE(root->ActiveSelf());
+    JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent(FarmManager::StopFocusOnPlant, &farm);
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 TEST_F(SeedListTest, BeforeTheFirstSowingTheBinAndZoomerAreAwayAndNeverCount) {

@@ -234,6 +234,7 @@ TEST_F(AccountPagesTest, ASlowOrFailingCloudLoadLeavesTheCentreNotSyncedAndAsksA
         EXPECT_FALSE(GeneralDataManager::Data->UserDataVersion.has_value()) << c.name << ": nothing saved";
         EXPECT_TRUE(Logged(c.logged)) << c.name;
         centre.OnBackButtonClicked();
+        Frames(2); // the page fades out
         EXPECT_FALSE(Shown(centre)) << c.name;
         SetRealTimeSource({});
         GameServices::Cloud().Behaviour = {};
@@ -382,6 +383,7 @@ TEST_F(AccountPagesTest, AFailedDeletionChangesNothingHere) {
     EXPECT_FALSE(CoreStarter::IsReloading);
     EXPECT_EQ(page.InputField()->Value(), "DELETE");
     page.OnBackButtonClicked();
+    Frames(2); // the page fades out
     EXPECT_FALSE(Shown(page));
 }
 

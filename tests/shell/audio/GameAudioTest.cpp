@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/Registry.h"
 #include "framework/sound/SoundInfo.h"
 #include "framework/sound/SoundPlayer.h"
 #include "shell/audio/BrelMusicManager.h"
@@ -79,11 +80,11 @@ TEST_F(GameAudioTest, TheTablePlaysWhatItHoldsAndNamesWhatItLacks) {
     EXPECT_EQ(GameAudioLut::Play(UISound::None), SoundPlayer::InvalidSoundID);
     EXPECT_TRUE(errors.empty()) << "None is silent, not an error";
 
-    EXPECT_EQ(GameAudioLut::Play(UISound::ZoomOut), SoundPlayer::InvalidSoundID);
+    EXPECT_EQ(GameAudioLut::Play(UISound::UI_Home_FurnitureCategory), SoundPlayer::InvalidSoundID);
     EXPECT_EQ(GameAudioLut::Play(GeneralSound::BBQ), SoundPlayer::InvalidSoundID);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("GameAudioLut"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("Sound ZoomOut not found in the lut"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Sound UI_Home_FurnitureCategory not found in the lut"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("Sound BBQ not found in the lut"), std::string::npos) << errors[1];
 
     // The table's infos name no source: each is given the default one as it plays.
@@ -164,6 +165,22 @@ TEST_F(GameAudioTest, TheSoundManagerFillsInTheSourceAndAnnouncesFinishedSounds)
     EXPECT_TRUE(player.IsSoundPlaying(looping)) << "stopping fades out over half a second";
     Frames(3);
     EXPECT_FALSE(player.IsSoundPlaying(looping));
+}
+
+TEST_F(GameAudioTest, AGraphPlaysASoundByItsPathAndAPathOfNoSoundPlaysNothing) {
+    engine::Entity& owner = engine::Entity::Create("Chime");
+    CustomSoundPlayer& player = owner.AddComponent<CustomSoundPlayer>();
+    const engine::MethodInfo* play = engine::Registry::Of<CustomSoundPlayer>().FindMethod("PlaySoundInfo");
+    ASSERT_NE(play, nullptr);
+    const engine::Value coin(std::string("tables/sounds/ui/coin"));
+    play->Invoke(player, std::span<const engine::Value>(&coin, 1));
+    EXPECT_TRUE(player.IsSoundPlaying(engine::Resources::TryLoad<SoundInfo>("tables/sounds/ui/coin")));
+
+    const engine::Value none(std::string("tables/sounds/ui/none"));
+    play->Invoke(player, std::span<const engine::Value>(&none, 1));
+    player.StopAllPlayingSounds();
+    Frames(8);
+    EXPECT_FALSE(player.IsSoundPlaying(engine::Resources::TryLoad<SoundInfo>("tables/sounds/ui/coin")));
 }
 
 TEST_F(GameAudioTest, SceneMusicRunsOnThroughAScenesWithTheSameTuneAndCrossesIntoAnother) {

@@ -183,6 +183,15 @@ TEST_F(DialogueTest, AStartReplacesTheOpenDialogueWithoutCallingItsCompletion) {
     EXPECT_EQ(calls, std::vector<std::string>{"second"});
 }
 
+TEST_F(DialogueTest, ACompletionThatStartsTheNextDialogueKeepsItOnScreen) {
+    manager->StartDialog(Lines(1), [this] { manager->StartDialog(Lines(1), nullptr); });
+    manager->ForceHide();
+    Seconds(0.5);
+    EXPECT_TRUE(GuideManager::IsOn);
+    EXPECT_TRUE(text->GetEntity().ActiveInHierarchy()) << "the next dialogue's line shows";
+    EXPECT_TRUE(catcher->ActiveInHierarchy());
+}
+
 // Records as the start-up leaves them: one name from a later version, one finished message.
 TEST_F(DialogueTest, MessagesAreMarkedOnceByNameAndUnknownNamesAreKept) {
     auto& keys = Data::GeneralDataManager::Data->FinishedGuideData.FinishedGuideKeys;

@@ -117,6 +117,23 @@ TEST_F(SettingsPageTest, EachShowingCountsOneVisitOfTheSettings) {
     EXPECT_EQ(uiEnters, 2);
 }
 
+TEST_F(SettingsPageTest, EscapeClosesStackedPagesTopFirst) {
+    ASSERT_TRUE(Play(R"(
+open settings
+wait 0.5s
+open account
+wait 1s
+expect visible MainUI/UIAccountCenter/Panel
+key Escape
+wait 1.2s
+expect hidden MainUI/UIAccountCenter/Panel
+expect visible MainUI/UIGameSettingsPanel/Panel
+key Escape
+wait 1.2s
+expect hidden MainUI/UIGameSettingsPanel/Panel
+)")) << driver->Failure();
+}
+
 TEST_F(SettingsPageTest, PickingALanguageSwitchesTheTextsAndIsKeptForTheNextStart) {
     Open();
     EXPECT_EQ(Title(), "Settings");

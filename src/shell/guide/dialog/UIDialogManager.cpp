@@ -75,9 +75,11 @@ void UIDialogManager::ForceHide() {
     GuideManager::IsOn = false;
     _uiPopOutAnim->DoHide(false, nullptr);
     _fullScreenPageButton->GetEntity().SetActive(false);
-    // Moved out first: the completion may start the next dialogue.
-    if (std::function<void()> completed = std::move(_onCompleted)) completed();
+    // Moved out, and the panel hidden, before the completion runs: it may start the next dialogue, whose panel must
+    // stay on screen.
+    std::function<void()> completed = std::move(_onCompleted);
     _dialog->Hide();
+    if (completed) completed();
 }
 
 } // namespace JX::Shell
