@@ -164,12 +164,11 @@ void UIHarvestInfo::DoShow() {
     PlantLand* land = FarmManager::StaticSelectedPlantLand();
     const PlantConfig* config = land ? land->GetPlantConfig() : nullptr;
     // Paid once: a plot whose record is already gone (a refocus, a second report of the state) only shows the
-    // panel again, with the harvest it paid, so the stamp can still finish it.
+    // panel again, with the harvest it paid; the stamp still comes, or the plot would stay in the panel for good.
     if (!land || !land->HasPlant() || !config) {
-        if (land && land == _harvestedLand.Get()) {
-            ResetShowAnimation();
-            PlayShowAnimation(_harvestedPlant, _harvestResult);
-        }
+        if (land && !_harvestedLand) _harvestedLand = land;
+        ResetShowAnimation();
+        PlayShowAnimation(_harvestedPlant, _harvestResult);
         return;
     }
     const Data::LandData& data = *land->GetLandData();
