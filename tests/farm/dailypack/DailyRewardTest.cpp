@@ -95,7 +95,14 @@ TEST_F(DailyRewardTest, WithEverythingOwnedItRepeatsAPieceThatTheShopIsNotOfferi
     ASSERT_GE(pieces.size(), 2u);
     Own(pieces);
     OfferInShop({pieces.front()});
-    const std::vector<std::string> expected(pieces.begin() + 1, pieces.end());
+    // Walls and floors once owned never come again; every other piece may repeat.
+    std::vector<std::string> expected;
+    for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
+        const std::string& category = HouseDesignerDatabase::Instance().GetRef(*piece)->Category;
+        if (category != HouseDesignerDatabase::CategoryWall && category != HouseDesignerDatabase::CategoryFloor)
+            expected.push_back(*piece);
+    }
+    ASSERT_LT(expected.size(), pieces.size() - 1) << "the catalogue sells walls or floors";
     EXPECT_EQ(DailyRewardLut::FurnitureCandidates(), expected);
 }
 

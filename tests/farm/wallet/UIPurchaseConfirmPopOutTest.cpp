@@ -31,6 +31,11 @@ protected:
     }
     engine::Button& Confirm() { return *_page->GetEntity().Find("Panel/Confirm")->GetComponent<engine::Button>(); }
     bool Shown() { return _page->GetEntity().ActiveSelf(); }
+    // Past the page's fade-out.
+    bool ShownAfterItsAnimation() {
+        Frames(40);
+        return Shown();
+    }
 
     engine::Ref<UIPurchaseConfirmPopOut> _page;
     int _offersShown = 0;
@@ -48,7 +53,7 @@ TEST_F(UIPurchaseConfirmPopOutTest, ConfirmingPaysTellsTheCallerOnceAndCloses) {
     Confirm().Press();
     EXPECT_EQ(Record().Coins, 70);
     EXPECT_EQ(_answers, std::vector<bool>{true});
-    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ShownAfterItsAnimation());
     EXPECT_FALSE(_page->OnCallback()) << "the request is done";
     EXPECT_EQ(Changes(), (std::vector<CurrencyChange>{{false, PriceType::All, 70}}));
 }
@@ -58,7 +63,7 @@ TEST_F(UIPurchaseConfirmPopOutTest, WithoutTheMoneyTheOfferOpensAndTheCallerKeep
     _page->DoShow("Refresh?", {PriceType::AdCoupon, 2}, [this](bool paid) { _answers.push_back(paid); });
     Confirm().Press();
     EXPECT_EQ(_offersShown, 1);
-    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ShownAfterItsAnimation());
     EXPECT_TRUE(_answers.empty());
     EXPECT_TRUE(_page->OnCallback()) << "still set";
     EXPECT_EQ(Record().AdCoupons, 1);
@@ -70,7 +75,7 @@ TEST_F(UIPurchaseConfirmPopOutTest, ASecondRequestReplacesTheFirstAndTheBackKeyA
     _page->DoShow("First?", {PriceType::Coin, 10}, [&](bool) { heard.push_back(1); });
     _page->DoShow("Second?", {PriceType::Coin, 20}, [&](bool) { heard.push_back(2); });
     _page->OnBackButtonClicked();
-    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ShownAfterItsAnimation());
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Record().Coins, 100);
 
