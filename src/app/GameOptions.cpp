@@ -1,12 +1,12 @@
 #include "app/GameOptions.h"
 
+#include "app/BookWiring.h"
 #include "app/FarmPlantsWiring.h"
 #include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
 #include "app/MainUIWiring.h"
-#include "app/BookWiring.h"
 #include "app/PlayerRecordWiring.h"
 #include "app/RewardsWiring.h"
 #include "app/SceneLayerWiring.h"

@@ -8,10 +8,10 @@
 #include "engine/reflect/Registry.h"
 // After the registry, which its templates use.
 #include "engine/reflect/Codec.h"
-#include "farm/book/UICollectionBookController.h"
-#include "farm/collection/CollectionManager.h"
 #include "farm/achievements/UIAchievementController.h"
 #include "farm/ads/UIGetCoinOrGemFromAds.h"
+#include "farm/book/UICollectionBookController.h"
+#include "farm/collection/CollectionManager.h"
 #include "farm/dailypack/UIDailyRewardManager.h"
 #include "farm/superpage/UISuperPageManager.h"
 #include "shell/account/UIAccountCenter.h"
