@@ -41,6 +41,9 @@ void UIPlantInfo::UpdateUI(PlantState toState) {
         }
         break;
     case PlantState::PlantGrowing:
+        // The watering lesson is over: its line goes with it. This module runs before the watering controls, so
+        // left to them the line would stay over the panels until the player leaves the plot.
+        if (!GuideManager::HasCompleteGuide(GuideMessage::S31_HowToWater)) GuideManager::HideGuideDialog();
         GuideManager::TryMarkGuideComplete(GuideMessage::S31_HowToWater);
         Show();
         break;
