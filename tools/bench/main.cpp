@@ -1,12 +1,14 @@
 // gorb-bench [CASE]: prints one "name value unit" line a figure; with no case, runs them all.
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/CatchUp.h"
+#include "bench/FarmFrame.h"
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
 #include "bench/Start.h"
@@ -45,9 +47,8 @@ void Sprites(int count) {
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"sprites-500", [] { Sprites(500); }},
-        {"sprites-2000", [] { Sprites(2000); }},
-        {"start", [] { bench::Start(); }},
+        {"sprites-500", [] { Sprites(500); }},  {"sprites-2000", [] { Sprites(2000); }},
+        {"start", [] { bench::Start(); }},      {"farm-frame", [] { bench::FarmFrame(std::cout); }},
         {"catch-up", [] { bench::CatchUp(); }},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
