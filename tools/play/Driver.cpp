@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/time/Clock.h"
 #include "engine/host/Screen.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/input/Input.h"
@@ -391,6 +392,18 @@ void Driver::State::RunLine(const ScriptLine& line) {
         return;
     }
     if (command == "console") Fail("console is not available yet");
+    if (command == "start-at") {
+        // The device clock at the first start, as local time of the machine's zone, so that a script can place its
+        // days around the hours at which the game renews things.
+        arguments(1, 1, "start-at yyyy-MM-ddTHH:mm");
+        if (started) Fail("start-at comes before the game starts");
+        const engine::TimeZone& zone = engine::Clock::Zone();
+        std::optional<engine::DateTime> local = engine::DateTime::Parse(words[1].Text, zone);
+        if (!local) Fail(fmt::format("'{}' is not a date and time (like 2027-03-10T09:00)", words[1].Text));
+        EndHost();
+        MakeHost(local->ToUniversalTime(zone).WithKind(engine::DateTimeKind::Utc));
+        return;
+    }
 
     StartGame();
     CheckLog();

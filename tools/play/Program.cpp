@@ -31,7 +31,8 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE | tree | "
                "record | shot FILE.png\n"
                "  monkey STEPS\n"
-               "  include FILE | allow-error TEXT | # comment");
+               "  include FILE | allow-error TEXT | start-at 2027-03-10T09:00 (local, before the game starts) | "
+               "# comment");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");
     try {
