@@ -9,6 +9,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/time/Clock.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/net/Network.h"
 #include "play/Driver.h"
@@ -102,6 +103,22 @@ TEST_F(DriverTimeTest, TheClocksStandStillWhileAWebRequestIsUnderWay) {
     EXPECT_LE(driver->Host().RealTime() - sent, 2.5 / 60.0) << "the 300 ms of the answer took no stepped time";
     server.stop();
     thread.join();
+}
+
+// A script places its first start by the wall clock of the zone the game sees, and only before the game starts.
+TEST(DriverStartAtTest, TheFirstStartTakesTheLocalTimeAskedForAndALaterOneIsRefused) {
+    engine::Log::SetEcho(false, false);
+    engine::Clock::SetZone(engine::TimeZone::Fixed(engine::TimeSpan::FromHours(9)));
+    DriverOptions options;
+    options.Start = [](const std::string&) { engine::SceneManager::Create("Empty", engine::LoadMode::Single); };
+    Driver driver(options);
+    EXPECT_TRUE(driver.RunText("start-at 2027-03-10T03:30\n", "start.play", "")) << driver.Failure();
+    EXPECT_EQ(driver.Host().UtcNow(), engine::DateTime(2027, 3, 9, 18, 30, 0, 0, engine::DateTimeKind::Utc));
+    EXPECT_FALSE(driver.RunText("start-at soon\n", "start.play", ""));
+    EXPECT_NE(driver.Failure().find("'soon' is not a date"), std::string::npos) << driver.Failure();
+    EXPECT_FALSE(driver.RunText("wait 1\nstart-at 2027-03-10T03:30\n", "start.play", ""));
+    EXPECT_NE(driver.Failure().find("before the game starts"), std::string::npos) << driver.Failure();
+    engine::Clock::SetZone(std::nullopt);
 }
 
 } // namespace
