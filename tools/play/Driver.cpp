@@ -34,6 +34,7 @@
 #include "play/Target.h"
 #include "play/TimeService.h"
 #include "scene/root/LocalSceneManager.h"
+#include "shell/audio/GameAudioLut.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/loading/SceneLoader.h"
@@ -508,8 +509,21 @@ void Driver::State::RunLine(const ScriptLine& line) {
         arguments(2, 2, "expect scene NAME");
         const std::string& active = engine::SceneManager::Active().Name();
         if (active != words[2].Text) Fail(fmt::format("the scene is {}, not {}", active, words[2].Text));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "sound") {
+        // The game's own mix: music and sounds both up, or both silenced (as while an ad plays).
+        arguments(2, 2, "expect sound on|off");
+        if (words[2].Text != "on" && words[2].Text != "off") Fail("usage: expect sound on|off");
+        std::shared_ptr<engine::AudioMixer> mixer = JX::Shell::GameAudioLut::AudioMixer();
+        if (!mixer) Fail("the game has no sound mix yet");
+        const float music = mixer->Get(JX::Shell::GameAudioLut::MusicVolume);
+        const float sound = mixer->Get(JX::Shell::GameAudioLut::SoundVolume);
+        const float silent = JX::Shell::GameAudioLut::MinVolume;
+        const bool on = music > silent && sound > silent;
+        const bool off = music <= silent && sound <= silent;
+        if (words[2].Text == "on" ? !on : !off)
+            Fail(fmt::format("the music is at {} dB and the sounds at {} dB", music, sound));
     } else if (command == "expect") {
-        arguments(2, 2, "expect visible TARGET, expect hidden TARGET, or expect scene NAME");
+        arguments(2, 2, "expect visible TARGET, expect hidden TARGET, expect scene NAME or expect sound on|off");
         Target target = Target::Parse(words[2]);
         bool shown = Locate(target).Where.has_value();
         if (words[1].Text == "visible") {
