@@ -332,7 +332,11 @@ void PlantLand::OnPlantLandFocused(PlantLand* focusingLand) {
 
 void PlantLand::OnStopPlantLandFocused() {
     if (Plant* plant = _currentPlant.Get()) plant->SetToDark(false);
-    if (LandColorController* soil = _landColorController.Get()) soil->SetSortingOrder(false);
+    if (LandColorController* soil = _landColorController.Get()) {
+        soil->SetSortingOrder(false);
+        // A seed or the can held over the plot outlines it; nothing is held over it once its focus is gone.
+        soil->TriggerOutlineActiveState(false);
+    }
 }
 
 void PlantLand::UpdateLandTint(float humid) {

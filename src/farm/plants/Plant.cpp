@@ -3,8 +3,6 @@
 #include "engine/core/Entity.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Registry.h"
-#include "engine/render/VectorSpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "farm/plants/PlantDataHelper.h"
 #include "farm/plants/PlantVisual.h"
 #include "shell/audio/GameAudioLut.h"
@@ -32,27 +30,8 @@ void Plant::UpdateVisual(float progress, bool snap) {
 void Plant::SetToDark(bool toDark) {
     const engine::Color plant = toDark ? engine::Color{0.25f, 0.25f, 0.25f, 1.0f} : engine::Color::White();
     const engine::Color icon = toDark ? engine::Color{0.0f, 0.0f, 0.0f, 0.0f} : engine::Color::White();
-    _tweens.KillAll(false);
-    if (auto* modifier = _plantColorGroupModifier.Get()) {
-        modifier->SetColorTo(plant);
-        TintVectorArt(modifier, plant);
-    }
-    if (auto* modifier = _iconColorGroupModifier.Get()) {
-        modifier->SetColorTo(icon);
-        TintVectorArt(modifier, icon);
-    }
-}
-
-void Plant::TintVectorArt(JX::Shell::RenderColorGroupModifier* group, engine::Color color) {
-    for (const engine::Ref<engine::VectorSpriteRenderer>& ref :
-         group->GetEntity().GetComponentsInChildren<engine::VectorSpriteRenderer>(true)) {
-        engine::VectorSpriteRenderer* renderer = ref.Get();
-        if (!renderer) continue;
-        _tweens.Add(engine::Tween::ToColor([renderer] { return renderer->GetColor(); },
-                                           [renderer](engine::Color c) { renderer->SetColor(c); }, color,
-                                           JX::Shell::RenderColorGroupModifier::ColorDuration)
-                        .SetTarget(*renderer));
-    }
+    if (auto* modifier = _plantColorGroupModifier.Get()) modifier->SetColorTo(plant);
+    if (auto* modifier = _iconColorGroupModifier.Get()) modifier->SetColorTo(icon);
 }
 
 } // namespace MyGame::Farm

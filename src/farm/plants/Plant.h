@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "framework/helpers/TweenCache.h"
 #include "items/effects/EffectController.h"
 #include "shell/focus/RenderColorGroupModifier.h"
 
@@ -23,19 +22,12 @@ public:
 
     engine::Ref<PlantVisual> Visual() const { return _plantVisual; }
 
-protected:
-    void OnDisable() override { _tweens.KillAll(false); }
-
 private:
-    // The group modifier tints sprite renderers; the plant's art is vector drawn, so its renderers follow here too.
-    void TintVectorArt(JX::Shell::RenderColorGroupModifier* group, engine::Color color);
-
     engine::Ref<PlantVisual> _plantVisual;
     engine::Ref<QV::Brel::Core::EffectController> _effectController;
     engine::Ref<engine::Transform> _harvestSign;
     engine::Ref<JX::Shell::RenderColorGroupModifier> _plantColorGroupModifier;
     engine::Ref<JX::Shell::RenderColorGroupModifier> _iconColorGroupModifier;
-    JX::Common::TweenCache _tweens;
 };
 
 } // namespace MyGame::Farm

@@ -92,6 +92,7 @@ void UISeedStickerHandler::NotifyDragEnd() {
         std::string guid = std::exchange(_currentSeedGuid, {});
         if (auto* sender = _sender.Get()) sender->Send(PlantConstants::SeedEvent, engine::Value(std::move(guid)));
     }
+    OutlineSelectedPlot(false);
     if (PlantInfoView* info = _plantInfo.Get()) info->SetVisible(false);
     if (JX::Shell::UITrashBin* bin = _trashBin.Get()) bin->ToggleOutline(false);
     if (JX::Shell::UITrashBin* zoomer = _seedZoomer.Get()) zoomer->ToggleOutline(false);

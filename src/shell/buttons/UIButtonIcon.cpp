@@ -10,7 +10,7 @@ void UIButtonIcon::ButtonSetting::Describe(engine::Type<ButtonSetting>& type) {
 }
 
 void UIButtonIcon::Describe(engine::Type<UIButtonIcon>& type) {
-    type.Base<engine::Component>()
+    type.Base<UIButton>()
         .Field("_selectedImage", &UIButtonIcon::_selectedImage)
         .Field("_unselectedImage", &UIButtonIcon::_unselectedImage)
         .Field("_setting", &UIButtonIcon::_setting)
@@ -22,32 +22,6 @@ UIButtonIcon::~UIButtonIcon() = default;
 
 void UIButtonIcon::OnMade() {
     _rectTransform = dynamic_cast<engine::RectTransform*>(&GetTransform());
-}
-
-void UIButtonIcon::Raise(engine::Event<engine::PointerEventData&>& event, engine::PointerEventData& data) const {
-    if (Interactable && !event.Empty()) event.Raise(data);
-}
-
-void UIButtonIcon::OnPointerDown(engine::PointerEventData& data) {
-    Raise(OnPointerDownTrigger, data);
-}
-void UIButtonIcon::OnPointerUp(engine::PointerEventData& data) {
-    Raise(OnPointerUpTrigger, data);
-}
-void UIButtonIcon::OnPointerExit(engine::PointerEventData& data) {
-    Raise(OnPointerExitTrigger, data);
-}
-void UIButtonIcon::OnPointerClick(engine::PointerEventData& data) {
-    Raise(OnPointerClickTrigger, data);
-}
-void UIButtonIcon::OnBeginDrag(engine::PointerEventData& data) {
-    Raise(OnBeginDragTrigger, data);
-}
-void UIButtonIcon::OnDrag(engine::PointerEventData& data) {
-    Raise(OnDragTrigger, data);
-}
-void UIButtonIcon::OnEndDrag(engine::PointerEventData& data) {
-    Raise(OnEndDragTrigger, data);
 }
 
 void UIButtonIcon::Configure(const ButtonSetting& setting) {

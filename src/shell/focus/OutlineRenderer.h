@@ -38,6 +38,7 @@ private:
     void CacheSprite();
 
     std::shared_ptr<engine::Material> _defaultMaterial;
+    bool _defaultCached = false;
     engine::Ref<engine::SpriteRenderer> _sprite;
     bool _outlineEnabled = false;
     Common::TweenCache _tweenCache;

@@ -12,9 +12,9 @@ void RenderColorGroupModifier::OnDestroy() {
     _tweenCache.KillAll(false);
 }
 
-const std::vector<engine::Ref<engine::SpriteRenderer>>& RenderColorGroupModifier::CachedRenderers() {
+const std::vector<engine::Ref<engine::Renderer>>& RenderColorGroupModifier::CachedRenderers() {
     if (!_rendererCached) {
-        _cachedRenderers = GetEntity().GetComponentsInChildren<engine::SpriteRenderer>(true);
+        _cachedRenderers = GetEntity().GetComponentsInChildren<engine::Renderer>(true);
         _rendererCached = true;
     }
     return _cachedRenderers;
@@ -22,12 +22,13 @@ const std::vector<engine::Ref<engine::SpriteRenderer>>& RenderColorGroupModifier
 
 void RenderColorGroupModifier::SetColorTo(engine::Color color) {
     _tweenCache.KillAll(false);
-    for (const engine::Ref<engine::SpriteRenderer>& renderer : CachedRenderers()) {
-        engine::SpriteRenderer* sprite = renderer.Get();
-        if (!sprite) continue;
-        _tweenCache.Add(engine::Tween::ToColor([sprite] { return sprite->GetColor(); },
-                                               [sprite](engine::Color c) { sprite->SetColor(c); }, color, ColorDuration)
-                            .SetTarget(*sprite));
+    for (const engine::Ref<engine::Renderer>& ref : CachedRenderers()) {
+        engine::Renderer* renderer = ref.Get();
+        if (!renderer) continue;
+        _tweenCache.Add(engine::Tween::ToColor([renderer] { return renderer->GetColor(); },
+                                               [renderer](engine::Color c) { renderer->SetColor(c); }, color,
+                                               ColorDuration)
+                            .SetTarget(*renderer));
     }
 }
 

@@ -7,12 +7,12 @@
 #include "framework/helpers/TweenCache.h"
 
 namespace engine {
-class SpriteRenderer;
+class Renderer;
 }
 
 namespace JX::Shell {
 
-/// Tints every sprite of an object together, its children's included.
+/// Tints every renderer of an object together, its children's included, whatever it draws.
 class RenderColorGroupModifier : public engine::Component {
 public:
     static void Describe(engine::Type<RenderColorGroupModifier>& type);
@@ -21,13 +21,13 @@ public:
 
     void SetColorTo(engine::Color color);
     // Looked up on first use, inactive children included.
-    const std::vector<engine::Ref<engine::SpriteRenderer>>& CachedRenderers();
+    const std::vector<engine::Ref<engine::Renderer>>& CachedRenderers();
 
 protected:
     void OnDestroy() override;
 
 private:
-    std::vector<engine::Ref<engine::SpriteRenderer>> _cachedRenderers;
+    std::vector<engine::Ref<engine::Renderer>> _cachedRenderers;
     bool _rendererCached = false;
     Common::TweenCache _tweenCache;
 };

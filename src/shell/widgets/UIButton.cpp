@@ -4,32 +4,36 @@ namespace JX::Shell {
 
 void UIButton::Describe(engine::Type<UIButton>&) {}
 
+void UIButton::Raise(engine::Event<engine::PointerEventData&>& event, engine::PointerEventData& data) const {
+    if (RaisesEvents()) event.Raise(data);
+}
+
 void UIButton::OnPointerDown(engine::PointerEventData& data) {
-    OnPointerDownTrigger.Raise(data);
+    Raise(OnPointerDownTrigger, data);
 }
 
 void UIButton::OnPointerUp(engine::PointerEventData& data) {
-    OnPointerUpTrigger.Raise(data);
+    Raise(OnPointerUpTrigger, data);
 }
 
 void UIButton::OnPointerExit(engine::PointerEventData& data) {
-    OnPointerExitTrigger.Raise(data);
+    Raise(OnPointerExitTrigger, data);
 }
 
 void UIButton::OnPointerClick(engine::PointerEventData& data) {
-    OnPointerClickTrigger.Raise(data);
+    Raise(OnPointerClickTrigger, data);
 }
 
 void UIButton::OnBeginDrag(engine::PointerEventData& data) {
-    OnBeginDragTrigger.Raise(data);
+    Raise(OnBeginDragTrigger, data);
 }
 
 void UIButton::OnDrag(engine::PointerEventData& data) {
-    OnDragTrigger.Raise(data);
+    Raise(OnDragTrigger, data);
 }
 
 void UIButton::OnEndDrag(engine::PointerEventData& data) {
-    OnEndDragTrigger.Raise(data);
+    Raise(OnEndDragTrigger, data);
 }
 
 } // namespace JX::Shell

@@ -7,7 +7,7 @@
 namespace JX::Shell {
 
 /// A plain pointer-event button: each pointer call raises the event of the same name. Subclasses add behaviour by
-/// overriding the calls.
+/// overriding the calls, or silence it by overriding `RaisesEvents`.
 class UIButton : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
@@ -34,6 +34,13 @@ public:
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
+
+protected:
+    // When false the pointer calls raise nothing.
+    virtual bool RaisesEvents() const { return true; }
+
+private:
+    void Raise(engine::Event<engine::PointerEventData&>& event, engine::PointerEventData& data) const;
 };
 
 } // namespace JX::Shell

@@ -66,6 +66,20 @@ TEST_F(OutlineRendererTest, TheOutlineSwapsMaterialsOnlyWhileItIsOn) {
     EXPECT_EQ(sprite.SharedMaterial(), own);
 }
 
+TEST_F(OutlineRendererTest, ASpriteWithThePlainDefaultGetsItBackWhenTheOutlineGoes) {
+    engine::Entity& entity = engine::Entity::Create("Soil");
+    auto& sprite = entity.AddComponent<engine::SpriteRenderer>();
+    auto& outline = entity.AddComponent<OutlineRenderer>();
+    ASSERT_EQ(sprite.SharedMaterial(), nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        outline.SetOutLineActive(true);
+        EXPECT_EQ(sprite.SharedMaterial(), Outline(OutlineState::EditModeNormal));
+        outline.SetOutLineActive(false);
+        EXPECT_EQ(sprite.SharedMaterial(), nullptr) << "round " << round;
+    }
+}
+
 TEST_F(OutlineRendererTest, TheTableNamesItsColoursAndWidthsAndRefusesAMissingState) {
     const OutlineLut& lut = OutlineLut::Instance();
     EXPECT_EQ(lut.GetOutlineColor(OutlineState::Trouble), lut.TroubleOutlineColor());

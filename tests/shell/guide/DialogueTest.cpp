@@ -93,7 +93,7 @@ protected:
     engine::Entity* catcher = nullptr;
 };
 
-TEST_F(DialogueTest, TheWelcomeTypesOutATapFinishesItAndALaterTapMovesOn) {
+TEST_F(DialogueTest, TheWelcomeTypesOutATapFinishesItAndTheNextTapMovesOn) {
     int completed = 0;
     GuideManager::ShowGuideDialog(GuideMessage::S01_Welcome, [&] { ++completed; });
     const std::string hello = "Hello, I'm Hazel! Welcome to your very own farm.";
@@ -105,17 +105,21 @@ TEST_F(DialogueTest, TheWelcomeTypesOutATapFinishesItAndALaterTapMovesOn) {
 
     manager->OnDialogClick();
     EXPECT_EQ(Shown(), hello) << "a tap finishes the line";
-    Seconds(0.3);
+    Seconds(0.1);
+    ASSERT_TRUE(manager->Dialog().IsPlaying) << "its picture is still settling";
     manager->OnDialogClick();
-    EXPECT_EQ(Shown(), hello) << "a tap while the line settles does nothing";
-    Seconds(0.3);
-    manager->OnDialogClick();
-    EXPECT_EQ(Shown(), std::string("Tap an ")) << "the next line starts";
+    EXPECT_EQ(Shown(), std::string("Tap an ")) << "the very next tap moves on";
 
-    // The last line leaves the game's UI free once it is typed, and the panel stays up.
-    Seconds(4.0);
+    // The last line leaves the game's UI free once it is typed, and the panel stays up; a tap while it settles
+    // only lets the catcher go, and leaves the line.
+    Seconds(3.0);
     EXPECT_EQ(Shown(), "Tap an empty plot to see your seeds.");
+    ASSERT_TRUE(manager->Dialog().IsPlaying);
+    EXPECT_TRUE(catcher->ActiveSelf());
+    manager->OnDialogClick();
     EXPECT_FALSE(catcher->ActiveSelf());
+    EXPECT_FALSE(manager->Dialog().IsPlaying);
+    EXPECT_EQ(Shown(), "Tap an empty plot to see your seeds.");
     EXPECT_TRUE(text->GetEntity().ActiveInHierarchy());
     EXPECT_EQ(completed, 0);
 
@@ -124,6 +128,22 @@ TEST_F(DialogueTest, TheWelcomeTypesOutATapFinishesItAndALaterTapMovesOn) {
     EXPECT_FALSE(GuideManager::IsOn);
     Frames(1);
     EXPECT_FALSE(text->GetEntity().ActiveInHierarchy());
+}
+
+TEST_F(DialogueTest, OneTapMovesOnFromALineThatIsTypedOutHoweverSoonItComes) {
+    // Seconds after each short line is typed out: while its picture settles, and well after.
+    for (double settled : {0.02, 0.2, 1.0}) {
+        SCOPED_TRACE(settled);
+        int completed = 0;
+        manager->StartDialog(Lines(3), [&] { ++completed; });
+        for (int line = 0; line < 3; ++line) {
+            Seconds(settled);
+            ASSERT_FALSE(manager->Dialog().IsTyping());
+            manager->OnDialogClick();
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(catcher->ActiveSelf());
+    }
 }
 
 TEST_F(DialogueTest, TheLinesFollowTheLanguage) {

@@ -12,7 +12,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VectorSpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -261,14 +263,19 @@ TEST_F(WidgetsTest, SpritesFadeAndColourGroupsTintEveryChildTogether) {
     engine::Entity& leaf = engine::Entity::Create("Leaf", &plant);
     auto& leafSprite = leaf.AddComponent<engine::SpriteRenderer>();
     leaf.SetActive(false);
+    // Vector art and effects take the tint as sprites do.
+    auto& stem = engine::Entity::Create("Stem", &plant).AddComponent<engine::VectorSpriteRenderer>();
+    auto& sparkle = engine::Entity::Create("Sparkle", &leaf).AddComponent<engine::ParticleSystem>();
     auto& group = plant.AddComponent<RenderColorGroupModifier>();
     auto& fade = plant.AddComponent<SpriteFadeHelper>();
 
     group.SetColorTo({0.5f, 0.5f, 0.5f, 1.0f});
-    EXPECT_EQ(group.CachedRenderers().size(), 2u) << "inactive children included";
+    EXPECT_EQ(group.CachedRenderers().size(), 4u) << "inactive children included";
     Wait(0.4f);
     EXPECT_FLOAT_EQ(body.GetColor().r, 0.5f);
     EXPECT_FLOAT_EQ(leafSprite.GetColor().g, 0.5f);
+    EXPECT_FLOAT_EQ(stem.GetColor().b, 0.5f);
+    EXPECT_FLOAT_EQ(sparkle.GetColor().r, 0.5f);
 
     fade.DoFadeOut(0.2f);
     Wait(0.3f);

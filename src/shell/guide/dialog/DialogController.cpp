@@ -73,6 +73,16 @@ void DialogController::ForceFinishTypingDialog() {
     _uiDialogTextController->SkipText();
 }
 
+bool DialogController::IsTyping() const {
+    const UIDialogTextController* text = _uiDialogTextController.Get();
+    return text && text->IsTyping();
+}
+
+void DialogController::FinishSettling() {
+    if (IsTyping()) return;
+    _tweenCache.KillAll(true);
+}
+
 void DialogController::Hide() {
     GetEntity().SetActive(false);
 }

@@ -26,7 +26,12 @@ public:
 
     void ShowDialog(const DialogRecord& record, std::function<void()> onComplete);
     void ForceFinishTypingDialog();
+    // Ends the picture's pop of a line that is typed out, as if it had run its course.
+    void FinishSettling();
     void Hide();
+
+    // The line's text is still being revealed.
+    bool IsTyping() const;
 
     // A line is being typed or its picture is popping in.
     bool IsPlaying = false;

@@ -44,6 +44,7 @@ void UIDialogManager::PlayNextDialog() {
 }
 
 void UIDialogManager::ShowDialogRecord(const DialogRecord& record) {
+    _currentBlocks = record.BlockAllUITap;
     if (record.BlockAllUITap) {
         // The dim catcher stays for the whole line, so the tap after it moves on.
         _bgButtonImage->SetColor(DefaultBgColor);
@@ -61,10 +62,17 @@ void UIDialogManager::ShowDialogRecord(const DialogRecord& record) {
 }
 
 void UIDialogManager::OnDialogClick() {
-    if (!_dialog->IsPlaying)
-        PlayNextDialog();
-    else if (!_dialog->IsSkipping)
-        _dialog->ForceFinishTypingDialog();
+    if (_dialog->IsTyping()) {
+        if (!_dialog->IsSkipping) _dialog->ForceFinishTypingDialog();
+        return;
+    }
+    // Typed out but its picture still popping in: the player has read it, so the tap counts. A line that lets the
+    // game's UI take taps only settles, and its catcher goes.
+    if (_dialog->IsPlaying) {
+        _dialog->FinishSettling();
+        if (!_currentBlocks) return;
+    }
+    PlayNextDialog();
 }
 
 void UIDialogManager::ForceFinishTypingDialog() {

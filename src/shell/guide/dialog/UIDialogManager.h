@@ -45,6 +45,8 @@ private:
 
     std::shared_ptr<const DialogData> _dialogData;
     int _currentId = 0;
+    // The line shown keeps the game's UI from taps.
+    bool _currentBlocks = false;
     std::function<void()> _onCompleted;
 };
 

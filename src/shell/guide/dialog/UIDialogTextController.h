@@ -16,6 +16,7 @@ public:
     // Resolves the line in the current language now and types it; `onComplete` runs when it is all shown.
     void SetText(const std::string& localizedString, std::function<void()> onComplete);
     void SkipText();
+    bool IsTyping() const { return _text && _text->IsRevealing(); }
 
     // The shown fraction at the start and the reveal rate for a text of `length` characters, markup included.
     static float StartPercent(int length);
