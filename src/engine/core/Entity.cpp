@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EntityBuilder.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -123,6 +124,7 @@ void Entity::SetSiblingIndex(int index) {
     std::unique_ptr<Entity> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    HierarchyChanges::Notify(*this);
     GetTransform().Invalidate();
 }
 
@@ -137,6 +139,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPose) {
     if (parent && parent->IsChildOf(*this))
         throw std::invalid_argument(fmt::format("{} cannot become a child of its own descendant", Path()));
     Transform& transform = GetTransform();
+    HierarchyChanges::Notify(*this);
     Vector3 worldPosition = transform.Position();
     Quaternion worldRotation = transform.Rotation();
     Vector3 worldScale = transform.LossyScale();

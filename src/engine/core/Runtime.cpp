@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -280,6 +281,8 @@ void Runtime::Reset() {
 }
 
 void Runtime::Doom(Entity& entity) {
+    // Before the flag: a listener may look up what lies above the entity.
+    HierarchyChanges::Notify(entity);
     entity._doomed = true;
     for (auto& component : entity._components)
         component->_doomed = true;

@@ -63,7 +63,8 @@ void DrawList::Place(const Item& placed, uint32_t group, uint64_t level) {
     _entries.push_back({_levels[outer.ChainStart], index});
 }
 
-void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount) {
+void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount,
+                    uint8_t flags) {
     Item item{.Texture = state.Texture,
               .Material = state.Material,
               .FirstVertex = firstVertex,
@@ -71,7 +72,8 @@ void DrawList::Push(const DrawState& state, uint32_t firstVertex, uint32_t first
               .IndexCount = indexCount,
               .Cutoff = 0.0f,
               .Kind = ItemKind::Geometry,
-              .Mask = state.Mask};
+              .Mask = state.Mask,
+              .Flags = flags};
     _usesStencil |= state.Mask != MaskInteraction::None;
     uint64_t level = Pack(state.Key.Layer, state.Key.Order, NextSequence());
     if (state.Key.Group != 0) return Place(item, state.Key.Group, level);
@@ -116,9 +118,49 @@ void DrawList::AddQuad(const Matrix4x4& transform, const Rect& local, const Rect
                        const DrawState& state) {
     auto first = static_cast<uint32_t>(_vertices.size());
     Vertex corners[4];
-    Corners(transform, local, uv, ToColor32(tint), corners);
+    const Color32 color = ToColor32(tint);
+    Corners(transform, local, uv, color, corners);
     _vertices.insert(_vertices.end(), corners, corners + 4);
-    Push(state, first, QuadIndices, 6);
+    Push(state, first, QuadIndices, 6, color.a == 0 ? ClearTint : 0);
+}
+
+void DrawList::AddOpaqueQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, Vector2 texel, Color tint,
+                             const DrawState& state) {
+    const Color32 color = ToColor32(tint);
+    // A texel in from each edge, bilinear samples no longer reach the padding; a flipped uv runs the other way.
+    const float insetX = uv.width != 0.0f ? local.width * std::fabs(texel.x / uv.width) : 0.0f;
+    const float insetY = uv.height != 0.0f ? local.height * std::fabs(texel.y / uv.height) : 0.0f;
+    const bool wide =
+        std::fabs(local.width) > 3.0f * std::fabs(insetX) && std::fabs(local.height) > 3.0f * std::fabs(insetY);
+    if (color.a != 255 || !wide || !(insetX > 0.0f) || !(insetY > 0.0f))
+        return AddQuad(transform, local, uv, tint, state);
+    // A 4 x 4 grid of corners: the middle cell is the opaque part, the eight around it the rim.
+    const float xs[4] = {local.x, local.x + insetX, local.x + local.width - insetX, local.x + local.width};
+    const float ys[4] = {local.y, local.y + insetY, local.y + local.height - insetY, local.y + local.height};
+    const float du = uv.width * insetX / local.width, dv = uv.height * insetY / local.height;
+    const float us[4] = {uv.x, uv.x + du, uv.x + uv.width - du, uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + dv, uv.y + uv.height - dv, uv.y + uv.height};
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    const Matrix4x4& t = transform;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const float x = xs[column], y = ys[row];
+            _vertices.push_back({{t.m[0][0] * x + t.m[1][0] * y + t.m[3][0], t.m[0][1] * x + t.m[1][1] * y + t.m[3][1]},
+                                 {us[column], vs[row]},
+                                 color});
+        }
+    const auto cell = [&](int column, int row) {
+        const auto a = static_cast<uint32_t>(row * 4 + column);
+        _indices.insert(_indices.end(), {a, a + 1, a + 5, a + 5, a + 4, a});
+    };
+    auto firstIndex = static_cast<uint32_t>(_indices.size());
+    cell(1, 1);
+    Push(state, first, firstIndex, 6, OpaqueArt);
+    firstIndex = static_cast<uint32_t>(_indices.size());
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (row != 1 || column != 1) cell(column, row);
+    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex));
 }
 
 void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices,
@@ -137,7 +179,7 @@ void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> v
     }
     // Whole triangles only.
     _indices.insert(_indices.end(), indices.begin(), indices.begin() + indices.size() / 3 * 3);
-    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex));
+    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex), tint32.a == 0 ? ClearTint : 0);
 }
 
 void DrawList::AddPolyline(const Matrix4x4& transform, std::span<const Vector3> points, const LineStyle& style,
@@ -219,7 +261,8 @@ void DrawList::AddMask(const Matrix4x4& transform, const Rect& local, const Rect
               .IndexCount = 6,
               .Cutoff = alphaCutoff,
               .Kind = ItemKind::MaskAdd,
-              .Mask = MaskInteraction::None};
+              .Mask = MaskInteraction::None,
+              .Flags = 0};
     Place(item, range.Group, back | MaskStep | NextSequence());
     item.Kind = ItemKind::MaskRemove;
     Place(item, range.Group, front | MaskStep | NextSequence());

@@ -76,6 +76,12 @@ public:
 
     // A textured quad: `local` is the rectangle in the transform's space (z = 0), `uv` the texture's part of it.
     void AddQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, Color tint, const DrawState& state);
+    // The same for art whose pixels are all fully opaque, `texel` being one texel's size in uv units: the part whose
+    // samples stay inside the art is drawn without blending, and only the rim, where filtering meets the clear
+    // padding around it, is blended. The picture is the same; the software rasteriser then neither reads the target
+    // there nor keeps what lay beneath in the tiles it covers.
+    void AddOpaqueQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, Vector2 texel, Color tint,
+                       const DrawState& state);
     // A triangle list; vertex colours are multiplied by the tint.
     void AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                  Color tint, const DrawState& state);
@@ -94,6 +100,9 @@ private:
 
     enum class ItemKind : uint8_t { Geometry, MaskAdd, MaskRemove };
     static constexpr uint32_t QuadIndices = UINT32_MAX;
+    // What the device may use about an item: a clear tint (nothing to see with a shader that multiplies by it), or
+    // opaque art under an opaque tint (no blending needed with a shader that keeps the art's alpha).
+    enum ItemFlag : uint8_t { ClearTint = 1, OpaqueArt = 2 };
 
     // A place in the order packed into one integer: layer (4 bits), order (32), then the submission sequence (28),
     // whose top bit marks mask steps so that they come after every draw at their key.
@@ -112,6 +121,7 @@ private:
         float Cutoff;
         ItemKind Kind;
         MaskInteraction Mask;
+        uint8_t Flags;
     };
     struct Entry {
         uint64_t Key; // the item's outermost level: its own, or its outermost group's
@@ -127,7 +137,8 @@ private:
                (static_cast<uint64_t>(static_cast<uint32_t>(order) ^ 0x80000000u) << SequenceBits) | sequence;
     }
     uint32_t NextSequence();
-    void Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount);
+    void Push(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, uint32_t indexCount,
+              uint8_t flags = 0);
     // Places an item at `level` inside `group`.
     void Place(const Item& item, uint32_t group, uint64_t level);
     // Orders the entries back to front. Every item has its own sequence, so the order is total and stable.

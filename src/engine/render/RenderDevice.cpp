@@ -167,6 +167,12 @@ void RenderDevice::UseMask(MaskInteraction mask) {
     }
 }
 
+bool RenderDevice::IsBuiltin(const Shader* shader) const {
+    for (const auto& builtin : _builtins)
+        if (builtin.get() == shader) return true;
+    return false;
+}
+
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     Bind(view.Target);
     const PixelRegion& vp = view.Viewport;
@@ -196,18 +202,28 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     const Texture* lastTexture = nullptr;
     const Material* lastMaterial = nullptr;
     MaskInteraction lastMask = MaskInteraction::None;
+    bool lastOpaque = false;
     bool open = false;
+    const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
+    const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
     for (const DrawList::Entry& entry : list._entries) {
         const DrawList::Item& item = list._items[entry.Item];
         const Texture* texture = item.Texture ? item.Texture : _white.get();
         const Material* material = item.Material ? item.Material : _default.get();
         bool geometry = item.Kind == DrawList::ItemKind::Geometry;
-        if (!open || !geometry || texture != lastTexture || material != lastMaterial || item.Mask != lastMask) {
-            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item});
+        const Shader* shader = material->GetShader().get();
+        // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
+        if (geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader)) continue;
+        // These two keep the art's alpha, so opaque art stays opaque.
+        bool opaque = geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey);
+        if (!open || !geometry || texture != lastTexture || material != lastMaterial || item.Mask != lastMask ||
+            opaque != lastOpaque) {
+            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item, opaque});
             open = geometry;
             lastTexture = texture;
             lastMaterial = material;
             lastMask = item.Mask;
+            lastOpaque = opaque;
         }
         uint32_t base = item.FirstVertex;
         if (item.FirstIndex == DrawList::QuadIndices) {
@@ -240,10 +256,18 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     _material = nullptr;
     _texture = nullptr;
     std::optional<MaskInteraction> maskState;
+    bool blending = true;
 
     for (const Batch& batch : _batches) {
         const DrawList::Item& item = list._items[batch.Item];
         const Texture& texture = item.Texture ? *item.Texture : *_white;
+        if (blending == batch.Opaque) {
+            blending = !batch.Opaque;
+            if (blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         if (item.Kind == DrawList::ItemKind::Geometry) {
             UseMaterial(item.Material ? *item.Material : *_default, view);
             UseTexture(texture);
@@ -279,6 +303,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     _stats.Vertices += list._vertices.size();
 
     glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

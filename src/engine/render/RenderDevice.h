@@ -64,6 +64,7 @@ private:
         uint32_t FirstIndex;
         uint32_t IndexCount;
         uint32_t Item; // the first item, whose state the batch shares
+        bool Opaque;   // drawn without blending
     };
 
     void Bind(const RenderTexture* target);
@@ -71,6 +72,8 @@ private:
     void UseMaterial(const Material& material, const CameraView& view);
     void UseTexture(const Texture& texture);
     void UseMask(MaskInteraction mask);
+    // Whether a shader is one of ours, all of which multiply by the premultiplied tint.
+    bool IsBuiltin(const Shader* shader) const;
 
     std::array<std::shared_ptr<const Shader>, 5> _builtins;
     std::shared_ptr<const Shader> _maskShader;

@@ -98,6 +98,12 @@ void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     // A flipped area runs the other way, so its texture coordinates do too.
     if (_flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (_flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    if (sprite.Opaque) {
+        const Vector2 texel(1.0f / static_cast<float>(sprite.Page->Width()),
+                            1.0f / static_cast<float>(sprite.Page->Height()));
+        list.AddOpaqueQuad(GetTransform().LocalToWorld(), area, uv, texel, GetColor(), State(sprite.Page.get(), group));
+        return;
+    }
     list.AddQuad(GetTransform().LocalToWorld(), area, uv, GetColor(), State(sprite.Page.get(), group));
 }
 

@@ -16,6 +16,8 @@ struct Sprite {
     Rect Area = {-0.5f, -0.5f, 1, 1};
     // Nine-slice borders (left, bottom, right, top) in the area's units; zero when the picture has none.
     Vector4 Border;
+    // Every pixel of the picture fully opaque, so that most of it can be drawn without blending.
+    bool Opaque = false;
 };
 
 } // namespace engine

@@ -59,7 +59,11 @@ std::optional<Sprite> VectorArt::SpriteOf(const VectorDrawing& drawing) {
     AtlasPlacement placement = _cache.Placement(drawing);
     Rect uv = placement.Uv;
     // Page rows run from the top: the picture's bottom row is the far end of its uv rectangle.
-    return Sprite{_textures.Page(placement.Page), {uv.x, uv.y + uv.height, uv.width, -uv.height}, drawing.Area};
+    return Sprite{_textures.Page(placement.Page),
+                  {uv.x, uv.y + uv.height, uv.width, -uv.height},
+                  drawing.Area,
+                  {},
+                  drawing.Opaque};
 }
 
 std::optional<Sprite> VectorArt::UiSprite(const std::string& path, float density) {

@@ -119,6 +119,8 @@ struct TextLayout::State {
     int KeptLines = 0; // lines drawn; fewer than the layout's when truncating
     Rect Extents;      // of the kept lines, in layout space
     std::vector<Rect> Boxes;
+    // Preferred sizes already measured for the current text and style, by wrap width: layouts ask every pass.
+    std::vector<std::pair<std::optional<float>, Vector2>> Measured;
 
     int ByteOf(int index) const { return Offsets[static_cast<std::size_t>(std::clamp(index, 0, CharacterCount()))]; }
     int CharacterCount() const { return static_cast<int>(Offsets.size()) - 1; }
@@ -130,7 +132,8 @@ struct TextLayout::State {
     AttrListPtr Attributes(float scale, int hiddenFrom) const;
     GPtr<PangoLayout> Build(float size, bool limitToBox) const;
     bool Fits(float size) const;
-    void Update();
+    // `boxes` false leaves the glyph boxes out, for a probe that only wants the extents.
+    void Update(bool boxes = true);
     void MeasureBoxes();
 };
 
@@ -217,7 +220,7 @@ bool TextLayout::State::Fits(float size) const {
     return true;
 }
 
-void TextLayout::State::Update() {
+void TextLayout::State::Update(bool boxes) {
     if (!Dirty) return;
     Dirty = false;
     Offsets = utf8::CodePointOffsets(Text.Plain);
@@ -272,7 +275,7 @@ void TextLayout::State::Update() {
     }
     if (BoxHeight) Offset.y = (*BoxHeight - (kept.y + kept.height)) * AlignFactor(Style.VerticalAlign);
     Extents = Rect{kept.x + Offset.x, kept.y + Offset.y, kept.width, kept.height};
-    MeasureBoxes();
+    if (boxes) MeasureBoxes();
 }
 
 void TextLayout::State::MeasureBoxes() {
@@ -325,6 +328,7 @@ void TextLayout::SetRichText(RichText text) {
         span.End = std::clamp(span.End, span.Start, length);
     }
     _state->Dirty = true;
+    _state->Measured.clear();
 }
 
 void TextLayout::SetStyle(const TextStyle& style) {
@@ -333,6 +337,7 @@ void TextLayout::SetStyle(const TextStyle& style) {
     _state->Style = style;
     if (reparse) SetText(std::string(*_state->Source));
     _state->Dirty = true;
+    _state->Measured.clear();
 }
 
 void TextLayout::SetBox(std::optional<float> width, std::optional<float> height) {
@@ -361,13 +366,19 @@ std::optional<int> TextLayout::VisibleCharacters() const {
 }
 
 Vector2 TextLayout::PreferredSize(std::optional<float> width) const {
+    for (const auto& [measuredWidth, size] : _state->Measured)
+        if (measuredWidth == width) return size;
     State probe;
     probe.Text = _state->Text;
     probe.Style = _state->Style;
     probe.Style.MinSize.reset();
     probe.Style.Overflow = TextOverflow::Visible;
     probe.BoxWidth = width;
-    probe.Update();
+    probe.Update(false);
+    // A few widths at most: the unwrapped one, and the width a layout group last gave.
+    constexpr size_t Kept = 4;
+    if (_state->Measured.size() >= Kept) _state->Measured.erase(_state->Measured.begin());
+    _state->Measured.emplace_back(width, probe.Extents.Size());
     return probe.Extents.Size();
 }
 

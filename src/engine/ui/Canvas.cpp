@@ -37,6 +37,7 @@ void Canvas::OnMade() {
 }
 
 void Canvas::OnEnable() {
+    _layoutDirty = true;
     LiveCanvases().push_back(this);
 }
 
@@ -72,6 +73,8 @@ void Canvas::Refresh() {
     if (rect.Position() != centre) rect.SetPosition(centre);
     Vector3 local(worldScale, worldScale, 1.0f);
     if (rect.LocalScale() != local) rect.SetLocalScale(local);
+    if (!_layoutDirty) return;
+    _layoutDirty = false;
     LayoutRebuilder::ForceRebuild(rect);
 }
 
@@ -116,6 +119,14 @@ std::vector<Canvas*> Canvas::Sorted() {
 }
 
 void Canvas::RefreshAll() {
+    // The safe area is read by layout, yet belongs to no element.
+    static std::optional<engine::Rect> safeArea;
+    const engine::Rect area = Screen::SafeArea();
+    if (safeArea != area)
+        for (Canvas* canvas : LiveCanvases())
+            canvas->_layoutDirty = true;
+    safeArea = area;
+    ILayoutInput::CheckAll();
     for (Canvas* canvas : Sorted())
         if (Ref<Canvas> alive = Ref<Canvas>(canvas)) Runtime::Guard("a canvas", [&] { alive->Refresh(); });
 }

@@ -48,8 +48,11 @@ public:
     // Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
     RectTransform& Rect() const;
-    // Sizes and places the root rectangle, then runs the layout of the tree.
+    // Sizes and places the root rectangle, then runs the layout of the tree if anything in it changed.
     void Refresh();
+    // Something in the tree changed that layout reads: the next refresh lays it out again.
+    void MarkLayoutDirty() { _layoutDirty = true; }
+    bool LayoutDirty() const { return _layoutDirty; }
     // A screen pixel in this canvas's world plane.
     Vector3 ScreenToWorld(Vector2 pixel) const;
     void BuildDrawList(UiDrawList& list) const;
@@ -71,6 +74,9 @@ private:
     float _match = 0.5f;
     float _constantScale = 1.0f;
     Ref<Camera> _camera;
+    // Cleared as a pass starts, so that a pass which itself changes something runs again at the next refresh, until
+    // one changes nothing: skipping a pass then gives what running it would.
+    bool _layoutDirty = true;
 };
 
 } // namespace engine

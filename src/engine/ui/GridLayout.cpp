@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void GridLayout::AddSettings(std::vector<float>& numbers) const {
+    numbers.insert(numbers.end(), {_cellSize.x, _cellSize.y, _spacing.x, _spacing.y, static_cast<float>(_constraint),
+                                   static_cast<float>(_constraintCount), static_cast<float>(_startAxis)});
+}
+
 void GridLayout::Describe(Type<GridLayout>& type) {
     type.Base<LayoutGroup>()
         .Field("cellSize", &GridLayout::_cellSize)

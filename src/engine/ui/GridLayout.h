@@ -36,6 +36,8 @@ public:
     void SetLayout(int axis) override;
 
 private:
+    void AddSettings(std::vector<float>& numbers) const override;
+
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing;
     GridConstraint _constraint = GridConstraint::Flexible;

@@ -31,6 +31,11 @@ std::optional<Vector2> UiSprites::Size(const std::string& path) {
     return Vector2(std::fabs(sprite->Area.width), std::fabs(sprite->Area.height));
 }
 
+bool Image::LayoutInputChanged() {
+    if (!IsActiveAndEnabled()) return NumbersChanged({0.0f});
+    return NumbersChanged({1.0f, PreferredSize(0), PreferredSize(1)});
+}
+
 float Image::PreferredSize(int axis) const {
     std::optional<Vector2> size = UiSprites::Size(_sprite);
     return size ? (*size)[axis] : -1.0f;

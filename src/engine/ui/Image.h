@@ -30,7 +30,7 @@ constexpr auto Describe(FillOrigin) {
 
 /// A picture stretched over its rectangle, sliced into nine so that its corners keep their size, or filled part way
 /// (a bar or a clock face).
-class Image : public Graphic, public ILayoutSource {
+class Image : public Graphic, public ILayoutSource, public ILayoutInput {
 public:
     static void Describe(Type<Image>& type);
 
@@ -55,6 +55,7 @@ public:
     float PreferredSize(int axis) const override;
 
 private:
+    bool LayoutInputChanged() override;
     void PopulateSliced(std::vector<UiDrawItem>& items, const UiDrawState& state) const;
     void PopulateFilled(std::vector<UiDrawItem>& items, const UiDrawState& state) const;
 

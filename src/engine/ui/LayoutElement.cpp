@@ -15,6 +15,17 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
         .Field("ignoreLayout", &LayoutElement::_ignoreLayout);
 }
 
+bool LayoutElement::LayoutInputChanged() {
+    if (!IsActiveAndEnabled()) return NumbersChanged({0.0f});
+    return NumbersChanged({1.0f, _min.x, _min.y, _preferred.x, _preferred.y, _flexible.x, _flexible.y,
+                           static_cast<float>(_priority), _ignoreLayout ? 1.0f : 0.0f});
+}
+
+bool ContentSizeFitter::LayoutInputChanged() {
+    if (!IsActiveAndEnabled()) return NumbersChanged({0.0f});
+    return NumbersChanged({1.0f, static_cast<float>(_horizontal), static_cast<float>(_vertical)});
+}
+
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Base<Component>()
         .Field("horizontalFit", &ContentSizeFitter::_horizontal)

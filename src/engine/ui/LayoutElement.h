@@ -7,7 +7,7 @@ namespace engine {
 
 /// Overrides the sizes an element offers to layout groups; a negative value leaves that size to the element's
 /// other components.
-class LayoutElement : public Component, public ILayoutSource {
+class LayoutElement : public Component, public ILayoutSource, public ILayoutInput {
 public:
     static void Describe(Type<LayoutElement>& type);
 
@@ -23,6 +23,8 @@ public:
     bool IgnoreLayout() const override { return _ignoreLayout; }
 
 private:
+    bool LayoutInputChanged() override;
+
     Vector2 _min{-1.0f, -1.0f};
     Vector2 _preferred{-1.0f, -1.0f};
     Vector2 _flexible{-1.0f, -1.0f};
@@ -38,7 +40,7 @@ constexpr auto Describe(FitMode) {
 }
 
 /// Sizes its own rectangle to the minimum or preferred size its components offer (a text, a layout group).
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public Component, public ILayoutController, public ILayoutInput {
 public:
     static void Describe(Type<ContentSizeFitter>& type);
 
@@ -50,17 +52,22 @@ public:
     bool ControlsSelf() const override { return true; }
 
 private:
+    bool LayoutInputChanged() override;
+
     FitMode _horizontal = FitMode::Unconstrained;
     FitMode _vertical = FitMode::Unconstrained;
 };
 
 /// Fits its rectangle to the screen's safe area, so that notches and rounded corners cover nothing that matters.
-class SafeArea : public Component, public ILayoutController {
+class SafeArea : public Component, public ILayoutController, public ILayoutInput {
 public:
     static void Describe(Type<SafeArea>& type);
 
     void SetLayout(int axis) override;
     bool ControlsSelf() const override { return true; }
+
+private:
+    bool LayoutInputChanged() override { return NumbersChanged({IsActiveAndEnabled() ? 1.0f : 0.0f}); }
 };
 
 } // namespace engine

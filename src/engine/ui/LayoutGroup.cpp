@@ -20,6 +20,14 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
         .Field("childAlignment", &LayoutGroup::_childAlignment);
 }
 
+bool LayoutGroup::LayoutInputChanged() {
+    if (!IsActiveAndEnabled()) return NumbersChanged({0.0f});
+    std::vector<float> numbers{1.0f,         _padding.left,   _padding.right,
+                               _padding.top, _padding.bottom, static_cast<float>(_childAlignment)};
+    AddSettings(numbers);
+    return NumbersChanged(numbers);
+}
+
 RectTransform& LayoutGroup::Rect() const {
     return Ref<Transform>(&GetTransform()).Cast<RectTransform>();
 }
@@ -72,6 +80,12 @@ void LinearLayout::Describe(Type<LinearLayout>& type) {
         .Field("controlChildHeight", &LinearLayout::_controlHeight)
         .Field("childForceExpandWidth", &LinearLayout::_expandWidth)
         .Field("childForceExpandHeight", &LinearLayout::_expandHeight);
+}
+
+void LinearLayout::AddSettings(std::vector<float>& numbers) const {
+    for (bool flag : {_vertical, _controlWidth, _controlHeight, _expandWidth, _expandHeight})
+        numbers.push_back(flag ? 1.0f : 0.0f);
+    numbers.push_back(_spacing);
 }
 
 LayoutSizes LinearLayout::ChildSizes(RectTransform& child, int axis) const {

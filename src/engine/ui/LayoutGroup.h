@@ -37,7 +37,7 @@ constexpr auto Describe(ChildAlignment) {
 
 /// Base of the groups that place their active children: padding, alignment of the children as a block, and the
 /// sizes the group itself offers to its parent.
-class LayoutGroup : public Component, public ILayoutSource, public ILayoutController {
+class LayoutGroup : public Component, public ILayoutSource, public ILayoutController, public ILayoutInput {
 public:
     static void Describe(Type<LayoutGroup>& type);
 
@@ -51,6 +51,9 @@ public:
     float FlexibleSize(int axis) const override { return _totals[axis].flexible; }
 
 protected:
+    bool LayoutInputChanged() override;
+    // The settings of a kind of group, after the padding and alignment that all share.
+    virtual void AddSettings(std::vector<float>& /*numbers*/) const {}
     RectTransform& Rect() const;
     std::vector<RectTransform*> Children() const;
     float PaddingAlong(int axis) const {
@@ -90,6 +93,7 @@ public:
 
 protected:
     explicit LinearLayout(bool vertical) : _vertical(vertical) {}
+    void AddSettings(std::vector<float>& numbers) const override;
     LayoutSizes ChildSizes(RectTransform& child, int axis) const;
 
     bool _vertical;

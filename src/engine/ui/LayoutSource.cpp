@@ -3,9 +3,50 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+std::vector<ILayoutInput*>& LiveInputs() {
+    static std::vector<ILayoutInput*> inputs;
+    return inputs;
+}
+} // namespace
+
+ILayoutInput::ILayoutInput() {
+    LiveInputs().push_back(this);
+}
+
+ILayoutInput::~ILayoutInput() {
+    std::erase(LiveInputs(), this);
+}
+
+void ILayoutInput::CheckAll() {
+    for (ILayoutInput* input : LiveInputs()) {
+        bool changed = true;
+        try {
+            changed = input->LayoutInputChanged();
+        } catch (const std::exception&) {
+            // The layout's own callbacks report what is wrong; here it only counts as a change.
+        }
+        if (changed)
+            if (auto* component = dynamic_cast<Component*>(input)) LayoutRebuilder::MarkDirty(component->GetEntity());
+    }
+}
+
+bool ILayoutInput::NumbersChanged(const std::vector<float>& numbers) {
+    if (numbers == _seen) return false;
+    _seen = numbers;
+    return true;
+}
+
+void LayoutRebuilder::MarkDirty(const Entity& entity) {
+    for (const Entity* at = &entity; at; at = at->Parent())
+        for (const auto& canvas : at->GetComponents<Canvas>())
+            canvas->MarkLayoutDirty();
+}
 
 LayoutSizes LayoutSizes::Of(const RectTransform& rect, int axis) {
     float values[3] = {0.0f, 0.0f, 0.0f};

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
+class Entity;
 class RectTransform;
 
 /// Sizes an element offers to the layout along one axis (0 horizontal, 1 vertical); a negative value offers nothing.
@@ -37,11 +40,36 @@ struct LayoutSizes {
     static LayoutSizes Of(const RectTransform& rect, int axis);
 };
 
+/// A component whose own settings feed the layout. Before each canvas pass every one is asked whether they changed
+/// since it was last asked, its active state included; a change lays out the canvases above it again. Asking rather
+/// than being told also catches what content and the inspector write straight into fields.
+class ILayoutInput {
+public:
+    ILayoutInput();
+    virtual ~ILayoutInput();
+    ILayoutInput(const ILayoutInput&) = delete;
+    ILayoutInput& operator=(const ILayoutInput&) = delete;
+
+    // Asks every live input, marking the canvases above those that changed.
+    static void CheckAll();
+
+protected:
+    // True when the settings differ from those at the last call, which this call records.
+    virtual bool LayoutInputChanged() = 0;
+    // The usual form: the active state and a few numbers, compared with the last ones.
+    bool NumbersChanged(const std::vector<float>& numbers);
+
+private:
+    std::vector<float> _seen;
+};
+
 /// Runs the layout of a tree: sizes bottom-up, then placement top-down, for the horizontal axis and then the vertical.
 class LayoutRebuilder {
 public:
-    // The canvas pass does this every frame; call it when a layout must be right at once.
+    // The canvas pass does this for a canvas whose tree changed; call it when a layout must be right at once.
     static void ForceRebuild(RectTransform& root);
+    // Something layout reads changed at this entity: every canvas at or above it lays out again at its next pass.
+    static void MarkDirty(const Entity& entity);
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/HierarchyChanges.h"
+#include "engine/ui/LayoutSource.h"
 
 namespace engine {
 
@@ -55,6 +57,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = ParentRect();
     int i = axis == Axis::Horizontal ? 0 : 1;
     float span = parent.Size()[i] * (_anchorMax[i] - _anchorMin[i]);
+    // A size fitter sets the same size at every pass: only a change is news to the layout.
+    if (_sizeDelta[i] == size - span && _applied) return;
     _sizeDelta[i] = size - span;
     Apply();
 }
@@ -121,6 +125,27 @@ void RectTransform::OnMade() {
     Refresh();
 }
 
+void RectTransform::OnEnable() {
+    LayoutRebuilder::MarkDirty(GetEntity());
+}
+
+void RectTransform::OnDisable() {
+    LayoutRebuilder::MarkDirty(GetEntity());
+}
+
+void RectTransform::OnParentChanged() {
+    LayoutRebuilder::MarkDirty(GetEntity());
+}
+
+namespace {
+const bool hierarchyHeard = (
+    HierarchyChanges::Listener =
+        [](Entity& entity) {
+            if (dynamic_cast<RectTransform*>(&entity.GetTransform())) LayoutRebuilder::MarkDirty(entity);
+        },
+    true);
+} // namespace
+
 void RectTransform::OnMoved() {
     if (_applying) return;
     if (!_applied) return Apply();
@@ -140,6 +165,8 @@ Rect RectTransform::ParentRect() const {
 }
 
 void RectTransform::Apply(std::optional<Vector2> keepLocal) {
+    // Setters come here only with a change; so do moves from outside and changes of the parent's rectangle.
+    LayoutRebuilder::MarkDirty(GetEntity());
     _parentSeen = Parent();
     Rect parent = ParentRect();
     Vector2 min = parent.Min() + Vector2::Scale(parent.Size(), _anchorMin);

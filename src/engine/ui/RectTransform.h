@@ -51,7 +51,10 @@ public:
 
 protected:
     void OnMade() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnMoved() override;
+    void OnParentChanged() override;
     // A rectangle laid out before an override changed its anchors or size would keep the old layout otherwise.
     void OnFieldsRead() override {
         if (_applied) Apply();

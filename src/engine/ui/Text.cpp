@@ -61,6 +61,19 @@ void Text::CalculateLayout(int axis) {
     _preferred[axis] = axis == 0 ? _layout.PreferredSize().x : _layout.PreferredSize(Rect().GetRect().width).y;
 }
 
+bool Text::LayoutInputChanged() {
+    if (!IsActiveAndEnabled()) {
+        const bool changed = _inputSource.has_value();
+        _inputSource.reset();
+        return changed;
+    }
+    std::string source = LayoutSource();
+    if (_inputSource == source && _inputStyle == _style) return false;
+    _inputSource = std::move(source);
+    _inputStyle = _style;
+    return true;
+}
+
 bool Text::WantsPointerEvent(PointerEventType type) const {
     return type == PointerEventType::Click && !OnLinkClicked.Empty();
 }

@@ -12,7 +12,7 @@ namespace engine {
 /// A block of text in its rectangle: its style (size, colour, alignment, rich tags, shrink-to-fit) and a
 /// visible-character limit that keeps the layout. It offers its preferred size to layout groups and size fitters,
 /// and raises OnLinkClicked when a link tag is tapped.
-class Text : public Graphic, public ILayoutSource, public IPointerClickHandler {
+class Text : public Graphic, public ILayoutSource, public ILayoutInput, public IPointerClickHandler {
 public:
     static void Describe(Type<Text>& type);
 
@@ -46,6 +46,7 @@ protected:
 
 private:
     void Sync(std::optional<float> width, std::optional<float> height) const;
+    bool LayoutInputChanged() override;
 
     std::string _text;
     TextStyle _style;
@@ -57,6 +58,9 @@ private:
     mutable std::optional<TextStyle> _laidStyle;
     mutable std::optional<float> _laidWidth, _laidHeight;
     mutable int _laidVisible = -1;
+    // What the layout last saw; kept apart from the drawn layout's, which drawing and hit tests also bring up to date.
+    std::optional<std::string> _inputSource;
+    TextStyle _inputStyle;
 };
 
 } // namespace engine

@@ -27,7 +27,10 @@ VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look,
     }
     ++_stats.Misses;
     auto raster = image.Rasterise(look, density);
-    VectorDrawing sprite{Store(raster), raster.Width, raster.Height, raster.Area};
+    bool opaque = !raster.Pixels.empty();
+    for (size_t i = 3; i < raster.Pixels.size() && opaque; i += 4)
+        opaque = raster.Pixels[i] == 255;
+    VectorDrawing sprite{Store(raster), raster.Width, raster.Height, raster.Area, opaque};
     _uses.push_front(key);
     size_t bytes = size_t(raster.Width) * raster.Height * 4;
     _entries.emplace(key, Entry{sprite, bytes, _uses.begin()});

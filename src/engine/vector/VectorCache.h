@@ -17,6 +17,8 @@ struct VectorDrawing {
     int Height = 0;
     // The plane the pixels cover, in the picture's units around its pivot, y up.
     Rect Area;
+    // Every pixel fully covered: a backdrop, which may then be drawn without blending.
+    bool Opaque = false;
 };
 
 /// Rasterised pictures by (picture, fills, density, visible layers), kept in an atlas within a byte budget; the

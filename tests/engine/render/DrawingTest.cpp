@@ -191,5 +191,60 @@ TEST_F(RenderFixture, BatchesFollowTextureMaterialAndMask) {
     EXPECT_EQ(device->Stats().DrawCalls, 2u);
 }
 
+TEST_F(RenderFixture, OpaqueArtLooksTheSameDrawnWithoutBlending) {
+    // Opaque art with a clear rim, as it sits padded in an atlas page: the edges fade where filtering meets the rim.
+    constexpr int Side = 16;
+    std::vector<Color32> pixels(Side * Side, Color32{0, 0, 0, 0});
+    for (int y = 1; y < Side - 1; ++y)
+        for (int x = 1; x < Side - 1; ++x)
+            pixels[y * Side + x] = Color32{static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255};
+    engine::Texture page(Side, Side, pixels);
+    const engine::Rect uv{1.0f / Side, 1.0f / Side, 14.0f / Side, 14.0f / Side};
+    const engine::Vector2 texel{1.0f / Side, 1.0f / Side};
+    // Stretched, shifted by a fraction of a pixel and mirrored, over a coloured background.
+    const Matrix4x4 place = Matrix4x4::Translate({0.3f, -0.6f, 0}) * Matrix4x4::Scale({-1.7f, 1.3f, 1});
+    auto draw = [&](bool opaque, Color tint) {
+        list.Clear();
+        Fill({0.2f, 0.4f, 0.9f, 1});
+        if (opaque)
+            list.AddOpaqueQuad(place, {-12, -12, 24, 24}, uv, texel, tint, {.Texture = &page});
+        else
+            list.AddQuad(place, {-12, -12, 24, 24}, uv, tint, {.Texture = &page});
+        Draw();
+        return device->ReadPixels(target.get(), {0, 0, Size, Size});
+    };
+    for (Color tint : {Color::White(), Color{1, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.5f}}) {
+        const std::vector<Color32> blended = draw(false, tint), opaque = draw(true, tint);
+        int differing = 0;
+        for (size_t i = 0; i < blended.size(); ++i)
+            differing += !Near(blended[i], opaque[i]);
+        EXPECT_EQ(differing, 0) << "tint alpha " << tint.a;
+    }
+    // Under an opaque tint the middle goes without blending, and the rim in a second call.
+    list.Clear();
+    device->ResetStats();
+    list.AddOpaqueQuad(place, {-12, -12, 24, 24}, uv, texel, Color::White(), {.Texture = &page});
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 2u);
+}
+
+TEST_F(RenderFixture, ClearTintDrawsNothingAndCostsNoCall) {
+    // Another material, so that the clear fill would need a call of its own.
+    engine::Material grey = device->CreateMaterial(BuiltinMaterial::Grey);
+    Fill(Color::White());
+    Fill({1, 0, 0, 0}, {.Material = &grey});
+    Draw();
+    EXPECT_EQ(At(32, 32), White);
+    EXPECT_EQ(device->Stats().DrawCalls, 1u);
+    // A hair above clear still shows.
+    list.Clear();
+    device->ResetStats();
+    Fill(Color::White());
+    Fill({0, 0, 0, 8.0f / 255.0f}, {.Material = &grey});
+    Draw();
+    EXPECT_EQ(device->Stats().DrawCalls, 2u);
+    EXPECT_LT(At(32, 32).g, 250);
+}
+
 } // namespace
 } // namespace test

@@ -69,6 +69,29 @@ TEST(TextLayout, ParagraphWrapsAtTheBoxWidthAndMeasuresItsLines) {
     }
 }
 
+TEST(TextLayout, MeasuredSizesFollowEveryChangeOfTextAndStyle) {
+    // Sizes are kept between questions: each change below must give a fresh measurement, never the kept one.
+    TextLayout layout = Label("Carrots");
+    const Vector2 first = layout.PreferredSize();
+    EXPECT_EQ(layout.PreferredSize(), first);
+    layout.SetText("Carrots and beans");
+    const Vector2 longer = layout.PreferredSize();
+    EXPECT_GT(longer.x, first.x + 10.0f);
+    TextStyle bigger;
+    bigger.Size = layout.Style().Size * 2.0f;
+    layout.SetStyle(bigger);
+    EXPECT_GT(layout.PreferredSize().y, longer.y * 1.5f);
+    // Each width has its own measurement: a narrow one wraps to more lines.
+    const Vector2 wide = layout.PreferredSize(1000.0f), narrow = layout.PreferredSize(60.0f);
+    EXPECT_GT(narrow.y, wide.y * 1.5f);
+    EXPECT_EQ(layout.PreferredSize(1000.0f), wide);
+    // The box is the drawn layout's affair; a measurement at a given width stays as it was.
+    layout.SetBox(60.0f, std::nullopt);
+    EXPECT_EQ(layout.PreferredSize(1000.0f), wide);
+    layout.SetRichText(RichText::Literal("Carrots"));
+    EXPECT_LT(layout.PreferredSize().x, longer.x);
+}
+
 TEST(TextLayout, ChineseDrawsRealGlyphsNotMissingGlyphBoxes) {
     // Private-use characters have no glyph in any font here, so they draw the missing-glyph boxes.
     TextLayout chinese = Label("胡萝卜浇水");

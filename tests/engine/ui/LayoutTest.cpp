@@ -2,6 +2,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace engine::test {
 namespace {
@@ -108,4 +109,103 @@ TEST_F(LayoutTest, SafeAreaFitsTheInjectedArea) {
 }
 
 } // namespace
+// A column under a size fitter: a label, a fixed box and a third child, laid out and settled.
+class DirtyLayoutTest : public LayoutTest {
+public:
+    using LayoutTest::Child;
+
+    void SetUp() override {
+        LayoutTest::SetUp();
+        column = &Box("column", nullptr, {0, 0}, {300, 10});
+        layout = &column->AddComponent<VerticalLayout>();
+        layout->SetChildForceExpand(true, false);
+        column->AddComponent<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+        Entity& label = Box("label", column, {0, 0}, {10, 10});
+        text = &label.AddComponent<Text>();
+        text->SetText("Carrots");
+        middle = &Child(*column, "middle", {-1, 40});
+        last = &Child(*column, "last", {-1, 30});
+        Settle();
+    }
+    void Settle() {
+        for (int pass = 0; pass < 4 && canvas->LayoutDirty(); ++pass)
+            Canvas::RefreshAll();
+    }
+    std::vector<Rect> Places() {
+        std::vector<Rect> places{RectOf(*column).GetRect()};
+        for (const auto& child : column->Children())
+            places.push_back(Placed(*child));
+        return places;
+    }
+
+    Entity* column = nullptr;
+    LinearLayout* layout = nullptr;
+    Text* text = nullptr;
+    Entity* middle = nullptr;
+    Entity* last = nullptr;
+};
+
+TEST_F(DirtyLayoutTest, AnUnchangedFrameLeavesTheLayoutAlone) {
+    ASSERT_FALSE(canvas->LayoutDirty()) << "the first passes settle";
+    const std::vector<Rect> before = Places();
+    for (int frame = 0; frame < 3; ++frame) {
+        Canvas::RefreshAll();
+        EXPECT_FALSE(canvas->LayoutDirty()) << "a pass that changes nothing asks for no other";
+    }
+    // Reading sizes and drawing the label are no changes either.
+    (void)text->Layout();
+    (void)RectOf(*last).WorldRect();
+    Canvas::RefreshAll();
+    EXPECT_FALSE(canvas->LayoutDirty());
+    EXPECT_EQ(Places(), before);
+}
+
+TEST_F(DirtyLayoutTest, EveryChangeLayoutReadsLaysOutAgainAsAFullRebuildWould) {
+    struct Case {
+        const char* what;
+        std::function<void(DirtyLayoutTest&)> change;
+        // False where the layout puts back what was changed.
+        bool moves = true;
+    };
+    const std::vector<Case> cases = {
+        {"a longer text that wraps", [](DirtyLayoutTest& t) { t.text->SetText(std::string(60, 'w') + " and beans"); }},
+        {"a larger font", [](DirtyLayoutTest& t) { t.text->SetFontSize(60.0f); }},
+        {"a child deactivated", [](DirtyLayoutTest& t) { t.middle->SetActive(false); }},
+        {"a child's element disabled",
+         [](DirtyLayoutTest& t) { t.middle->GetComponent<LayoutElement>()->SetEnabled(false); }},
+        {"a preferred size",
+         [](DirtyLayoutTest& t) {
+             t.last->GetComponent<LayoutElement>()->SetPreferred({-1, 90});
+         }},
+        {"the order of children", [](DirtyLayoutTest& t) { t.last->SetSiblingIndex(0); }},
+        {"a child destroyed", [](DirtyLayoutTest& t) { Runtime::Destroy(*t.middle); }},
+        {"a child moved out", [](DirtyLayoutTest& t) { t.middle->SetParent(nullptr); }},
+        {"a child added",
+         [](DirtyLayoutTest& t) {
+             t.Child(*t.column, "new", {-1, 25});
+         }},
+        {"padding written in place", [](DirtyLayoutTest& t) { t.layout->GetPadding().top = 15.0f; }},
+        {"spacing", [](DirtyLayoutTest& t) { t.layout->SetSpacing(7.0f); }},
+        {"a child's size by hand",
+         [](DirtyLayoutTest& t) {
+             RectOf(*t.last).SetSizeDelta({10, 10});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        const std::vector<Rect> before = Places();
+        c.change(*this);
+        Canvas::RefreshAll();
+        const std::vector<Rect> passed = Places();
+        if (c.moves) {
+            EXPECT_NE(passed, before) << c.what << ": the pass left the old layout";
+        }
+        // What a full rebuild of the whole tree gives is what the pass gave.
+        LayoutRebuilder::ForceRebuild(canvas->Rect());
+        EXPECT_EQ(Places(), passed) << c.what;
+    }
+}
+
 } // namespace engine::test
