@@ -110,6 +110,9 @@ TEST_F(LayoutTest, SafeAreaFitsTheInjectedArea) {
 
 } // namespace
 // A column under a size fitter: a label, a fixed box and a third child, laid out and settled.
+// Long enough to wrap in the test's column.
+constexpr const char* LongText = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww and beans";
+
 class DirtyLayoutTest : public LayoutTest {
 public:
     using LayoutTest::Child;
@@ -168,7 +171,7 @@ TEST_F(DirtyLayoutTest, EveryChangeLayoutReadsLaysOutAgainAsAFullRebuildWould) {
         bool moves = true;
     };
     const std::vector<Case> cases = {
-        {"a longer text that wraps", [](DirtyLayoutTest& t) { t.text->SetText(std::string(60, 'w') + " and beans"); }},
+        {"a longer text that wraps", [](DirtyLayoutTest& t) { t.text->SetText(LongText); }},
         {"a larger font", [](DirtyLayoutTest& t) { t.text->SetFontSize(60.0f); }},
         {"a child deactivated", [](DirtyLayoutTest& t) { t.middle->SetActive(false); }},
         {"a child's element disabled",
