@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class GridLayout;
