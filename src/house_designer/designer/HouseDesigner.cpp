@@ -77,7 +77,9 @@ void HouseDesigner::Describe(engine::Type<HouseDesigner>& type) {
 void HouseDesigner::Initialize() {
     if (!engine::Application::IsPlaying() || _initialized) return;
     _initialized = true;
-    LocalSceneManager::StaticOnSceneInitializedAdd(this, &HouseDesigner::HandleSceneInitialized);
+    LocalSceneManager::StaticOnSceneInitializedAdd(
+        this, &HouseDesigner::HandleSceneInitialized,
+        JX::FromBrel::Utils::SortedActionAttribute(JX::FromBrel::Utils::SortedActionAttribute::Group::Last));
     if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton()) {
         ui->OnToggleEditModeRequested.Add(
             this, [this](HouseDesignerUI::ToggleCompleted complete) { ToggleEditMode(std::move(complete)); });
