@@ -118,6 +118,7 @@ void HouseDesigner::HandleSceneInitialized() {
 }
 
 void HouseDesigner::OnDestroy() {
+    if (!_initialized) return;
     HouseDesignerUI::DestroySingleton();
     if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
         navigation->OnItemAdded.Remove(this, &HouseDesigner::HandleNavigationItemAdded);
