@@ -1,0 +1,7 @@
+#include "house_designer/designer/HouseDesignerHelper.h"
+
+namespace QV::Brel::Kivo::HouseDesigner {
+
+void HouseDesignerHelper::TryToggleEditModeButton(bool) {}
+
+} // namespace QV::Brel::Kivo::HouseDesigner
