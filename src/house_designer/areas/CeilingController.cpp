@@ -1,6 +1,9 @@
 #include "house_designer/areas/CeilingController.h"
 
+#include <algorithm>
+
 #include "house_designer/areas/FurnitureArea.h"
+#include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/furniture/FurnitureController.h"
 #include "scene/screen/TwoPointLineRendererController.h"
 

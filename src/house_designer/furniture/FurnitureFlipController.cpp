@@ -1,8 +1,14 @@
 #include "house_designer/furniture/FurnitureFlipController.h"
 
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "house_designer/designer/HouseDesigner.h"
 #include "house_designer/furniture/Furniture.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/tappable/ObjectTappable.h"
+#include "scene/root/LocalSceneManager.h"
+#include "shell/audio/GameAudioLut.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

@@ -1,5 +1,10 @@
 #include "house_designer/furniture/FurnitureVisual.h"
 
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "scene/kernel/GameLogger.h"
+#include "shell/focus/OutlineLut.h"
 #include "shell/focus/OutlineRenderer.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
