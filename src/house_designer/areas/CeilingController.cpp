@@ -1,6 +1,9 @@
 #include "house_designer/areas/CeilingController.h"
 
+#include <algorithm>
+
 #include "house_designer/areas/FurnitureArea.h"
+#include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/furniture/FurnitureController.h"
 #include "scene/screen/TwoPointLineRendererController.h"
 
@@ -15,20 +18,72 @@ void CeilingController::Describe(engine::Type<CeilingController>& type) {
         .Field("_overrideWireLength", &CeilingController::_overrideWireLength);
 }
 
-engine::Vector3 CeilingController::ClampPosition(engine::Vector3 position) {
-    return position;
+void CeilingController::OnMade() {
+    if (FurnitureController* controller = _furnitureController.Get()) {
+        engine::Ref<CeilingController> self(this);
+        controller->ClampPlacingPositionDelegate = [self](engine::Vector3 position) {
+            CeilingController* lamp = self.Get();
+            return lamp ? lamp->ClampPosition(position) : position;
+        };
+    }
 }
-void CeilingController::UpdateVisual() {}
-engine::Vector2 CeilingController::WireLength() const {
-    return _overrideWireLength;
+
+void CeilingController::OnEnable() {
+    FurnitureController* controller = _furnitureController.Get();
+    if (!controller) return;
+    controller->OnHoverPlaceableArea.Add(this, &CeilingController::HandleHoverPlaceableArea);
+    controller->OnWillMove.Add(this, &CeilingController::HandleWillMove);
+    controller->OnPlaced.Add(this, &CeilingController::HandlePlaced);
+    controller->OnMovedManually.Add(this, &CeilingController::HandleMovedManually);
+    controller->OnInitialized.Add(this, &CeilingController::HandleInitialized);
 }
-void CeilingController::OnMade() {}
-void CeilingController::OnEnable() {}
-void CeilingController::OnDisable() {}
-void CeilingController::OnLateUpdate() {}
-void CeilingController::HandlePlaced(engine::Ref<FurnitureArea>) {}
+
+void CeilingController::OnDisable() {
+    FurnitureController* controller = _furnitureController.Get();
+    if (!controller) return;
+    controller->OnHoverPlaceableArea.Remove(this, &CeilingController::HandleHoverPlaceableArea);
+    controller->OnWillMove.Remove(this, &CeilingController::HandleWillMove);
+    controller->OnPlaced.Remove(this, &CeilingController::HandlePlaced);
+    controller->OnMovedManually.Remove(this, &CeilingController::HandleMovedManually);
+    controller->OnInitialized.Remove(this, &CeilingController::HandleInitialized);
+}
+
+void CeilingController::OnLateUpdate() {
+    if (_shouldUpdateVisual) UpdateVisual();
+}
+
+void CeilingController::HandlePlaced(engine::Ref<FurnitureArea>) {
+    UpdateVisual();
+    _shouldUpdateVisual = false;
+}
+
 void CeilingController::HandleHoverPlaceableArea(bool isPlaceable) {
     _isPlaceable = isPlaceable;
+    if (Core::Rendering::TwoPointLineRendererController* wire = _twoPointLineRendererController.Get())
+        wire->Enable(isPlaceable);
+}
+
+engine::Vector2 CeilingController::WireLength() const {
+    return _overrideStandardWireLength ? _overrideWireLength : HouseDesignerDatabase::Instance().WireLength();
+}
+
+engine::Vector3 CeilingController::ClampPosition(engine::Vector3 position) {
+    const engine::Vector2 limits = WireLength();
+    const float distance = std::clamp((position - GetTransform().Position()).Magnitude(), limits.x, limits.y);
+    return position - engine::Vector3{0.0f, distance, 0.0f};
+}
+
+void CeilingController::UpdateVisual() {
+    FurnitureController* controller = _furnitureController.Get();
+    engine::Bounds target;
+    if (!_isPlaceable || !controller || !controller->TryGetDesiredPlacingBounds(target)) return;
+    if (engine::Transform* point = _wireAttachingPoint.Get()) {
+        engine::Vector3 at = point->Position();
+        at.y = target.center.y + target.extents.y;
+        point->SetPosition(at);
+    }
+    if (Core::Rendering::TwoPointLineRendererController* wire = _twoPointLineRendererController.Get())
+        wire->UpdateVisual();
 }
 
 } // namespace QV::Brel::Kivo::HouseDesigner

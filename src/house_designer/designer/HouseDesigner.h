@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "framework/input/raycast/QVRaycastHit.h"
 #include "framework/kernel/SingleBehaviour.h"
 #include "house_designer/designer/FurnitureSpawnRequest.h"
 #include "scene/kernel/IInitializeable.h"
@@ -89,6 +90,7 @@ private:
     void ExitEditModeInternal(const CompleteCallback& complete);
     void HandleToggleAnswer(const CompleteCallback& complete);
     void HandleFurnitureInitialized(Furniture& piece);
+    void HandlePieceWillMove(Furniture& piece);
     void HandlePatternAreaInitialized(PatternArea& area);
     void HandleItemDraggableInitialized(Core::ItemDraggable& item);
     void HandleNavigationItemAdded(Core::NavigableObject& navigable);
@@ -100,6 +102,12 @@ private:
     void HandleFrontPlanDragEnd(Core::IDraggableSortingProxy& proxy);
     void HandleAppEscape();
     void RemoveItemDraggable(Core::ItemDraggable& item);
+    static Core::SaveableObject* SpawnPiece(const FurnitureSpawnRequest& request);
+    static Core::SaveableObject* SpawnItem(const FurnitureSpawnRequest& request);
+    // The row's wrapper loads and names a template; logged when not.
+    static bool HasTemplate(const FurnitureReference& reference);
+    static void WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request);
+    static QVCommon::QVRaycastHit SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position);
     // The world box of what the camera follows, for the list's overlap test.
     static engine::Bounds NavigableBounds(Core::INavigable& target);
 

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerEvents.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class Image;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "house_designer/catalogue/FurnitureReference.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class ScrollRect;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "house_designer/ui/FurnitureScroll.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

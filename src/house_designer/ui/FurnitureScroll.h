@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "farm/records/InventoryData.h"
 #include "house_designer/catalogue/FurnitureReference.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class RecyclingList;
+class RectTransform;
 class ScrollRect;
 class Transform;
 } // namespace engine
@@ -25,15 +27,19 @@ struct FurnitureListEntry {
     InventoryRow Inventory;
 };
 
-/// Feeds the recycling list of owned furniture: lends it cells from a pool of its own and fills each with an entry.
+/// Feeds the recycling list of owned furniture: makes its cells and fills each with an entry. The list keeps the
+/// cells that scroll out and reuses them, so at most the visible cells and a few spare ones exist.
 class FurnitureScroll : public engine::Component {
 public:
     static void Describe(engine::Type<FurnitureScroll>& type);
 
     using TriggerHandler = std::function<void(const TriggerAction&)>;
 
+    static constexpr std::string_view ScrollCellReturn = "ScrollCellReturn";
+
     // The cell source and data source of the list.
-    engine::Entity& GetObject(int index);
+    engine::Entity& GetObject(engine::RectTransform& content);
+    // Tells the cell's graphs it was put away.
     void ReturnObject(engine::Entity& cell);
     void ProvideData(engine::Entity& cell, int index);
 
@@ -57,7 +63,6 @@ private:
     engine::Ref<engine::RecyclingList> _loopScrollRect;
     // Inactive cell entity that new cells copy.
     engine::Ref<engine::Entity> _item;
-    std::vector<engine::Ref<engine::Transform>> _pool;
     std::vector<FurnitureListEntry> _data;
 };
 

@@ -9,8 +9,8 @@
 #include "engine/math/Rect.h"
 #include "framework/helpers/TweenCache.h"
 #include "framework/kernel/SingleBehaviour.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
 #include "house_designer/ui/ListController.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class Button;

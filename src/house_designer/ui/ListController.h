@@ -47,6 +47,7 @@ private:
     void OnMade() override;
     void OnDestroy() override;
     void OnToggled(bool on);
+    void SetToggle(bool on);
     void MoveTo(const engine::Ref<engine::Transform>& pivot, float delay, bool reachedOnScreen);
     engine::Vector3 ToScreen(engine::Vector3 world) const;
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
-#include "house_designer/ui/FurnitureSpawnRequest.h"
+#include "house_designer/ui/TriggerAction.h"
 
 namespace engine {
 class GridLayout;
@@ -57,7 +57,6 @@ private:
     engine::Ref<engine::Transform> _freePool;
     engine::Ref<engine::GridLayout> _gridLayoutGroup;
     std::vector<engine::Ref<FurnitureIcon>> _freeIcons;
-    int _iconsOut = 0;
     std::vector<engine::Ref<FurnitureIconHolder>> _holders;
     bool _shouldUpdate = false;
     bool _updateScheduled = false;

@@ -33,7 +33,9 @@ public:
     static constexpr std::string_view StringTable = "GameLocalization";
     static constexpr std::string_view LabelKeyPrefix = "@UI_Home_Category$";
 
+    // The bar's plain configure sets the pictures only; the category bar follows it with the category's settings.
     void Configure(const ButtonSetting& setting) override;
+    void Configure(const CategoryButtonSettings& setting);
 
 private:
     engine::Ref<engine::LocalizedText> _localizeStringEvent;
