@@ -19,6 +19,7 @@
 #include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/designer/HouseDesignerHelper.h"
 #include "house_designer/furniture/Furniture.h"
+#include "house_designer/items/ItemDraggablePositionAdjustment.h"
 #include "house_designer/painting/PatternArea.h"
 #include "house_designer/ui/HouseDesignerUI.h"
 #include "house_designer/ui/ListController.h"
@@ -110,6 +111,8 @@ void HouseDesigner::HandleSceneInitialized() {
     _sceneInitializedHandled = true;
     engine::Invoke(*this, ArrivalSoundDelay,
                    [] { JX::Shell::GameAudioLut::Play(JX::Shell::UISound::MainUI_GoToHomeScene); });
+    ItemDraggable::TriggerActionPointAdjustmentDelegate =
+        &ItemDraggablePositionAdjustment::AdjustToAvoidFurnitureCollider;
     if (!JX::Shell::GuideManager::HasCompleteGuide(JX::Shell::GuideMessage::S51_HomeIntro)) {
         JX::Shell::GuideManager::ShowGuideDialog(JX::Shell::GuideMessage::S51_HomeIntro, {});
         JX::Shell::GuideManager::TryMarkGuideComplete(JX::Shell::GuideMessage::S51_HomeIntro);
@@ -125,6 +128,7 @@ void HouseDesigner::OnDestroy() {
     }
     Furniture::OnFurnitureInitialized().Remove(this, &HouseDesigner::HandleFurnitureInitialized);
     ItemDraggable::OnItemDraggableInitialized().Remove(this, &HouseDesigner::HandleItemDraggableInitialized);
+    ItemDraggable::TriggerActionPointAdjustmentDelegate = nullptr;
     Core::CoreMessageCenter::Instance().RemoveReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                        &HouseDesigner::HandleAppEscape);
 }

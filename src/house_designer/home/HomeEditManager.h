@@ -8,15 +8,14 @@
 
 namespace QV::Brel::Kivo::HouseDesigner {
 
-class Furniture;
-
 /// Keeps the one piece selected in edit mode: starting to move another piece moves the selection to it.
 class HomeEditManager : public JX::FromBrel::Utils::Singleton<HomeEditManager> {
 public:
     // A target that is already selected, or that cannot be selected, leaves the selection as it is.
     void ChangeNewSelectedNavigable(Core::NavigableObject& navigableObject);
     void TryNotifyLastSelectedExitEditMode();
-    void MarkLastFurniture(Furniture& furniture);
+    // The last piece spawned; kept, read by nobody.
+    void MarkLastFurniture(engine::Component& furniture);
 
     // The selected piece, or null once it is gone.
     Core::ISelectable* LastSelected() const;

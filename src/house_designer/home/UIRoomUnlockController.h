@@ -29,7 +29,6 @@ protected:
 
 private:
     void OnSceneInitialized();
-    void OnAnswered(bool yes);
 
     engine::Ref<engine::Button> _wantToExtendButton;
     MyGame::Wallet::PriceUnit _priceUnit;

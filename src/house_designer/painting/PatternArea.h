@@ -81,9 +81,7 @@ private:
     void OnSceneInitialized();
     void OnWillSave(Core::KeyValueSaveDataExtContainer& container);
     void OnLoaded(Core::KeyValueSaveDataExtContainer& container);
-    // The template of a pattern row, through the designer's loader.
-    std::shared_ptr<PatternTemplate> LoadPattern(const std::string& furnitureId, bool& isWall) const;
-    // The picture this area shows of a pattern: the skirting's for a skirting board.
+    // The picture this area shows of a pattern (the skirting's on a skirting board), repeated in world space.
     void ApplyTexture(std::string_view property, const PatternTemplate& pattern);
     float InitialRadius(bool wallPattern) const;
     float HeightScale() const;
@@ -99,7 +97,8 @@ private:
     mutable engine::Ref<engine::Renderer> _renderer;
     std::string _confirmedPatternReference;
     float _radius = 0.0f;
-    float _spreadRadiusTime = std::numeric_limits<float>::max();
+    // Game time; the float maximum means never.
+    double _spreadRadiusTime = std::numeric_limits<float>::max();
     bool _isEditMode = false;
     bool _isPainting = false;
     float _painterIntensity = 0.0f;

@@ -50,6 +50,8 @@ public:
 
     // The world place the brush looks through; +inf on every axis while there is no brush.
     static engine::Vector3 PaintingPos();
+    // The pattern row's template; a missing one is logged and gives none.
+    static std::shared_ptr<PatternTemplate> LoadPatternTemplate(const FurnitureReference& pattern);
     // Whether the area takes the pattern: wallpapers on walls, every other pattern on floors and skirting boards.
     static bool IsTargetPatternArea(const PatternArea* area, const FurnitureReference& pattern);
 
