@@ -61,6 +61,7 @@ TEST_F(HouseDesignerTest, AChairDroppedOnTheTableSettlesClearOfIt) {
         << "nearest to the table's bottom, so it goes below it by the catalogue's gap";
 
     // Dragged by a finger right onto the table and let go there.
+    TuckListAway();
     const engine::Vector3 on = table.GetTransform().Position() + engine::Vector3{0.2f, 0.3f, 0.0f};
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     Down(0, Pixel(from));
@@ -101,6 +102,7 @@ TEST_F(HouseDesignerTest, APieceHeldOffTheScreenWhenEditModeEndsGoesBackExactlyO
     Furniture& chair = SpawnPiece(Chair);
     Furniture& other = SpawnPiece(Chair);
     ASSERT_EQ(Available(Chair), 1);
+    TuckListAway();
     // Below the screen's bottom, where the list lies, and beside every area.
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     const engine::Vector3 away{12.0f, -6.0f, 0.0f};
@@ -227,6 +229,7 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
 TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItStands) {
     Start();
     ToggleEditMode();
+    TuckListAway();
     // The finger pulls the chair out and drags it to the left before letting go.
     const engine::Vector3 at{2.0f, 0.0f, 0.0f};
     Down(0, Pixel(at));
