@@ -130,7 +130,8 @@ void HouseDesigner::HandleSceneInitialized() {
 void HouseDesigner::OnDestroy() {
     if (!_initialized) return;
     HouseDesignerUI::DestroySingleton();
-    if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
+    if (Core::CameraNavigation::HasInstance()) {
+        engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance();
         navigation->OnItemAdded.Remove(this, &HouseDesigner::HandleNavigationItemAdded);
         navigation->OnItemRemoved.Remove(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
