@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -11,13 +12,18 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "farm/inventory/NotificationBadgeHelper.h"
+#include "framework/input/QVInput.h"
 #include "framework/input/QVTouch.h"
 #include "framework/kernel/CustomEventCenter.h"
+#include "graph_bridge/proxies/HouseDesignerGraphCustomEventProxy.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/designer/HouseDesignerHelper.h"
 #include "house_designer/furniture/Furniture.h"
+#include "house_designer/home/HomeEditManager.h"
+#include "house_designer/items/ItemDraggablePositionAdjustment.h"
 #include "house_designer/painting/PatternArea.h"
+#include "house_designer/painting/PatternPainter.h"
 #include "house_designer/ui/HouseDesignerUI.h"
 #include "house_designer/ui/ListController.h"
 #include "items/draggable/ItemDraggable.h"
@@ -87,11 +93,15 @@ void HouseDesigner::Initialize() {
             this, [](const FurnitureSpawnRequest& request) { HandleFurnitureSpawnRequested(request); });
     }
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
+    PatternArea::OnPatternAreaInitialized().Add(this, &HouseDesigner::HandlePatternAreaInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);
     if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
         navigation->OnItemAdded.Add(this, &HouseDesigner::HandleNavigationItemAdded);
         navigation->OnItemRemoved.Add(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
+    OnEnterEditMode.Add(this,
+                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
+    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Core::CoreMessageCenter::Instance().AddReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                     &HouseDesigner::HandleAppEscape);
     HouseDesignerHelper::TryToggleEditModeButton(true);
@@ -108,6 +118,9 @@ void HouseDesigner::HandleSceneInitialized() {
     _sceneInitializedHandled = true;
     engine::Invoke(*this, ArrivalSoundDelay,
                    [] { JX::Shell::GameAudioLut::Play(JX::Shell::UISound::MainUI_GoToHomeScene); });
+    ItemDraggable::TriggerActionPointAdjustmentDelegate = [](Core::ActionArea& area, engine::Vector2 point) {
+        return ItemDraggablePositionAdjustment::AdjustToAvoidFurnitureCollider(area, point);
+    };
     if (!JX::Shell::GuideManager::HasCompleteGuide(JX::Shell::GuideMessage::S51_HomeIntro)) {
         JX::Shell::GuideManager::ShowGuideDialog(JX::Shell::GuideMessage::S51_HomeIntro, {});
         JX::Shell::GuideManager::TryMarkGuideComplete(JX::Shell::GuideMessage::S51_HomeIntro);
@@ -122,6 +135,8 @@ void HouseDesigner::OnDestroy() {
         navigation->OnItemRemoved.Remove(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
     Furniture::OnFurnitureInitialized().Remove(this, &HouseDesigner::HandleFurnitureInitialized);
+    PatternArea::OnPatternAreaInitialized().Remove(this, &HouseDesigner::HandlePatternAreaInitialized);
+    ItemDraggable::TriggerActionPointAdjustmentDelegate = {};
     ItemDraggable::OnItemDraggableInitialized().Remove(this, &HouseDesigner::HandleItemDraggableInitialized);
     Core::CoreMessageCenter::Instance().RemoveReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                        &HouseDesigner::HandleAppEscape);
@@ -212,6 +227,8 @@ void HouseDesigner::HandleToggleAnswer(const CompleteCallback& complete) {
 void HouseDesigner::EnterEditModeInternal() {
     for (const engine::Ref<Furniture>& piece : std::vector(_activatedFurniture))
         if (piece) piece->EnterEditMode();
+    for (const engine::Ref<PatternArea>& area : std::vector(_activatedPatternAreas))
+        if (area) area->EnterEditMode();
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->EnterEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(true);
@@ -222,7 +239,11 @@ void HouseDesigner::EnterEditModeInternal() {
 }
 
 void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
+    HomeEditManager::Instance().TryNotifyLastSelectedExitEditMode();
     CleanAllFloatingFurniture(true);
+    if (PatternPainter::HasInstance()) PatternPainter::Instance()->ExitEditMode();
+    for (const engine::Ref<PatternArea>& area : std::vector(_activatedPatternAreas))
+        if (area) area->ExitEditMode();
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->ExitEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(false);
@@ -352,7 +373,11 @@ Core::SaveableObject* HouseDesigner::HandleFurnitureSpawnRequested(const Furnitu
     const FurnitureReference& reference = request.Reference;
     Core::SaveableObject* made = nullptr;
     switch (reference.ReferenceType) {
-    case FurnitureReferenceType::Pattern: break;
+    case FurnitureReferenceType::Pattern:
+        if (request.RequestType == SpawnRequestType::Dragging)
+            if (engine::Ref<PatternPainter> painter = PatternPainter::Instance())
+                painter->StartPainting(*request.Touch, reference);
+        break;
     case FurnitureReferenceType::ItemDraggable: made = SpawnItem(request); break;
     case FurnitureReferenceType::StaticObject:
         if (HasInstance()) Instance()->CleanAllFloatingFurniture(false);
@@ -372,6 +397,46 @@ bool HouseDesigner::HasTemplate(const FurnitureReference& reference) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool IsBeingDragged(Core::SaveableObject& spawned) {
+    if (auto* piece = dynamic_cast<Furniture*>(&spawned)) {
+        const QVCommon::QVDrag2D* drag = piece->Controller() ? piece->Controller()->Drag() : nullptr;
+        return drag && drag->State() == QVCommon::QVDrag::DragState::Dragging;
+    }
+    auto* item = dynamic_cast<ItemDraggable*>(&spawned);
+    return item && item->IsDragging();
+}
+
+// A finger that lets go before the drag it was handed has started would leave the new piece in no area, counted as
+// used and never saved: it is released where it stands instead.
+engine::Routine ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject> spawned, int fingerId) {
+    while (true) {
+        co_await engine::NextFrame();
+        Core::SaveableObject* obj = spawned.Get();
+        if (!obj || !obj->GetEntity().ActiveInHierarchy() || IsBeingDragged(*obj)) co_return;
+        const QVCommon::QVTouch* touch = QVCommon::QVInput::GetTouch(fingerId);
+        if (touch && touch->touchPhase != engine::TouchPhase::Ended &&
+            touch->touchPhase != engine::TouchPhase::Canceled)
+            continue;
+        if (auto* piece = dynamic_cast<Furniture*>(obj))
+            piece->TryToPlace();
+        else if (auto* item = dynamic_cast<ItemDraggable*>(obj))
+            item->TryToAttach({}, std::nullopt, true);
+        co_return;
+    }
+}
+
+} // namespace
+
+void HouseDesigner::WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request) {
+    if (!request.Touch || !HasInstance()) return;
+    HouseDesigner& designer = *Instance();
+    if (!designer.GetEntity().ActiveInHierarchy()) return;
+    engine::StartRoutine(designer,
+                         ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject>(&spawned), request.Touch->fingerId));
 }
 
 QVCommon::QVRaycastHit HouseDesigner::SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position) {
@@ -403,9 +468,11 @@ Core::SaveableObject* HouseDesigner::SpawnPiece(const FurnitureSpawnRequest& req
     piece->EnterEditMode();
     if (request.RequestType == SpawnRequestType::ScreenCenter) {
         Furniture_WillMove(*piece);
+        HomeEditManager::Instance().MarkLastFurniture(*piece);
         piece->TryToPlace();
     } else {
         piece->StartDragging(SpawnHit(request, position));
+        WatchSpawnedDrag(*piece, request);
     }
     return piece;
 }
@@ -423,8 +490,10 @@ Core::SaveableObject* HouseDesigner::SpawnItem(const FurnitureSpawnRequest& requ
     Core::Database::BrelNSS::SetupUserSpawnedObject(*item, pack.AssociatedSceneID, pack.ContentAccessType);
     if (request.RequestType == SpawnRequestType::ScreenCenter)
         item->TryToAttach({}, std::nullopt, true);
-    else
+    else {
         item->StartDragging(SpawnHit(request, position));
+        WatchSpawnedDrag(*item, request);
+    }
     return item;
 }
 
@@ -444,7 +513,10 @@ void HouseDesigner::HandleNavigationItemRemoved(Core::NavigableObject& navigable
 }
 
 void HouseDesigner::HandleNavigationStart(Core::NavigableObject& navigable) {
-    if (auto* draggable = dynamic_cast<Core::INaviDraggable*>(&navigable.Target())) draggable->EnterDraggingMode();
+    auto* draggable = dynamic_cast<Core::INaviDraggable*>(&navigable.Target());
+    if (!draggable) return;
+    HomeEditManager::Instance().ChangeNewSelectedNavigable(navigable);
+    draggable->EnterDraggingMode();
 }
 
 engine::Bounds HouseDesigner::NavigableBounds(Core::INavigable& target) {

@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "framework/input/QVInput.h"
 #include "house_designer/areas/FurnitureArea.h"
 #include "house_designer/designer/HomeFixture.h"
 #include "house_designer/furniture/FurnitureController.h"
@@ -60,6 +61,7 @@ TEST_F(HouseDesignerTest, AChairDroppedOnTheTableSettlesClearOfIt) {
         << "nearest to the table's bottom, so it goes below it by the catalogue's gap";
 
     // Dragged by a finger right onto the table and let go there.
+    TuckListAway();
     const engine::Vector3 on = table.GetTransform().Position() + engine::Vector3{0.2f, 0.3f, 0.0f};
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     Down(0, Pixel(from));
@@ -100,6 +102,7 @@ TEST_F(HouseDesignerTest, APieceHeldOffTheScreenWhenEditModeEndsGoesBackExactlyO
     Furniture& chair = SpawnPiece(Chair);
     Furniture& other = SpawnPiece(Chair);
     ASSERT_EQ(Available(Chair), 1);
+    TuckListAway();
     // Below the screen's bottom, where the list lies, and beside every area.
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     const engine::Vector3 away{12.0f, -6.0f, 0.0f};
@@ -221,6 +224,34 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
     Frames(30);
     EXPECT_TRUE(chair->IsPlaced());
     EXPECT_EQ(Holder(*chair), "Room");
+}
+
+TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItStands) {
+    Start();
+    ToggleEditMode();
+    TuckListAway();
+    // The finger pulls the chair out and drags it to the left before letting go.
+    const engine::Vector3 at{2.0f, 0.0f, 0.0f};
+    Down(0, Pixel(at));
+    auto* dragged = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(dragged);
+    for (int i = 1; i <= 10; ++i)
+        Move(0, Pixel(at + engine::Vector3{-0.4f * i, 0.0f, 0.0f}));
+    EXPECT_EQ(dragged->Controller()->CurrentState(), FurnitureState::Moving);
+    EXPECT_NEAR(dragged->GetTransform().Position().x, -2.0f, 0.3f) << "it stays under the finger";
+    Up(0, Pixel(at + engine::Vector3{-4.0f, 0.0f, 0.0f}));
+    Frames(60);
+    EXPECT_TRUE(dragged->IsPlaced());
+    EXPECT_EQ(Holder(*dragged), "Room");
+
+    // This finger lets go before the drag could start.
+    Down(0, Pixel(at));
+    auto* let = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(let);
+    Up(0, Pixel(at));
+    Frames(60);
+    EXPECT_TRUE(let->IsPlaced());
+    EXPECT_EQ(Holder(*let), "Room") << "released where it stood, it lies in an area that the save keeps";
 }
 
 TEST_F(HouseDesignerTest, AReleaseInTheFrameOfADragUpdatePlacesOnTheArea) {
