@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "farm/inventory/NotificationBadgeHelper.h"
+#include "framework/input/QVInput.h"
 #include "framework/input/QVTouch.h"
 #include "framework/kernel/CustomEventCenter.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
@@ -378,6 +380,46 @@ bool HouseDesigner::HasTemplate(const FurnitureReference& reference) {
     return true;
 }
 
+namespace {
+
+bool IsBeingDragged(Core::SaveableObject& spawned) {
+    if (auto* piece = dynamic_cast<Furniture*>(&spawned)) {
+        const QVCommon::QVDrag2D* drag = piece->Controller() ? piece->Controller()->Drag() : nullptr;
+        return drag && drag->State() == QVCommon::QVDrag::DragState::Dragging;
+    }
+    auto* item = dynamic_cast<ItemDraggable*>(&spawned);
+    return item && item->IsDragging();
+}
+
+// A finger that lets go before the drag it was handed has started would leave the new piece in no area, counted as
+// used and never saved: it is released where it stands instead.
+engine::Routine ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject> spawned, int fingerId) {
+    while (true) {
+        co_await engine::NextFrame();
+        Core::SaveableObject* obj = spawned.Get();
+        if (!obj || !obj->GetEntity().ActiveInHierarchy() || IsBeingDragged(*obj)) co_return;
+        const QVCommon::QVTouch* touch = QVCommon::QVInput::GetTouch(fingerId);
+        if (touch && touch->touchPhase != engine::TouchPhase::Ended &&
+            touch->touchPhase != engine::TouchPhase::Canceled)
+            continue;
+        if (auto* piece = dynamic_cast<Furniture*>(obj))
+            piece->TryToPlace();
+        else if (auto* item = dynamic_cast<ItemDraggable*>(obj))
+            item->TryToAttach({}, std::nullopt, true);
+        co_return;
+    }
+}
+
+} // namespace
+
+void HouseDesigner::WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request) {
+    if (!request.Touch || !HasInstance()) return;
+    HouseDesigner& designer = *Instance();
+    if (!designer.GetEntity().ActiveInHierarchy()) return;
+    engine::StartRoutine(designer,
+                         ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject>(&spawned), request.Touch->fingerId));
+}
+
 QVCommon::QVRaycastHit HouseDesigner::SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position) {
     QVCommon::QVRaycastHit hit;
     hit.touch = request.Touch;
@@ -410,6 +452,7 @@ Core::SaveableObject* HouseDesigner::SpawnPiece(const FurnitureSpawnRequest& req
         piece->TryToPlace();
     } else {
         piece->StartDragging(SpawnHit(request, position));
+        WatchSpawnedDrag(*piece, request);
     }
     return piece;
 }
@@ -427,8 +470,10 @@ Core::SaveableObject* HouseDesigner::SpawnItem(const FurnitureSpawnRequest& requ
     Core::Database::BrelNSS::SetupUserSpawnedObject(*item, pack.AssociatedSceneID, pack.ContentAccessType);
     if (request.RequestType == SpawnRequestType::ScreenCenter)
         item->TryToAttach({}, std::nullopt, true);
-    else
+    else {
         item->StartDragging(SpawnHit(request, position));
+        WatchSpawnedDrag(*item, request);
+    }
     return item;
 }
 

@@ -106,6 +106,7 @@ private:
     static Core::SaveableObject* SpawnItem(const FurnitureSpawnRequest& request);
     // The row's wrapper loads and names a template; logged when not.
     static bool HasTemplate(const FurnitureReference& reference);
+    static void WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request);
     static QVCommon::QVRaycastHit SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position);
     // The world box of what the camera follows, for the list's overlap test.
     static engine::Bounds NavigableBounds(Core::INavigable& target);

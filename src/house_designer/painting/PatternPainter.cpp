@@ -9,12 +9,12 @@
 #include "framework/input/simulators/MainCamera.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/catalogue/PatternTemplate.h"
+#include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/painting/HouseDesignerPatternPainter.h"
 #include "house_designer/painting/PatternArea.h"
 #include "house_designer/painting/PatternPainterObject.h"
 #include "house_designer/painting/PatternTextures.h"
 #include "items/effects/EffectController.h"
-#include "items/factory/ItemFactory.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraViewport.h"
 #include "scene/kernel/GameLogger.h"
@@ -41,9 +41,14 @@ PatternArea* PatternPainter::CurrentPatternArea() const {
 }
 
 std::shared_ptr<PatternTemplate> PatternPainter::LoadPatternTemplate(const FurnitureReference& pattern) {
-    std::shared_ptr<PatternTemplate> loaded =
-        engine::Resources::TryLoad<PatternTemplate>(Core::ItemFactory::ReferenceFolder + pattern.ResourcePath);
-    if (!loaded) Core::GameLogger::LogError(ClassName, "no pattern template \"" + pattern.ResourcePath + "\"");
+    engine::Ref<HouseDesignerContext> context = HouseDesignerContext::Instance();
+    if (!context) return nullptr;
+    // The context logs a template it cannot load.
+    std::shared_ptr<IFurnitureTemplate> wrapper = context->LoadFurnitureTemplate(pattern);
+    if (!wrapper) return nullptr;
+    auto loaded = std::dynamic_pointer_cast<PatternTemplate>(wrapper);
+    if (!loaded)
+        Core::GameLogger::LogError(ClassName, "\"" + pattern.ResourcePath + "\" is no pattern but is painted with");
     return loaded;
 }
 

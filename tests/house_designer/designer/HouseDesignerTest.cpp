@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "framework/input/QVInput.h"
 #include "house_designer/areas/FurnitureArea.h"
 #include "house_designer/designer/HomeFixture.h"
 #include "house_designer/furniture/FurnitureController.h"
@@ -221,6 +222,33 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
     Frames(30);
     EXPECT_TRUE(chair->IsPlaced());
     EXPECT_EQ(Holder(*chair), "Room");
+}
+
+TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItStands) {
+    Start();
+    ToggleEditMode();
+    // The finger pulls the chair out and drags it to the left before letting go.
+    const engine::Vector3 at{2.0f, 0.0f, 0.0f};
+    Down(0, Pixel(at));
+    auto* dragged = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(dragged);
+    for (int i = 1; i <= 10; ++i)
+        Move(0, Pixel(at + engine::Vector3{-0.4f * i, 0.0f, 0.0f}));
+    EXPECT_EQ(dragged->Controller()->CurrentState(), FurnitureState::Moving);
+    EXPECT_NEAR(dragged->GetTransform().Position().x, -2.0f, 0.3f) << "it stays under the finger";
+    Up(0, Pixel(at + engine::Vector3{-4.0f, 0.0f, 0.0f}));
+    Frames(60);
+    EXPECT_TRUE(dragged->IsPlaced());
+    EXPECT_EQ(Holder(*dragged), "Room");
+
+    // This finger lets go before the drag could start.
+    Down(0, Pixel(at));
+    auto* let = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(let);
+    Up(0, Pixel(at));
+    Frames(60);
+    EXPECT_TRUE(let->IsPlaced());
+    EXPECT_EQ(Holder(*let), "Room") << "released where it stood, it lies in an area that the save keeps";
 }
 
 TEST_F(HouseDesignerTest, AReleaseInTheFrameOfADragUpdatePlacesOnTheArea) {
