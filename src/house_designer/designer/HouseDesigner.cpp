@@ -86,7 +86,8 @@ void HouseDesigner::Initialize() {
     LocalSceneManager::StaticOnSceneInitializedAdd(
         this, &HouseDesigner::HandleSceneInitialized,
         JX::FromBrel::Utils::SortedActionAttribute(JX::FromBrel::Utils::SortedActionAttribute::Group::Last));
-    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton()) {
+    // Made under the designer: while the home loads beside the scene it replaces, a root would land in the old one.
+    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton(&GetTransform())) {
         ui->OnToggleEditModeRequested.Add(
             this, [this](HouseDesignerUI::ToggleCompleted complete) { ToggleEditMode(std::move(complete)); });
         ui->OnFurnitureSpawnRequested.Add(
