@@ -15,6 +15,7 @@
 #include "framework/input/QVInput.h"
 #include "framework/input/QVTouch.h"
 #include "framework/kernel/CustomEventCenter.h"
+#include "graph_bridge/proxies/HouseDesignerGraphCustomEventProxy.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/designer/HouseDesignerHelper.h"
@@ -90,6 +91,10 @@ void HouseDesigner::Initialize() {
         ui->OnFurnitureSpawnRequested.Add(
             this, [](const FurnitureSpawnRequest& request) { HandleFurnitureSpawnRequested(request); });
     }
+    // Graphs anywhere in the home hear edit mode through their proxies.
+    OnEnterEditMode.Add(this,
+                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
+    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);
     if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
