@@ -86,12 +86,17 @@ void HouseDesigner::Initialize() {
     LocalSceneManager::StaticOnSceneInitializedAdd(
         this, &HouseDesigner::HandleSceneInitialized,
         JX::FromBrel::Utils::SortedActionAttribute(JX::FromBrel::Utils::SortedActionAttribute::Group::Last));
-    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton()) {
+    // Made under the designer: while the home loads beside the scene it replaces, a root would land in the old one.
+    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton(&GetTransform())) {
         ui->OnToggleEditModeRequested.Add(
             this, [this](HouseDesignerUI::ToggleCompleted complete) { ToggleEditMode(std::move(complete)); });
         ui->OnFurnitureSpawnRequested.Add(
             this, [](const FurnitureSpawnRequest& request) { HandleFurnitureSpawnRequested(request); });
     }
+    // Graphs anywhere in the home hear edit mode through their proxies.
+    OnEnterEditMode.Add(this,
+                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
+    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
     PatternArea::OnPatternAreaInitialized().Add(this, &HouseDesigner::HandlePatternAreaInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);
