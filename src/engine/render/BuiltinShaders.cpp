@@ -86,7 +86,9 @@ void main() {
 )";
 
 // Shows `_PaintingTex` instead of `_PaintedTex` inside `_Radius` (a share of the viewport's height) around the brush
-// at `_PainterParams.xy` (viewport fractions), and where the brush stamp of size `_PainterParams.z` marks it.
+// at `_PainterParams.xy` (viewport fractions), and where the brush stamp of size `_PainterParams.z` marks it. Both
+// patterns repeat in world space (their scale is repeats per world unit), so neighbouring surfaces and atlas sprites
+// line up; the sprite's own texture only gives the shape.
 constexpr std::string_view PatternBrush = R"(
 uniform sampler2D _PaintedTex;
 uniform sampler2D _PaintingTex;
@@ -101,14 +103,14 @@ uniform float _HeightScale;
 void main() {
     vec2 screen = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
     vec2 local = (screen - _PainterParams.xy) * vec2(_Viewport.z / _Viewport.w, _HeightScale);
-    float inside = step(length(local), _Radius);
+    float inside = length(local) < _Radius ? 1.0 : 0.0;
     vec2 stamp = local / max(_PainterParams.z, 0.0001) * 0.5 + 0.5;
     float brush = 0.0;
     if (all(greaterThanEqual(stamp, vec2(0.0))) && all(lessThanEqual(stamp, vec2(1.0))))
         brush = texture(_PainterTex, stamp).a * _PainterIntensity;
     float reveal = clamp(max(inside, brush), 0.0, 1.0);
-    vec4 painted = texture(_PaintedTex, vUv * _PaintedTex_ST.xy + _PaintedTex_ST.zw);
-    vec4 painting = texture(_PaintingTex, vUv * _PaintingTex_ST.xy + _PaintingTex_ST.zw);
+    vec4 painted = texture(_PaintedTex, vWorld * _PaintedTex_ST.xy + _PaintedTex_ST.zw);
+    vec4 painting = texture(_PaintingTex, vWorld * _PaintingTex_ST.xy + _PaintingTex_ST.zw);
     fragColor = mix(painted, painting, reveal) * texture(_MainTex, vUv).a * vColor;
 }
 )";

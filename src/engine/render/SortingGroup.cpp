@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/SpriteAsset.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void SortingGroup::OnDisable() {
 
 void SpriteMask::Describe(Type<SpriteMask>& type) {
     type.Base<Component>()
+        .Field("_sprite", &SpriteMask::_spriteAsset)
         .Field("_alphaCutoff", &SpriteMask::_alphaCutoff)
         .Field("_frontSortingLayer", &SpriteMask::_frontSortingLayer)
         .Field("_frontSortingOrder", &SpriteMask::_frontSortingOrder)
@@ -44,8 +46,11 @@ void SpriteMask::Describe(Type<SpriteMask>& type) {
 }
 
 void SpriteMask::Collect(DrawList& list, uint32_t group) const {
-    if (!_sprite.Page) return;
-    list.AddMask(GetTransform().LocalToWorld(), _sprite.Area, _sprite.Uv, _sprite.Page.get(), _alphaCutoff,
+    std::optional<Sprite> named;
+    if (!_sprite.Page && _spriteAsset) named = _spriteAsset->Get();
+    const Sprite& sprite = named ? *named : _sprite;
+    if (!sprite.Page) return;
+    list.AddMask(GetTransform().LocalToWorld(), sprite.Area, sprite.Uv, sprite.Page.get(), _alphaCutoff,
                  {_backSortingLayer, _backSortingOrder, _frontSortingLayer, _frontSortingOrder, group});
 }
 

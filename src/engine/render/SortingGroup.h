@@ -32,7 +32,10 @@ public:
     static void Describe(Type<SpriteMask>& type);
 
     const Sprite& GetSprite() const { return _sprite; }
+    // A sprite given by code wins over the picture content names.
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    const Asset<SpriteAsset>& GetSpriteAsset() const { return _spriteAsset; }
+    void SetSpriteAsset(Asset<SpriteAsset> asset) { _spriteAsset = std::move(asset); }
     float AlphaCutoff() const { return _alphaCutoff; }
     void SetAlphaCutoff(float cutoff) { _alphaCutoff = cutoff; }
     // Acts on draws after (back layer, back order) up to and including (front layer, front order).
@@ -53,6 +56,7 @@ private:
     void OnDisable() override;
 
     Sprite _sprite;
+    Asset<SpriteAsset> _spriteAsset;
     float _alphaCutoff = 0.2f;
     SortingLayer _frontSortingLayer = SortingLayer::Default;
     int32_t _frontSortingOrder = 0;

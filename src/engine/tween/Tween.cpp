@@ -712,6 +712,27 @@ void TweenHandle::Kill(bool complete) const {
     if (Node* node = Find(_id)) KillNode(*node, complete, false);
 }
 
+void TweenHandle::Goto(float position, bool andPlay) const {
+    Node* node = Find(_id);
+    if (!node || node->parent) return;
+    float to = std::max(position, 0.0f);
+    if (to < node->position) {
+        node->completed = false;
+        if (node->IsSequence()) {
+            if (node->started) Rewind(static_cast<SequenceNode&>(*node));
+            node->loopsDone = 0;
+            node->position = 0.0f;
+        } else {
+            // The loops before the new place count as done already, so that no loop callback runs again.
+            float t = to - node->delay;
+            int loop = node->duration > 0.0f && t > 0.0f ? static_cast<int>(t / node->duration) : 0;
+            node->loopsDone = std::min(loop, node->FiniteLoops() - 1);
+        }
+    }
+    Advance(*node, to);
+    if (Node* alive = Find(_id)) alive->paused = !andPlay;
+}
+
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (Node* child = Adopt(_id, tween))
         static_cast<SequenceNode*>(Find(_id))->entries.push_back({SequenceNode::Placement::Append, 0.0f, child});
@@ -881,6 +902,12 @@ int Tween::KillTarget(const Object& target, bool complete) {
     for (Node* node : matching)
         KillNode(*node, complete, false);
     return static_cast<int>(matching.size());
+}
+
+bool Tween::IsTweening(const Object& target) {
+    for (auto& [id, node] : State().nodes)
+        if (!node->killed && node->hasTarget && node->target == target.Id()) return true;
+    return false;
 }
 
 void Tween::KillAll(bool complete) {

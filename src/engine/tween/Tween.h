@@ -73,6 +73,10 @@ public:
     // With `complete`, it jumps to its end and runs its completion first. Killing a gone tween, or killing from
     // inside one of its own callbacks, is harmless.
     void Kill(bool complete = false) const;
+    // Moves a top-level tween to `position` seconds of its own time (delay included) and shows its value there,
+    // then lets it play on or holds it paused. Callbacks passed on the way forward run; going back a tween runs
+    // none, and a sequence plays forward again from its start.
+    void Goto(float position, bool andPlay) const;
 
     uint64_t Id() const { return _id; }
     static TweenHandle FromId(uint64_t id) { return TweenHandle(id); }
@@ -145,6 +149,8 @@ public:
     // Kills every tween whose target is this object; returns how many.
     static int KillTarget(const Object& target, bool complete = false);
     static void KillAll(bool complete = false);
+    // Whether a live tween, playing or paused, has this target.
+    static bool IsTweening(const Object& target);
     // Live top-level tweens and sequences.
     static int ActiveCount();
 };

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<engine::Template> GetTemplate() const override { return nullptr; }
     engine::DataAsset& GetObject() override { return *this; }
 
-    // Repeats of the picture across the painted surface.
+    // How much smaller than its own size the picture repeats over a painted surface: 1 shows it at its size.
     engine::Vector2 Tiling = {3.0f, 3.0f};
     engine::Color PatternColor = engine::Color::White();
 };

@@ -83,6 +83,23 @@ TEST_F(RenderFixture, PatternBrushRevealsThePaintingInsideItsRadius) {
     EXPECT_EQ(At(60, 32), Red);
 }
 
+TEST_F(RenderFixture, PatternBrushRepeatsItsPatternsInWorldSpace) {
+    std::vector<Color32> stripes{Red, Red, Blue, Blue};
+    auto painted = std::make_shared<engine::Texture>(4, 1, stripes);
+    painted->SetWrap(engine::TextureWrap::Repeat);
+    engine::Material brush = device->CreateMaterial(BuiltinMaterial::PatternBrush);
+    brush.SetTexture("_PaintedTex", painted);
+    // One repeat every 16 world units, whatever the quad's own uv.
+    brush.SetTextureScale("_PaintedTex", {1.0f / 16.0f, 1.0f / 16.0f});
+    list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 64}, {0.4f, 0.4f, 0.1f, 0.1f}, Color::White(),
+                 {.Material = &brush});
+    Draw();
+    EXPECT_EQ(At(35, 32), Red);  // x 3.5: a fifth of the way into a repeat
+    EXPECT_EQ(At(44, 32), Blue); // x 12.5
+    EXPECT_EQ(At(28, 32), Blue); // x -3.5: the repeat before
+    EXPECT_EQ(At(51, 10), Red);  // x 19.5: the next one
+}
+
 TEST_F(RenderFixture, RenderTextureDrawsAsATexture) {
     engine::RenderTexture offscreen(8, 8);
     engine::DrawList inner;

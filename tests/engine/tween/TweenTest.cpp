@@ -326,3 +326,38 @@ TEST_F(TweenTest, ATweenTellsItsLengthBeforeAndAfterItStarts) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenTest, GotoShowsTheValueThereAndPlaysOnOrHolds) {
+    TweenHandle tween = Value(10.0f, 2.0f).SetEase(Ease::Linear).OnComplete(Note("done"));
+    Frames(1);
+    tween.Goto(1.0f, false);
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(value, 5.0f) << "held where it was put";
+    tween.Goto(0.5f, true);
+    EXPECT_FLOAT_EQ(value, 2.5f) << "back again";
+    Frames(2);
+    EXPECT_NEAR(value, 3.5f, 1e-4f);
+    tween.Goto(5.0f, false);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+    EXPECT_FALSE(tween.IsAlive());
+}
+
+TEST_F(TweenTest, ATargetIsTweeningWhilePlayingOrPausedAndNotOnceDone) {
+    Transform& mover = MakeTransform();
+    EXPECT_FALSE(Tween::IsTweening(mover));
+    TweenHandle move = Tween::Move(mover, {1.0f, 0.0f, 0.0f}, 0.3f);
+    EXPECT_TRUE(Tween::IsTweening(mover));
+    move.Pause();
+    EXPECT_TRUE(Tween::IsTweening(mover));
+    move.Play();
+    Frames(5);
+    EXPECT_FALSE(Tween::IsTweening(mover));
+}
+
+} // namespace
+} // namespace engine
