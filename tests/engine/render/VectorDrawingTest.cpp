@@ -14,6 +14,7 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
@@ -448,6 +449,24 @@ TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     camera->SetOrthographicSize(0.25f);
     Frame();
     save((std::string(file) + ".close.png").c_str());
+}
+
+// A mask that content gives a picture shows what lies in its range only where the picture is solid.
+TEST_F(VectorDrawingTest, AMaskCutsToThePictureContentNames) {
+    Entity& glass = Entity::Create("glass");
+    // The coin's face, 26 units round, is centred 30.2 units above its pivot.
+    glass.GetTransform().SetPosition({0, -0.302f, 0});
+    auto& mask = glass.AddComponent<SpriteMask>();
+    mask.SetSpriteAsset(std::make_shared<SpriteAsset>(Resources::Load<VectorSprite>("art/coin")));
+    Color32 white{255, 255, 255, 255};
+    auto page = std::make_shared<Texture>(1, 1, std::span(&white, 1));
+    Entity& picture = Entity::Create("picture");
+    auto& renderer = picture.AddComponent<SpriteRenderer>();
+    renderer.SetSprite({page, {0, 0, 1, 1}, {-0.32f, -0.32f, 0.64f, 0.64f}});
+    renderer.SetInteraction(MaskInteraction::VisibleInsideMask);
+    Frame();
+    EXPECT_EQ(At(32, 32), White) << "inside the face";
+    EXPECT_EQ(At(2, 2), Black) << "outside it";
 }
 
 } // namespace
