@@ -20,8 +20,10 @@
 #include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/designer/HouseDesignerHelper.h"
 #include "house_designer/furniture/Furniture.h"
+#include "house_designer/home/HomeEditManager.h"
 #include "house_designer/items/ItemDraggablePositionAdjustment.h"
 #include "house_designer/painting/PatternArea.h"
+#include "house_designer/painting/PatternPainter.h"
 #include "house_designer/ui/HouseDesignerUI.h"
 #include "house_designer/ui/ListController.h"
 #include "items/draggable/ItemDraggable.h"
@@ -84,7 +86,8 @@ void HouseDesigner::Initialize() {
     LocalSceneManager::StaticOnSceneInitializedAdd(
         this, &HouseDesigner::HandleSceneInitialized,
         JX::FromBrel::Utils::SortedActionAttribute(JX::FromBrel::Utils::SortedActionAttribute::Group::Last));
-    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton()) {
+    // Made under the designer: while the home loads beside the scene it replaces, a root would land in the old one.
+    if (engine::Ref<HouseDesignerUI> ui = HouseDesignerUI::CreateSingleton(&GetTransform())) {
         ui->OnToggleEditModeRequested.Add(
             this, [this](HouseDesignerUI::ToggleCompleted complete) { ToggleEditMode(std::move(complete)); });
         ui->OnFurnitureSpawnRequested.Add(
@@ -95,11 +98,15 @@ void HouseDesigner::Initialize() {
                         [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
     OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
+    PatternArea::OnPatternAreaInitialized().Add(this, &HouseDesigner::HandlePatternAreaInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);
     if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
         navigation->OnItemAdded.Add(this, &HouseDesigner::HandleNavigationItemAdded);
         navigation->OnItemRemoved.Add(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
+    OnEnterEditMode.Add(this,
+                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
+    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Core::CoreMessageCenter::Instance().AddReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                     &HouseDesigner::HandleAppEscape);
     HouseDesignerHelper::TryToggleEditModeButton(true);
@@ -116,8 +123,9 @@ void HouseDesigner::HandleSceneInitialized() {
     _sceneInitializedHandled = true;
     engine::Invoke(*this, ArrivalSoundDelay,
                    [] { JX::Shell::GameAudioLut::Play(JX::Shell::UISound::MainUI_GoToHomeScene); });
-    ItemDraggable::TriggerActionPointAdjustmentDelegate =
-        &ItemDraggablePositionAdjustment::AdjustToAvoidFurnitureCollider;
+    ItemDraggable::TriggerActionPointAdjustmentDelegate = [](Core::ActionArea& area, engine::Vector2 point) {
+        return ItemDraggablePositionAdjustment::AdjustToAvoidFurnitureCollider(area, point);
+    };
     if (!JX::Shell::GuideManager::HasCompleteGuide(JX::Shell::GuideMessage::S51_HomeIntro)) {
         JX::Shell::GuideManager::ShowGuideDialog(JX::Shell::GuideMessage::S51_HomeIntro, {});
         JX::Shell::GuideManager::TryMarkGuideComplete(JX::Shell::GuideMessage::S51_HomeIntro);
@@ -127,13 +135,15 @@ void HouseDesigner::HandleSceneInitialized() {
 void HouseDesigner::OnDestroy() {
     if (!_initialized) return;
     HouseDesignerUI::DestroySingleton();
-    if (engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance()) {
+    if (Core::CameraNavigation::HasInstance()) {
+        engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance();
         navigation->OnItemAdded.Remove(this, &HouseDesigner::HandleNavigationItemAdded);
         navigation->OnItemRemoved.Remove(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
     Furniture::OnFurnitureInitialized().Remove(this, &HouseDesigner::HandleFurnitureInitialized);
+    PatternArea::OnPatternAreaInitialized().Remove(this, &HouseDesigner::HandlePatternAreaInitialized);
+    ItemDraggable::TriggerActionPointAdjustmentDelegate = {};
     ItemDraggable::OnItemDraggableInitialized().Remove(this, &HouseDesigner::HandleItemDraggableInitialized);
-    ItemDraggable::TriggerActionPointAdjustmentDelegate = nullptr;
     Core::CoreMessageCenter::Instance().RemoveReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                        &HouseDesigner::HandleAppEscape);
 }
@@ -223,6 +233,8 @@ void HouseDesigner::HandleToggleAnswer(const CompleteCallback& complete) {
 void HouseDesigner::EnterEditModeInternal() {
     for (const engine::Ref<Furniture>& piece : std::vector(_activatedFurniture))
         if (piece) piece->EnterEditMode();
+    for (const engine::Ref<PatternArea>& area : std::vector(_activatedPatternAreas))
+        if (area) area->EnterEditMode();
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->EnterEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(true);
@@ -233,7 +245,11 @@ void HouseDesigner::EnterEditModeInternal() {
 }
 
 void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
+    HomeEditManager::Instance().TryNotifyLastSelectedExitEditMode();
     CleanAllFloatingFurniture(true);
+    if (PatternPainter::HasInstance()) PatternPainter::Instance()->ExitEditMode();
+    for (const engine::Ref<PatternArea>& area : std::vector(_activatedPatternAreas))
+        if (area) area->ExitEditMode();
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->ExitEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(false);
@@ -363,7 +379,11 @@ Core::SaveableObject* HouseDesigner::HandleFurnitureSpawnRequested(const Furnitu
     const FurnitureReference& reference = request.Reference;
     Core::SaveableObject* made = nullptr;
     switch (reference.ReferenceType) {
-    case FurnitureReferenceType::Pattern: break;
+    case FurnitureReferenceType::Pattern:
+        if (request.RequestType == SpawnRequestType::Dragging)
+            if (engine::Ref<PatternPainter> painter = PatternPainter::Instance())
+                painter->StartPainting(*request.Touch, reference);
+        break;
     case FurnitureReferenceType::ItemDraggable: made = SpawnItem(request); break;
     case FurnitureReferenceType::StaticObject:
         if (HasInstance()) Instance()->CleanAllFloatingFurniture(false);
@@ -454,6 +474,7 @@ Core::SaveableObject* HouseDesigner::SpawnPiece(const FurnitureSpawnRequest& req
     piece->EnterEditMode();
     if (request.RequestType == SpawnRequestType::ScreenCenter) {
         Furniture_WillMove(*piece);
+        HomeEditManager::Instance().MarkLastFurniture(*piece);
         piece->TryToPlace();
     } else {
         piece->StartDragging(SpawnHit(request, position));
@@ -498,7 +519,10 @@ void HouseDesigner::HandleNavigationItemRemoved(Core::NavigableObject& navigable
 }
 
 void HouseDesigner::HandleNavigationStart(Core::NavigableObject& navigable) {
-    if (auto* draggable = dynamic_cast<Core::INaviDraggable*>(&navigable.Target())) draggable->EnterDraggingMode();
+    auto* draggable = dynamic_cast<Core::INaviDraggable*>(&navigable.Target());
+    if (!draggable) return;
+    HomeEditManager::Instance().ChangeNewSelectedNavigable(navigable);
+    draggable->EnterDraggingMode();
 }
 
 engine::Bounds HouseDesigner::NavigableBounds(Core::INavigable& target) {

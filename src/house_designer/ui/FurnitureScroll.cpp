@@ -44,6 +44,8 @@ void FurnitureScroll::ProvideData(engine::Entity& cell, int index) {
         icon->GetEntity().SetActive(false);
         return;
     }
+    // Named for the piece, so that a script or a tester can point at its card.
+    cell.SetName(entry.Reference.GetFurnitureName() + "Card");
     icon->GetEntity().SetActive(true);
     icon->Config(entry.Reference.ResourcePath, engine::Ref<engine::ScrollRect>(Scroll()),
                  [self = engine::Ref<FurnitureScroll>(this)](const TriggerAction& action) {

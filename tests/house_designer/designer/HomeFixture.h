@@ -22,6 +22,7 @@
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/designer/HouseDesigner.h"
 #include "house_designer/furniture/Furniture.h"
+#include "house_designer/ui/HouseDesignerUI.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/draggable/ItemDraggableServices.h"
 #include "scene/database/BrelNSS.h"
@@ -69,6 +70,9 @@ protected:
     static constexpr const char* Chair = "Furniture/Chair";
     static constexpr const char* Crate = "Furniture/Crate";
     static constexpr const char* Cup = "Furniture/Cup";
+    static constexpr const char* Teapot = "Furniture/Teapot";
+    static constexpr const char* Picture = "Furniture/Picture";
+    static constexpr const char* Lamp = "Furniture/Lamp";
     static constexpr const char* Ghost = "Furniture/Ghost";
 
     void SetUp() override {
@@ -95,8 +99,8 @@ protected:
         gorb::WireHouseDesigner();
         JX::Shell::GuideManager::IgnoreGuideSource = [] { return true; };
         JX::Data::GeneralDataManager::Data.emplace();
-        for (const auto& [path, count] :
-             std::vector<std::pair<std::string, int>>{{Table, 2}, {Chair, 3}, {Crate, 2}, {Cup, 3}, {Ghost, 1}})
+        for (const auto& [path, count] : std::vector<std::pair<std::string, int>>{
+                 {Table, 2}, {Chair, 3}, {Crate, 2}, {Cup, 3}, {Ghost, 1}, {Picture, 3}, {Lamp, 3}, {Teapot, 1}})
             MyGame::Inventory::InventoryManager::Add(path, count, JX::Items::ItemCategory::Furniture, false);
         JX::Shell::UIMessageCenter::Instance().AddReceiver(JX::Shell::UIMessageCenter::UpdateUIFurnitureCount,
                                                            &OnCountMessage);
@@ -139,6 +143,11 @@ protected:
     }
 
     static HouseDesigner& Designer() { return *HouseDesigner::Instance(); }
+    // The owned-furniture list covers the bottom of the screen, where the floor is; a finger there would touch it.
+    static void TuckListAway() {
+        HouseDesignerUI::Instance()->ShowFurnitureList(false);
+        Frames(30);
+    }
     static void ToggleEditMode() { Designer().ToggleEditMode(); }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i)

@@ -61,6 +61,7 @@ TEST_F(HouseDesignerTest, AChairDroppedOnTheTableSettlesClearOfIt) {
         << "nearest to the table's bottom, so it goes below it by the catalogue's gap";
 
     // Dragged by a finger right onto the table and let go there.
+    TuckListAway();
     const engine::Vector3 on = table.GetTransform().Position() + engine::Vector3{0.2f, 0.3f, 0.0f};
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     Down(0, Pixel(from));
@@ -101,6 +102,7 @@ TEST_F(HouseDesignerTest, APieceHeldOffTheScreenWhenEditModeEndsGoesBackExactlyO
     Furniture& chair = SpawnPiece(Chair);
     Furniture& other = SpawnPiece(Chair);
     ASSERT_EQ(Available(Chair), 1);
+    TuckListAway();
     // Below the screen's bottom, where the list lies, and beside every area.
     const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
     const engine::Vector3 away{12.0f, -6.0f, 0.0f};
@@ -171,6 +173,27 @@ TEST_F(HouseDesignerTest, RemovingATableReturnsTheCrateOnItAndTheCupOnTheCrate) 
     EXPECT_EQ(Available(Crate), 2) << "a piece already gone is not returned again";
 }
 
+TEST_F(HouseDesignerTest, AnItemThatMayNotGoIsSetDownWhenWhatCarriesItIsRemoved) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    Furniture& table = SpawnPiece(Table);
+    auto* teapot = dynamic_cast<Core::ItemDraggable*>(Spawn(Teapot));
+    ASSERT_TRUE(teapot);
+    const engine::Vector3 topAt = TopOf(table).GetTransform().Position();
+    ASSERT_TRUE(TopOf(table).ForceTriggerAction(teapot, engine::Vector2{topAt.x, topAt.y}));
+    HouseDesigner::DestroyItemDraggable(*teapot);
+    EXPECT_EQ(Holder(*teapot), "Table") << "it cannot be removed by itself";
+
+    Designer().DestroyFurniture(table);
+    EXPECT_EQ(Available(Table), 2);
+    EXPECT_EQ(Available(Teapot), 0) << "it is not sent back";
+    EXPECT_EQ(InScene(Teapot), std::vector<Core::SaveableObject*>{teapot}) << "nor lost with the table";
+    EXPECT_EQ(Holder(*teapot), "-");
+    EXPECT_EQ(teapot->GetTransform().LocalScale(), engine::Vector3::One());
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
 TEST_F(HouseDesignerTest, TheHomeIsAsItWasAfterASaveAndARestart) {
     Start();
     ToggleEditMode();
@@ -227,6 +250,7 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
 TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItStands) {
     Start();
     ToggleEditMode();
+    TuckListAway();
     // The finger pulls the chair out and drags it to the left before letting go.
     const engine::Vector3 at{2.0f, 0.0f, 0.0f};
     Down(0, Pixel(at));

@@ -81,12 +81,12 @@ TEST_F(HouseDesignerUITest, ThePanelSlidesInWithEditModeAndTucksAwayWhileSomethi
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(PanelPlace(), Place("Safe/Dock/PanelOn"));
 
-    // The panel spans the bottom of the screen up to its top edge, 244 pixels up.
+    // The panel spans the bottom of the screen up to its top edge, 212 pixels up.
     const auto box = [](float x, float y) { return engine::Bounds{{x, y, 0.0f}, {30.0f, 30.0f, 0.0f}}; };
     EXPECT_TRUE(ui->IsScreenBoundsOverlappingFurnitureList(box(640.0f, 120.0f)));
-    EXPECT_TRUE(ui->IsScreenBoundsOverlappingFurnitureList(box(640.0f, 274.0f)));
-    EXPECT_FALSE(ui->IsScreenBoundsOverlappingFurnitureList(box(640.0f, 275.0f)));
-    EXPECT_FLOAT_EQ(ui->AboveFurnitureUIAnchorY(), 244.0f);
+    EXPECT_TRUE(ui->IsScreenBoundsOverlappingFurnitureList(box(640.0f, 242.0f)));
+    EXPECT_FALSE(ui->IsScreenBoundsOverlappingFurnitureList(box(640.0f, 243.0f)));
+    EXPECT_FLOAT_EQ(ui->AboveFurnitureUIAnchorY(), 212.0f);
 
     Panel().SetListToState(ListState::ActiveButHide);
     Wait(0.5);
