@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "graph_bridge/proxies/ActionAreaAttachGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/CameraControllerNavigationItemGraphCustomEventHelper.h"
+#include "graph_bridge/proxies/HoveringGraphCustomEventProxies.h"
 #include "graph_bridge/proxies/ItemDraggableGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/RecordingGraph.h"
 #include "items/draggable/KitchenFixture.h"
@@ -144,6 +145,36 @@ TEST_F(ItemEventContractTest, TheCameraWatchingADraggedItemIsToldAddedThenRemove
     ASSERT_EQ(updates.size(), 2u);
     EXPECT_EQ(updates[0].arguments, (std::vector{Of(cake), Value(true)}));
     EXPECT_EQ(updates[1].arguments, (std::vector{Of(cake), Value(false)}));
+}
+
+TEST_F(ItemEventContractTest, HoveringIsToldEveryUpdateAndItsEndOnceAnUpdateLaterOrWithTheDrag) {
+    auto& itemHovering = cake->GetEntity().AddComponent<ItemCompDraggableHovering>();
+    cake->GetEntity().AddComponent<ItemCompDraggableHoveringGraphCustomEventProxy>();
+    RecordingGraph::Attach(cake->GetEntity());
+    top->GetEntity().AddComponent<ActionAreaCompHovering>();
+    top->GetEntity().AddComponent<ActionAreaCompHoveringGraphCustomEventProxy>();
+    RecordingGraph::Heard().clear();
+
+    cake->OnItemDragging.Raise(*cake);
+    cake->OnItemHoveringOverArea.Raise(*top);
+    cake->OnItemDragging.Raise(*cake);
+    cake->OnItemHoveringOverArea.Raise(*floor);
+    cake->OnItemDragging.Raise(*cake);
+    cake->OnItemDragEnd.Raise(*cake);
+
+    std::vector<std::string> hovering;
+    for (const HeardEvent& event : RecordingGraph::Heard())
+        if (event.entity != "Listener" && event.name.find("Hovering") != std::string::npos)
+            hovering.push_back(event.entity + ":" + event.name);
+    EXPECT_EQ(hovering, (Strings{"Cake:OnItemHovering", "Top:OnItemHovering", "Cake:OnItemHovering",
+                                 "Cake:OnItemHoveringEnd", "Top:OnItemStopHovering", "Cake:OnItemHoveringEnd"}));
+    auto cakeHeard = RecordingGraph::Named("OnItemHoveringEnd");
+    ASSERT_EQ(cakeHeard.size(), 2u);
+    EXPECT_EQ(cakeHeard[0].arguments, (std::vector{Of(&itemHovering), Of(top)}));
+    EXPECT_EQ(cakeHeard[1].arguments, (std::vector{Of(&itemHovering), Of(floor)}));
+    auto topHeard = RecordingGraph::Named("OnItemStopHovering");
+    ASSERT_EQ(topHeard.size(), 1u);
+    EXPECT_EQ(topHeard[0].arguments, std::vector{Of(cake)});
 }
 
 } // namespace

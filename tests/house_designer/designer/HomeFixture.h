@@ -70,6 +70,7 @@ protected:
     static constexpr const char* Chair = "Furniture/Chair";
     static constexpr const char* Crate = "Furniture/Crate";
     static constexpr const char* Cup = "Furniture/Cup";
+    static constexpr const char* Teapot = "Furniture/Teapot";
     static constexpr const char* Picture = "Furniture/Picture";
     static constexpr const char* Lamp = "Furniture/Lamp";
     static constexpr const char* Ghost = "Furniture/Ghost";
@@ -99,7 +100,7 @@ protected:
         JX::Shell::GuideManager::IgnoreGuideSource = [] { return true; };
         JX::Data::GeneralDataManager::Data.emplace();
         for (const auto& [path, count] : std::vector<std::pair<std::string, int>>{
-                 {Table, 2}, {Chair, 3}, {Crate, 2}, {Cup, 3}, {Ghost, 1}, {Picture, 3}, {Lamp, 3}})
+                 {Table, 2}, {Chair, 3}, {Crate, 2}, {Cup, 3}, {Ghost, 1}, {Picture, 3}, {Lamp, 3}, {Teapot, 1}})
             MyGame::Inventory::InventoryManager::Add(path, count, JX::Items::ItemCategory::Furniture, false);
         JX::Shell::UIMessageCenter::Instance().AddReceiver(JX::Shell::UIMessageCenter::UpdateUIFurnitureCount,
                                                            &OnCountMessage);

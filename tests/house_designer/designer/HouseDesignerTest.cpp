@@ -173,6 +173,27 @@ TEST_F(HouseDesignerTest, RemovingATableReturnsTheCrateOnItAndTheCupOnTheCrate) 
     EXPECT_EQ(Available(Crate), 2) << "a piece already gone is not returned again";
 }
 
+TEST_F(HouseDesignerTest, AnItemThatMayNotGoIsSetDownWhenWhatCarriesItIsRemoved) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    Furniture& table = SpawnPiece(Table);
+    auto* teapot = dynamic_cast<Core::ItemDraggable*>(Spawn(Teapot));
+    ASSERT_TRUE(teapot);
+    const engine::Vector3 topAt = TopOf(table).GetTransform().Position();
+    ASSERT_TRUE(TopOf(table).ForceTriggerAction(teapot, engine::Vector2{topAt.x, topAt.y}));
+    HouseDesigner::DestroyItemDraggable(*teapot);
+    EXPECT_EQ(Holder(*teapot), "Table") << "it cannot be removed by itself";
+
+    Designer().DestroyFurniture(table);
+    EXPECT_EQ(Available(Table), 2);
+    EXPECT_EQ(Available(Teapot), 0) << "it is not sent back";
+    EXPECT_EQ(InScene(Teapot), std::vector<Core::SaveableObject*>{teapot}) << "nor lost with the table";
+    EXPECT_EQ(Holder(*teapot), "-");
+    EXPECT_EQ(teapot->GetTransform().LocalScale(), engine::Vector3::One());
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
 TEST_F(HouseDesignerTest, TheHomeIsAsItWasAfterASaveAndARestart) {
     Start();
     ToggleEditMode();

@@ -1,0 +1,3 @@
+#include "items/areas/ActionAreaCompHovering.h"
+
+ENGINE_REGISTER(QV::Brel::Core::ActionAreaCompHovering)

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/host/Window.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/VectorArt.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "export/GameExporter.h"
+#include "framework/input/InputFixture.h"
+#include "framework/kernel/PersistentData.h"
+#include "house_designer/catalogue/HouseDesignerDatabase.h"
+#include "house_designer/painting/PatternArea.h"
+#include "scene/database/BrelNSS.h"
+#include "scene/database/GorbGameDB.h"
+#include "scene/root/LocalSceneManager.h"
+#include "scene/root/SceneRootServices.h"
+#include "support/SourceFolder.h"
+
+namespace QV::Brel::Kivo::HouseDesigner::test {
+
+/// Every error line the engine logs while it lives.
+class PaintErrors {
+public:
+    PaintErrors() {
+        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
+            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
+        });
+    }
+    ~PaintErrors() { engine::Log::RemoveListener(_id); }
+    // The lines other than the one a scene opened on its own always logs.
+    std::vector<std::string> Unexpected() const {
+        std::vector<std::string> left;
+        for (const std::string& line : Lines)
+            if (line.find("Simulate Start") == line.npos) left.push_back(line);
+        return left;
+    }
+    std::vector<std::string> Lines;
+
+private:
+    int _id = 0;
+};
+
+/// The average colour of a block of pixels: over one whole repeat of a pattern it does not depend on where the
+/// repeat starts, so it tells patterns apart.
+struct Shade {
+    float R = 0, G = 0, B = 0;
+    // Mint and greens; roses and oak lean red.
+    bool Greenish() const { return G - R > 8.0f; }
+};
+
+/// The parlour fixture drawn as the game draws it, at 100 pixels a world unit round the origin: exported into a
+/// shipped database with the game's own content (its catalogue, patterns, brush and materials), started, and
+/// restarted from the player's database. Fingers go through the host's input.
+class PaintFixture : public framework::test::InputFixture {
+protected:
+    static constexpr const char* Rose = "Furniture/RoseWallpaper";
+    static constexpr const char* Mint = "Furniture/MintWallpaper";
+    static constexpr const char* Oak = "Furniture/OakFloor";
+
+    void SetUp() override {
+        engine::Log::SetEcho(false, false);
+        JX::FromBrel::Utils::PersistentData::SetFolder(_data.Path());
+        gorb::exporter::ExportOptions options;
+        options.ContentFolders = {::test::SourceFolder() + "/content", Sounds(), Parlour()};
+        options.OutputFolder = _shipped.Path();
+        const gorb::exporter::ExportResult exported = gorb::exporter::GameExporter::Run(options);
+        ASSERT_TRUE(exported.Succeeded()) << testing::PrintToString(exported.Errors);
+        InputFixture::SetUp();
+        _window = engine::Window::Headless(1280, 720);
+        _device = std::make_unique<engine::RenderDevice>();
+        engine::InstallVectorDrawing(*_device);
+        _draw = std::make_unique<engine::DrawSystem>(*_device, [] { return std::pair(1280, 720); });
+        engine::Content::UnmountAll();
+        engine::Content::Mount(::test::SourceFolder() + "/content");
+        engine::Content::Mount(Sounds());
+        engine::Content::Mount(Parlour());
+        engine::Content::Mount(_shipped.Path());
+        engine::InstallContentLayer();
+        Core::Database::GorbGameDB::SetStreamingAssetsFolder(_shipped.Path());
+        Core::Database::GorbGameDB::CopiesShippedFile = false;
+        Core::SceneRootServices::Current() = {};
+    }
+    void TearDown() override {
+        Quit();
+        _draw.reset();
+        engine::UninstallVectorDrawing();
+        _device.reset();
+        _window.reset();
+        engine::Content::UnmountAll();
+        InputFixture::TearDown();
+        engine::Log::SetEcho(false, true);
+    }
+
+    static std::string Parlour() { return ::test::SourceFolder() + "/tests/fixtures/house_designer/painting"; }
+    // The sounds the build rendered lie beside the test program.
+    static std::string Sounds() {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string();
+    }
+
+    // Opens the parlour without the starter scene: the root starts itself, launches the databases and loads.
+    Core::LocalSceneManager& Start() {
+        engine::SceneManager::Load("scenes/Parlour");
+        Frame();
+        Frame();
+        Core::LocalSceneManager* root = Core::LocalSceneManager::Instance();
+        EXPECT_TRUE(root && root->Initialized());
+        return *root;
+    }
+    void Quit() {
+        engine::SceneManager::EndAll();
+        engine::Runtime::Reset();
+        Core::Database::BrelNSS::CloseConnections();
+    }
+    void Restart() {
+        Core::LocalSceneManager::Instance()->SaveSceneData();
+        Quit();
+        Start();
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
+    static PatternArea& Area(std::string_view name) {
+        for (const engine::Ref<PatternArea>& area : engine::SceneManager::FindAll<PatternArea>(false))
+            if (area->Name() == name) return *area;
+        throw std::runtime_error("no pattern area " + std::string(name));
+    }
+    static std::vector<PatternArea*> Areas() {
+        std::vector<PatternArea*> areas;
+        for (const engine::Ref<PatternArea>& area : engine::SceneManager::FindAll<PatternArea>(false))
+            areas.push_back(area.Get());
+        return areas;
+    }
+    static const FurnitureReference& Row(const char* path) {
+        FurnitureReference* row = HouseDesignerDatabase::Instance().GetRef(path);
+        if (!row) throw std::runtime_error(std::string("no row ") + path);
+        return *row;
+    }
+    static engine::Vector2 Pixel(engine::Vector3 world) {
+        return {640.0f + 100.0f * world.x, 360.0f + 100.0f * world.y};
+    }
+
+    // Draws the frame as it stands and keeps its pixels.
+    void Draw() {
+        _draw->DrawFrame();
+        _pixels = _device->ReadPixels(nullptr, {0, 0, 1280, 720});
+    }
+    // The average of the block of `width` x `height` pixels whose lower left corner is (x, y).
+    Shade Block(int x, int y, int width = 64, int height = 64) const {
+        Shade shade;
+        for (int row = y; row < y + height; ++row)
+            for (int column = x; column < x + width; ++column) {
+                const engine::Color32 pixel = _pixels[size_t(row) * 1280 + column];
+                shade.R += pixel.r;
+                shade.G += pixel.g;
+                shade.B += pixel.b;
+            }
+        const float count = float(width * height);
+        return {shade.R / count, shade.G / count, shade.B / count};
+    }
+
+    ::test::TemporaryFolder _data;
+    ::test::TemporaryFolder _shipped;
+
+private:
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::RenderDevice> _device;
+    std::unique_ptr<engine::DrawSystem> _draw;
+    std::vector<engine::Color32> _pixels;
+};
+
+} // namespace QV::Brel::Kivo::HouseDesigner::test
