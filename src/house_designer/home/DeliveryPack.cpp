@@ -57,8 +57,7 @@ void DeliveryPack::UpdateBoxState(BoxState state) {
     }
     _state = state;
     if (_box) {
-        // No picture hides the box: the renderer stays, drawing nothing.
-        _box->SetSprite(picture);
+        if (picture) _box->SetSprite(picture);
         _box->SetEnabled(static_cast<bool>(picture));
     }
     if (_objectTappable) _objectTappable->GetEntity().SetActive(tappable);

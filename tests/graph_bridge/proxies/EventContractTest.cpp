@@ -166,6 +166,26 @@ TEST_F(EventContractTest, ASubTreeLoadedLateStillHearsThatTheSceneIsUp) {
     EXPECT_TRUE(RecordingGraph::Heard()[0].arguments.empty());
 }
 
+/// Something else that waits for the scene, in the default group.
+class SceneWaiter : public engine::Component {
+public:
+    static void Describe(engine::Type<SceneWaiter>&) {}
+    void OnReady() { RecordingGraph::Heard().push_back({Name(), "ready", {}}); }
+};
+
+TEST_F(EventContractTest, TheSceneProxyHearsTheSceneIsUpOnceAndAfterTheDefaultGroup) {
+    Entity::Create("Root").AddComponent<LocalSceneManager>();
+    Entity& shelf = WithGraph("Shelf");
+    shelf.AddComponent<LocalSceneManagerGraphCustomEventProxy>().Initialize();
+    SceneWaiter& waiter = Entity::Create("Waiter").AddComponent<SceneWaiter>();
+    LocalSceneManager::StaticOnSceneInitializedAdd(&waiter, &SceneWaiter::OnReady);
+
+    LocalSceneManager::StaticSceneInitializedList()->Invoke();
+    LocalSceneManager::StaticSceneInitializedList()->Invoke();
+    EXPECT_EQ(RecordingGraph::Names(), (Strings{"Waiter:ready", "Shelf:OnSceneInitialized", "Waiter:ready"}))
+        << "the proxy goes last and only the first time";
+}
+
 TEST_F(EventContractTest, TheCameraTellsCollidersComingIntoViewAndLeavingIt) {
     Entity& controller = Entity::Create("Controller");
     controller.SetActive(false);
@@ -198,3 +218,5 @@ TEST_F(EventContractTest, TheCameraTellsCollidersComingIntoViewAndLeavingIt) {
 
 } // namespace
 } // namespace QV::Brel::Core::VisualScripting::test
+
+ENGINE_REGISTER(QV::Brel::Core::VisualScripting::test::SceneWaiter)

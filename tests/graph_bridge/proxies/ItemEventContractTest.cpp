@@ -4,10 +4,13 @@
 #include "graph_bridge/proxies/ActionAreaAttachGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/CameraControllerNavigationItemGraphCustomEventHelper.h"
 #include "graph_bridge/proxies/HoveringGraphCustomEventProxies.h"
+#include "graph_bridge/proxies/ItemDraggableFrontPlanGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/ItemDraggableGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/RecordingGraph.h"
 #include "items/draggable/KitchenFixture.h"
 #include "scene/camera/CameraNavigation.h"
+#include "scene/root/LocalSceneManager.h"
+#include "scene/root/SceneRootServices.h"
 
 namespace QV::Brel::Core::VisualScripting::test {
 namespace {
@@ -41,6 +44,11 @@ protected:
         Frames(60);
     }
     static Value Of(engine::Object* object) { return Value(object); }
+    static Entity& WithGraphEntity(const char* name) {
+        Entity& entity = Entity::Create(name);
+        RecordingGraph::Attach(entity);
+        return entity;
+    }
 
     Entity* listener = nullptr;
     ItemDraggableGraphCustomEventProxy* cakeProxy = nullptr;
@@ -145,6 +153,31 @@ TEST_F(ItemEventContractTest, TheCameraWatchingADraggedItemIsToldAddedThenRemove
     ASSERT_EQ(updates.size(), 2u);
     EXPECT_EQ(updates[0].arguments, (std::vector{Of(cake), Value(true)}));
     EXPECT_EQ(updates[1].arguments, (std::vector{Of(cake), Value(false)}));
+}
+
+TEST_F(ItemEventContractTest, TheFrontPlaneProxyListensOnceTheSceneIsUpAndPassesTheDraggedEntity) {
+    // As if launched from the starter scene, so that the root waits to be told the scene is up.
+    SceneRootServices::Current().LaunchedFromStart = [] { return true; };
+    Entity::Create("Root").AddComponent<LocalSceneManager>();
+    Entity& watcher = WithGraphEntity("Watcher");
+    watcher.AddComponent<ItemDraggableFrontPlanGraphCustomEventProxy>().Initialize();
+    DragTo(CakePixel(), Pixel(2.0f, 1.5f));
+    Up(0, Pixel(2.0f, 1.5f));
+    EXPECT_TRUE(RecordingGraph::Named("OnFrontPlanItemDragStart").empty()) << "not before the scene is up";
+
+    LocalSceneManager::StaticSceneInitializedList()->Invoke();
+    Frames(60);
+    DragTo(CakePixel(), Pixel(-4.0f, -3.0f));
+    Up(0, Pixel(-4.0f, -3.0f));
+    auto start = RecordingGraph::Named("OnFrontPlanItemDragStart");
+    auto end = RecordingGraph::Named("OnFrontPlanItemDragEnd");
+    ASSERT_EQ(start.size(), 1u);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(start[0].entity, "Watcher");
+    EXPECT_EQ(start[0].arguments, std::vector{Of(&cake->GetEntity())});
+    EXPECT_EQ(end[0].arguments, std::vector{Of(&cake->GetEntity())});
+    EXPECT_FALSE(RecordingGraph::Named("OnFrontPlanItemDragging").empty());
+    SceneRootServices::Current() = {};
 }
 
 TEST_F(ItemEventContractTest, HoveringIsToldEveryUpdateAndItsEndOnceAnUpdateLaterOrWithTheDrag) {

@@ -89,6 +89,30 @@ TEST_F(EditModeGraphsTest, APiecesFlipAndRemoveButtonsShowOnlyWhileItIsSelected)
     }
 }
 
+TEST_F(EditModeGraphsTest, ATappedTelevisionChangesProgrammeOnlyOutsideEditMode) {
+    Start();
+    Entity& tv = Place("templates/Furniture/RetroTV", {2.0f, -1.0f, 0.0f});
+    Frames(30);
+    Entity& screen = *tv.Find("Flip/Screen");
+    const engine::Vector3 glass = screen.Find("Off")->GetTransform().Position();
+    auto tap = [&] {
+        Down(0, Pixel(glass));
+        Up(0, Pixel(glass));
+        Frames(10);
+    };
+    tap();
+    EXPECT_TRUE(screen.Find("Nature")->ActiveSelf()) << "on, with the programme after the first";
+    ToggleEditMode();
+    Frames(30);
+    tap();
+    EXPECT_TRUE(screen.Find("Nature")->ActiveSelf()) << "in edit mode a tap is for the piece";
+    ToggleEditMode();
+    Frames(30);
+    tap();
+    EXPECT_TRUE(screen.Find("Off")->ActiveSelf());
+    EXPECT_FALSE(screen.Find("Nature")->ActiveSelf());
+}
+
 TEST_F(EditModeGraphsTest, TheDesignerTellsEveryEditModeProxyInTheHome) {
     Start();
     Entity& lamp = Entity::Create("Lamp");

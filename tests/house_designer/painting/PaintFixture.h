@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "support/SourceFolder.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 
@@ -80,9 +87,9 @@ protected:
         const gorb::exporter::ExportResult exported = gorb::exporter::GameExporter::Run(options);
         ASSERT_TRUE(exported.Succeeded()) << testing::PrintToString(exported.Errors);
         InputFixture::SetUp();
-        _window = engine::Window::Headless(1280, 720);
-        _device = std::make_unique<engine::RenderDevice>();
-        engine::InstallVectorDrawing(*_device);
+        Drawing& drawing = Drawing::Shared();
+        engine::InstallVectorDrawing(*drawing.Device);
+        _device = drawing.Device.get();
         _draw = std::make_unique<engine::DrawSystem>(*_device, [] { return std::pair(1280, 720); });
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
@@ -98,8 +105,6 @@ protected:
         Quit();
         _draw.reset();
         engine::UninstallVectorDrawing();
-        _device.reset();
-        _window.reset();
         engine::Content::UnmountAll();
         InputFixture::TearDown();
         engine::Log::SetEcho(false, true);
@@ -160,6 +165,15 @@ protected:
         _draw->DrawFrame();
         _pixels = _device->ReadPixels(nullptr, {0, 0, 1280, 720});
     }
+    // GORB_SHOT=dir writes the last frame drawn, as a player would see it.
+    void Save(const std::string& name) const {
+        const char* folder = std::getenv("GORB_SHOT");
+        if (!folder) return;
+        std::vector<engine::Color32> rows(_pixels.size());
+        for (int y = 0; y < 720; ++y)
+            std::copy_n(&_pixels[size_t(719 - y) * 1280], 1280, &rows[size_t(y) * 1280]);
+        stbi_write_png((std::string(folder) + "/" + name + ".png").c_str(), 1280, 720, 4, rows.data(), 1280 * 4);
+    }
     // The average of the block of `width` x `height` pixels whose lower left corner is (x, y).
     Shade Block(int x, int y, int width = 64, int height = 64) const {
         Shade shade;
@@ -178,8 +192,17 @@ protected:
     ::test::TemporaryFolder _shipped;
 
 private:
-    std::unique_ptr<engine::Window> _window;
-    std::unique_ptr<engine::RenderDevice> _device;
+    // One window and device for the whole run: a pattern area drawn on a second device in the same process shows
+    // nothing.
+    struct Drawing {
+        std::unique_ptr<engine::Window> Window = engine::Window::Headless(1280, 720);
+        std::unique_ptr<engine::RenderDevice> Device = std::make_unique<engine::RenderDevice>();
+        static Drawing& Shared() {
+            static Drawing drawing;
+            return drawing;
+        }
+    };
+    engine::RenderDevice* _device = nullptr;
     std::unique_ptr<engine::DrawSystem> _draw;
     std::vector<engine::Color32> _pixels;
 };

@@ -61,6 +61,7 @@ TEST_F(PatternPaintingTest, WallpaperOverTheFloorChangesNothingOverTheWallItPrev
     PatternArea& skirting = Area("Skirting");
     PatternArea& floor = Area("Floor");
     Draw();
+    Save("parlour-before");
     EXPECT_FALSE(Block(FarX, WallY).Greenish()) << "the wall starts in roses";
     EXPECT_FALSE(Block(FarX, SkirtingY, 64, 28).Greenish());
     const Shade oak = Block(FarX, FloorY);
@@ -90,6 +91,7 @@ TEST_F(PatternPaintingTest, WallpaperOverTheFloorChangesNothingOverTheWallItPrev
     EXPECT_EQ(wall.ConfirmedPatternReference(), Rose) << "nothing is the wall's own until the finger lifts";
     EXPECT_LT(wall.Radius() * wall.RadiusSizeFactor(), 0.5f) << "a moving roller previews a small circle";
     DrawSurfaces();
+    Save("parlour-preview");
     EXPECT_TRUE(AtBrush().Greenish()) << "the mint shows round the roller";
     EXPECT_FALSE(Block(FarX, WallY).Greenish()) << "and only there";
 
@@ -97,6 +99,7 @@ TEST_F(PatternPaintingTest, WallpaperOverTheFloorChangesNothingOverTheWallItPrev
     Frames(150);
     EXPECT_GT(wall.Radius() * wall.RadiusSizeFactor(), 2.5f);
     DrawSurfaces();
+    Save("parlour-spread");
     EXPECT_TRUE(Block(FarX, WallY).Greenish());
     EXPECT_TRUE(Block(FarX, SkirtingY, 64, 28).Greenish());
 
@@ -120,6 +123,7 @@ TEST_F(PatternPaintingTest, WallpaperOverTheFloorChangesNothingOverTheWallItPrev
     EXPECT_EQ(Area("Floor").PatternReference(), Oak);
     Frames(2);
     Draw();
+    Save("parlour-restarted");
     EXPECT_TRUE(Block(FarX, WallY).Greenish()) << "the paint is there after a restart";
     EXPECT_TRUE(Block(FarX, SkirtingY, 64, 28).Greenish());
     EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
