@@ -100,9 +100,6 @@ void HouseDesigner::Initialize() {
         navigation->OnItemAdded.Add(this, &HouseDesigner::HandleNavigationItemAdded);
         navigation->OnItemRemoved.Add(this, &HouseDesigner::HandleNavigationItemRemoved);
     }
-    OnEnterEditMode.Add(this,
-                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
-    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Core::CoreMessageCenter::Instance().AddReceiver(Core::CoreMessageCenter::AppEscape, this,
                                                     &HouseDesigner::HandleAppEscape);
     HouseDesignerHelper::TryToggleEditModeButton(true);
