@@ -93,6 +93,10 @@ void HouseDesigner::Initialize() {
         ui->OnFurnitureSpawnRequested.Add(
             this, [](const FurnitureSpawnRequest& request) { HandleFurnitureSpawnRequested(request); });
     }
+    // Graphs anywhere in the home hear edit mode through their proxies.
+    OnEnterEditMode.Add(this,
+                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
+    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
     PatternArea::OnPatternAreaInitialized().Add(this, &HouseDesigner::HandlePatternAreaInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);

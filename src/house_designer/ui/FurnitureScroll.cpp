@@ -71,6 +71,7 @@ void FurnitureScroll::Init(TriggerHandler handler) {
 
 void FurnitureScroll::ChangeCategory() {
     _data = FurnitureList::GetFurnitureListData();
+    Bind();
     engine::RecyclingList& list = *_loopScrollRect;
     list.SetCount(static_cast<int>(_data.size()));
     list.RefillFrom(0);
@@ -78,6 +79,8 @@ void FurnitureScroll::ChangeCategory() {
 
 void FurnitureScroll::UpdateData() {
     _data = FurnitureList::GetFurnitureListData();
+    // A count may change before edit mode first opens, and the list must not make cells it cannot fill.
+    Bind();
     engine::RecyclingList& list = *_loopScrollRect;
     list.SetCount(static_cast<int>(_data.size()));
     list.RefreshCells();

@@ -103,6 +103,16 @@ TEST_F(FurnitureListTest, ACountChangeRefreshesTheListWhereItStands) {
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0.0f);
 }
 
+TEST_F(FurnitureListTest, ACountChangeBeforeEditModeFirstOpensIsFollowedQuietly) {
+    MyGame::Inventory::InventoryManager::Add("Furniture/TeaTable", 1, JX::Items::ItemCategory::Furniture, false);
+    JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::UpdateUIFurnitureCount,
+                                                std::string("Furniture/TeaTable"));
+    Frame();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Open();
+    EXPECT_EQ(ListedIds().size(), 5u);
+}
+
 TEST_F(FurnitureListTest, ASwipeAcrossTheCategoryTabsScrollsTheBarAndChoosesNothing) {
     Open();
     engine::Entity& table = At("Safe/Dock/Panel/Categories/Bar/Content/Table");
