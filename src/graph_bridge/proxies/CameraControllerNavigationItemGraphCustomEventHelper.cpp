@@ -35,9 +35,9 @@ void Self::HandleItemRemoved(NavigableObject& navigable) {
 
 // The watched object is passed as what carries it in the scene: graph arguments hold scene objects.
 void Self::Send(NavigableObject& navigable, bool added) {
-    auto* object = dynamic_cast<engine::Object*>(&navigable.Target());
-    engine::Value target = object ? engine::Value(object) : engine::Value(&navigable.Target().GetEntity());
-    ProxySends::Direct(To(), OnNavigationItemUpdated, target, added);
+    engine::Object* carrier = dynamic_cast<engine::Object*>(&navigable.Target());
+    if (!carrier) carrier = &navigable.Target().GetEntity();
+    ProxySends::Direct(To(), OnNavigationItemUpdated, engine::Value(carrier), added);
 }
 
 } // namespace QV::Brel::Core::VisualScripting
