@@ -164,6 +164,32 @@ TEST_F(DriverTest, ExpectRecordReadsTheLiveRecordAtAJsonPointer) {
         EXPECT_FALSE(Play(c.script)) << c.script;
         EXPECT_EQ(driver->Failure(), c.failure) << c.script;
     }
+    // A step may pick a list's element by a field, wherever the element sits; the pick must be the only match.
+    auto& pack = GeneralDataManager::Data->UserInventoryPackData;
+    pack.InventoryData = {{.ID = "Furniture/OvalRug", .Cnt = 1}, {.ID = "Furniture/WoodenChair", .Cnt = 2}};
+    pack.SeedData = {{.Guid = "a", .SeedName = "BeanSprout"},
+                     {.Guid = "b", .SeedName = "BeanSprout"},
+                     {.Guid = "c", .SeedName = "Carrot", .IsSeedBag = true}};
+    EXPECT_TRUE(Play("expect record /UserInventoryPackData/InventoryData/[ID=Furniture/WoodenChair]/Cnt 2\n"
+                     "expect record /UserInventoryPackData/SeedData/[SeedName=Carrot]/IsSeedBag true\n"))
+        << driver->Failure();
+    for (const Case& c :
+         {Case{
+              "expect record /UserInventoryPackData/InventoryData/[ID=Furniture/WoodenChair]/Cnt 1",
+              "yard.play:1: the record holds 2 at /UserInventoryPackData/InventoryData/[ID=Furniture/WoodenChair]/Cnt, "
+              "not 1"},
+          Case{"expect record /UserInventoryPackData/InventoryData/[ID=Furniture/Throne]/Cnt 1",
+               "yard.play:1: the record's list at /UserInventoryPackData/InventoryData holds no [ID=Furniture/Throne]"},
+          Case{"expect record /UserInventoryPackData/SeedData/[SeedName=BeanSprout]/IsSeedBag true",
+               "yard.play:1: the record's list at /UserInventoryPackData/SeedData holds 2 elements "
+               "[SeedName=BeanSprout]"},
+          Case{"expect record /Coins/[ID=1] 1", "yard.play:1: the record holds no list at /Coins"},
+          Case{"expect record /UserInventoryPackData/InventoryData/[ID]/Cnt 1",
+               "yard.play:1: '[ID]' in /UserInventoryPackData/InventoryData/[ID]/Cnt is not a pick (like "
+               "[ID=Chair])"}}) {
+        EXPECT_FALSE(Play(c.script)) << c.script;
+        EXPECT_EQ(driver->Failure(), c.failure) << c.script;
+    }
     // A new process has read no record yet.
     EXPECT_FALSE(Play("restart\nexpect record /Coins 1000"));
     EXPECT_EQ(driver->Failure(), "yard.play:2: no player record has been read yet");

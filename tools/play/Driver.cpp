@@ -93,6 +93,72 @@ int ParseCount(const std::string& text, const char* what) {
     return static_cast<int>(value);
 }
 
+// A word read as JSON where it is JSON, else as text; a quoted word is always text.
+nlohmann::json WordValue(const std::string& text, bool quoted) {
+    if (!quoted) {
+        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_discarded()) return parsed;
+    }
+    return text;
+}
+
+// The value at a JSON pointer whose steps may also pick a list's element by a field, `[FIELD=VALUE]`, so that a
+// check holds wherever the element sits: /Items/[ID=Chair]/Count. The element must be the only one that matches.
+// A step's VALUE may hold slashes; it is read as JSON where it is JSON, and a text VALUE also matches a number or
+// flag written the same.
+const nlohmann::json& ValueAt(const nlohmann::json& record, const std::string& path) {
+    if (path.empty() || path.front() != '/') Fail(fmt::format("'{}' is not a JSON pointer (like /Coins)", path));
+    std::vector<std::string> steps(1);
+    int depth = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        char c = path[i];
+        if (c == '/' && depth == 0) {
+            steps.emplace_back();
+            continue;
+        }
+        if (c == '[') ++depth;
+        if (c == ']' && depth > 0) --depth;
+        steps.back() += c;
+    }
+    const nlohmann::json* at = &record;
+    std::string walked;
+    for (const std::string& step : steps) {
+        if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
+            std::string test = step.substr(1, step.size() - 2);
+            size_t equals = test.find('=');
+            if (equals == std::string::npos || equals == 0)
+                Fail(fmt::format("'{}' in {} is not a pick (like [ID=Chair])", step, path));
+            std::string field = test.substr(0, equals), text = test.substr(equals + 1);
+            nlohmann::json wanted = WordValue(text, false);
+            if (!at->is_array()) Fail(fmt::format("the record holds no list at {}", walked.empty() ? "/" : walked));
+            const nlohmann::json* found = nullptr;
+            size_t matches = 0;
+            for (const nlohmann::json& element : *at) {
+                if (!element.is_object() || !element.contains(field)) continue;
+                const nlohmann::json& value = element.at(field);
+                if (value == wanted || (!value.is_string() && value.dump() == text)) {
+                    found = &element;
+                    ++matches;
+                }
+            }
+            if (matches == 0) Fail(fmt::format("the record's list at {} holds no {}", walked, step));
+            if (matches > 1) Fail(fmt::format("the record's list at {} holds {} elements {}", walked, matches, step));
+            at = found;
+        } else {
+            nlohmann::json::json_pointer pointer;
+            try {
+                pointer = nlohmann::json::json_pointer("/" + step);
+            } catch (const nlohmann::json::exception&) {
+                Fail(fmt::format("'{}' is not a JSON pointer (like /Coins)", path));
+            }
+            if (!at->contains(pointer)) Fail(fmt::format("the record holds nothing at {}/{}", walked, step));
+            at = &at->at(pointer);
+        }
+        walked += "/" + step;
+    }
+    return *at;
+}
+
 // The data folder sits one level down, so that what the game keeps beside it (the services' backend) goes too.
 std::string MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gorb-play-XXXXXX").string();
@@ -598,25 +664,14 @@ std::string Driver::State::RecordJson(bool pretty) const {
     return GeneralDataManager::Data ? engine::Serialize::ToJson(*GeneralDataManager::Data, pretty) : "null";
 }
 
-// `expect record POINTER VALUE`: the record's value at the JSON pointer equals VALUE, read as JSON where it is JSON
-// (a quoted word always as text).
+// `expect record POINTER VALUE`: the record's value at the pointer (whose steps may pick a list's element by a
+// field, see ValueAt) equals VALUE, read as JSON where it is JSON (a quoted word always as text).
 void Driver::State::ExpectRecord(const std::vector<Word>& words) {
     if (words.size() != 4) Fail("usage: expect record /POINTER VALUE");
     if (!JX::Data::GeneralDataManager::Data) Fail("no player record has been read yet");
     nlohmann::json record = nlohmann::json::parse(RecordJson(false));
-    nlohmann::json::json_pointer pointer;
-    try {
-        pointer = nlohmann::json::json_pointer(words[2].Text);
-    } catch (const nlohmann::json::exception&) {
-        Fail(fmt::format("'{}' is not a JSON pointer (like /Coins)", words[2].Text));
-    }
-    if (!record.contains(pointer)) Fail(fmt::format("the record holds nothing at {}", words[2].Text));
-    nlohmann::json expected = words[3].Text;
-    if (!words[3].Quoted) {
-        nlohmann::json parsed = nlohmann::json::parse(words[3].Text, nullptr, false);
-        if (!parsed.is_discarded()) expected = std::move(parsed);
-    }
-    const nlohmann::json& actual = record.at(pointer);
+    const nlohmann::json& actual = ValueAt(record, words[2].Text);
+    nlohmann::json expected = WordValue(words[3].Text, words[3].Quoted);
     if (actual != expected)
         Fail(fmt::format("the record holds {} at {}, not {}", actual.dump(), words[2].Text, expected.dump()));
 }

@@ -29,6 +29,7 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE\n"
+               "    (a pointer's step [FIELD=VALUE] picks the list's element whose FIELD is VALUE)\n"
                "  expect sound on|off | tree | "
                "record | shot FILE.png\n"
                "  monkey STEPS\n"
