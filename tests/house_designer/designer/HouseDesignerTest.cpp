@@ -239,6 +239,20 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
         EXPECT_TRUE(errors.Has("has no template")) << testing::PrintToString(errors.Lines);
         EXPECT_EQ(Available(Ghost), 1) << "nothing is counted for a piece that was not made";
     }
+    // Templates that make the wrong kind of object: nothing is set out, left behind or counted.
+    for (const char* path : {Mug}) {
+        ErrorLines errors;
+        EXPECT_EQ(Spawn(path), nullptr) << path;
+        Frame();
+        EXPECT_TRUE(errors.Has("cannot set out " + std::string(path))) << testing::PrintToString(errors.Lines);
+        EXPECT_EQ(Available(path), 1) << path;
+        EXPECT_TRUE(InScene(path).empty()) << path;
+        const std::string name = std::string(path).substr(std::string("Furniture/").size());
+        const auto all = engine::SceneManager::FindAll<engine::Transform>(true);
+        EXPECT_TRUE(
+            std::none_of(all.begin(), all.end(), [&](const auto& t) { return t && t->GetEntity().Name() == name; }))
+            << path << " left an object in the scene";
+    }
     // A drag request without its finger comes out in the middle of the view and lands.
     auto* chair = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, nullptr));
     ASSERT_TRUE(chair);
