@@ -240,7 +240,7 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
         EXPECT_EQ(Available(Ghost), 1) << "nothing is counted for a piece that was not made";
     }
     // Templates that make the wrong kind of object: nothing is set out, left behind or counted.
-    for (const char* path : {Mug}) {
+    for (const char* path : {Mug, Stool}) {
         ErrorLines errors;
         EXPECT_EQ(Spawn(path), nullptr) << path;
         Frame();
