@@ -202,17 +202,20 @@ TEST_F(HouseDesignerTest, TheHomeIsAsItWasAfterASaveAndARestart) {
     auto* cup = dynamic_cast<Core::ItemDraggable*>(Spawn(Cup));
     const engine::Vector3 topAt = TopOf(table).GetTransform().Position();
     ASSERT_TRUE(TopOf(table).ForceTriggerAction(cup, engine::Vector2{topAt.x + 0.8f, topAt.y}));
+    ASSERT_EQ(Holder(SpawnPiece(Crate)), "Table");
     table.FlipController()->ToggleFlip({});
     ToggleEditMode();
 
     auto layout = [] {
         std::map<std::string, std::string> lines;
-        for (const char* path : {Table, Chair, Cup})
+        for (const char* path : {Table, Chair, Crate, Cup})
             for (Core::SaveableObject* obj : InScene(path)) {
                 const engine::Vector3 at = obj->GetTransform().Position();
                 auto* piece = dynamic_cast<Furniture*>(obj);
-                lines[path] += fmt::format("{:.3f},{:.3f} on {} {} ", at.x, at.y, Holder(*obj),
-                                           piece && piece->HasFlipped() ? "flipped" : "");
+                // A flipped holder must not mirror what it carries: the facing is what the player sees.
+                lines[path] += fmt::format("{:.3f},{:.3f} on {} {} facing {} ", at.x, at.y, Holder(*obj),
+                                           piece && piece->HasFlipped() ? "flipped" : "",
+                                           obj->GetTransform().LossyScale().x > 0.0f ? "right" : "left");
             }
         return lines;
     };
