@@ -484,8 +484,19 @@ Core::SaveableObject* HouseDesigner::SpawnItem(const FurnitureSpawnRequest& requ
     const FurnitureReference& reference = request.Reference;
     if (!HasTemplate(reference)) return nullptr;
     const engine::Vector3 position = SpawnPosition(request);
-    ItemDraggable* item = Core::ItemFactory::InstantiateItemDraggable(reference.ResourcePath, position);
-    if (!item) return nullptr;
+    // The factory counts the unit before it knows whether the item can be made.
+    ItemDraggable* item = nullptr;
+    try {
+        item = Core::ItemFactory::InstantiateItemDraggable(reference.ResourcePath, position);
+    } catch (const std::exception& error) {
+        Core::GameLogger::LogException(error);
+    }
+    if (!item) {
+        Core::GameLogger::LogError(ClassName, "cannot set out " + reference.ResourcePath);
+        const auto& returnToInventory = Core::SceneRootServices::Current().MarkReturnToInventory;
+        if (returnToInventory) returnToInventory(reference.ResourcePath, 1);
+        return nullptr;
+    }
     item->Initialize();
     item->EnterEditMode();
     item->ToggleObject(Core::ObjectState::Active, true);

@@ -81,6 +81,10 @@ SaveableObjectStatic& ItemFactory::InstantiateStaticObjectInternal(const std::st
     return *object;
 }
 
+void ItemFactory::DestroyMade(SaveableObjectStatic& made) {
+    engine::Runtime::Destroy(made.GetEntity());
+}
+
 ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate) {
     if (!itemTemplate.Template) {
         GameLogger::LogError(ClassName, "ItemDraggable Ref not found: " + itemTemplate.ResourcePath());

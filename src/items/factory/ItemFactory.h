@@ -87,13 +87,15 @@ public:
 
     // Counts one use of the path in the inventory first, also when the reference turns out missing.
     static ItemDraggable* InstantiateItemDraggable(const std::string& resourcePath, engine::Vector3 worldPosition);
-    // Throws when the reference is missing or its object is no T.
+    // Throws when the reference is missing or its object is no T; nothing made is left behind.
     template <class T>
     static T& InstantiateStaticObject(const std::string& resourcePath, engine::Vector3 worldPosition) {
         SaveableObjectStatic& made = InstantiateStaticObjectInternal(resourcePath, worldPosition);
         auto* object = dynamic_cast<T*>(&made);
-        if (!object)
+        if (!object) {
+            DestroyMade(made);
             throw engine::InvalidCastError("\"" + resourcePath + "\" makes no " + std::string(typeid(T).name()));
+        }
         return *object;
     }
     // The plant of a plant definition (a reference of type TDefinition at the path), made under `parent`. Throws when
@@ -117,6 +119,7 @@ public:
     static ItemDraggable* SpawnItemDraggable(const ItemDraggableTemplate& itemTemplate);
 
 private:
+    static void DestroyMade(SaveableObjectStatic& made);
     template <class T>
     static T* MakeFrom(const engine::Template& source) {
         engine::Entity& made = engine::Instantiate(source);

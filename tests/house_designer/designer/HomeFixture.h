@@ -74,6 +74,8 @@ protected:
     static constexpr const char* Picture = "Furniture/Picture";
     static constexpr const char* Lamp = "Furniture/Lamp";
     static constexpr const char* Ghost = "Furniture/Ghost";
+    static constexpr const char* Mug = "Furniture/Mug";
+    static constexpr const char* Stool = "Furniture/Stool";
 
     void SetUp() override {
         engine::Log::SetEcho(false, false);
@@ -99,8 +101,10 @@ protected:
         gorb::WireHouseDesigner();
         JX::Shell::GuideManager::IgnoreGuideSource = [] { return true; };
         JX::Data::GeneralDataManager::Data.emplace();
-        for (const auto& [path, count] : std::vector<std::pair<std::string, int>>{
-                 {Table, 2}, {Chair, 3}, {Crate, 2}, {Cup, 3}, {Ghost, 1}, {Picture, 3}, {Lamp, 3}, {Teapot, 1}})
+        const std::vector<std::pair<std::string, int>> owned = {{Table, 2}, {Chair, 3},   {Crate, 2}, {Cup, 3},
+                                                                {Ghost, 1}, {Picture, 3}, {Lamp, 3},  {Teapot, 1},
+                                                                {Mug, 1},   {Stool, 1}};
+        for (const auto& [path, count] : owned)
             MyGame::Inventory::InventoryManager::Add(path, count, JX::Items::ItemCategory::Furniture, false);
         JX::Shell::UIMessageCenter::Instance().AddReceiver(JX::Shell::UIMessageCenter::UpdateUIFurnitureCount,
                                                            &OnCountMessage);

@@ -202,17 +202,20 @@ TEST_F(HouseDesignerTest, TheHomeIsAsItWasAfterASaveAndARestart) {
     auto* cup = dynamic_cast<Core::ItemDraggable*>(Spawn(Cup));
     const engine::Vector3 topAt = TopOf(table).GetTransform().Position();
     ASSERT_TRUE(TopOf(table).ForceTriggerAction(cup, engine::Vector2{topAt.x + 0.8f, topAt.y}));
+    ASSERT_EQ(Holder(SpawnPiece(Crate)), "Table");
     table.FlipController()->ToggleFlip({});
     ToggleEditMode();
 
     auto layout = [] {
         std::map<std::string, std::string> lines;
-        for (const char* path : {Table, Chair, Cup})
+        for (const char* path : {Table, Chair, Crate, Cup})
             for (Core::SaveableObject* obj : InScene(path)) {
                 const engine::Vector3 at = obj->GetTransform().Position();
                 auto* piece = dynamic_cast<Furniture*>(obj);
-                lines[path] += fmt::format("{:.3f},{:.3f} on {} {} ", at.x, at.y, Holder(*obj),
-                                           piece && piece->HasFlipped() ? "flipped" : "");
+                // A flipped holder must not mirror what it carries: the facing is what the player sees.
+                lines[path] += fmt::format("{:.3f},{:.3f} on {} {} facing {} ", at.x, at.y, Holder(*obj),
+                                           piece && piece->HasFlipped() ? "flipped" : "",
+                                           obj->GetTransform().LossyScale().x > 0.0f ? "right" : "left");
             }
         return lines;
     };
@@ -238,6 +241,20 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
         EXPECT_EQ(Spawn(Ghost), nullptr);
         EXPECT_TRUE(errors.Has("has no template")) << testing::PrintToString(errors.Lines);
         EXPECT_EQ(Available(Ghost), 1) << "nothing is counted for a piece that was not made";
+    }
+    // Templates that make the wrong kind of object: nothing is set out, left behind or counted.
+    for (const char* path : {Mug, Stool}) {
+        ErrorLines errors;
+        EXPECT_EQ(Spawn(path), nullptr) << path;
+        Frame();
+        EXPECT_TRUE(errors.Has("cannot set out " + std::string(path))) << testing::PrintToString(errors.Lines);
+        EXPECT_EQ(Available(path), 1) << path;
+        EXPECT_TRUE(InScene(path).empty()) << path;
+        const std::string name = std::string(path).substr(std::string("Furniture/").size());
+        const auto all = engine::SceneManager::FindAll<engine::Transform>(true);
+        EXPECT_TRUE(
+            std::none_of(all.begin(), all.end(), [&](const auto& t) { return t && t->GetEntity().Name() == name; }))
+            << path << " left an object in the scene";
     }
     // A drag request without its finger comes out in the middle of the view and lands.
     auto* chair = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, nullptr));
