@@ -15,8 +15,11 @@
 #include "farm/shop/ShopDialogLut.h"
 #include "farm/shop/ShopFixture.h"
 #include "farm/shop/ShopLinks.h"
+#include "farm/shop/UIDealerController.h"
 #include "farm/shop/UIFurnitureShopConfirmPopOutView.h"
 #include "farm/shop/UISeedShopConfirmPopOutView.h"
+#include "farm/shop/UIShopController.h"
+#include "shell/guide/dialog/RichText_Typewriter.h"
 #include "shell/items/CurrencyLut.h"
 
 namespace MyGame::Shop::test {
@@ -38,6 +41,7 @@ protected:
     }
     void TearDown() override {
         ShopLinks::Current() = {};
+        UIShopController::DestroySingleton();
         UISeedShopConfirmPopOutView::DestroySingleton();
         UIFurnitureShopConfirmPopOutView_Paid::DestroySingleton();
         UIFurnitureShopConfirmPopOutView_Normal::DestroySingleton();
@@ -171,6 +175,32 @@ TEST_F(ShopPagesTest, ADealersLinesRotateWithoutRepeatingAndAMissingSituationSay
     }
     EXPECT_EQ(said.size(), 3u) << "every variant comes round";
     EXPECT_EQ(lut.Get(DealerDialogType::SeedAndFertilizerShop_JustBoughtSeed), nullptr) << "no code plays it";
+}
+
+TEST_F(ShopPagesTest, ADealerWithNoLineForTheSituationKeepsItsBubbleAndItsIdleRemarkDue) {
+    engine::Ref<UIShopController> page = Open<UIShopController>();
+    ASSERT_TRUE(page);
+    engine::Entity& tab = *page->GetEntity().Find("Panel/DailySeedTab");
+    page->GetEntity().SetActive(true);
+    tab.SetActive(true);
+    engine::Ref<UIDealerController> dealer = tab.GetComponent<UIDealerController>();
+    engine::Ref<JX::Shell::RichText_Typewriter> writer =
+        tab.Find("Bubble/Text")->GetComponent<JX::Shell::RichText_Typewriter>();
+    ASSERT_TRUE(dealer && writer);
+    // Quarter-second frames, under the engine's longest step.
+    const auto pass = [](int seconds) {
+        for (int i = 0; i < seconds * 4; ++i)
+            engine::Runtime::Frame(0.25);
+    };
+    dealer->PlayDialog(DealerDialogType::DailySeed_WaitingForClaim, false);
+    const std::string said = writer->ParsedText();
+    ASSERT_FALSE(said.empty());
+    pass(30);
+    dealer->PlayDialog(DealerDialogType::SeedAndFertilizerShop_JustBoughtSeed, false);
+    EXPECT_EQ(writer->ParsedText(), said);
+    // Forty seconds after the last line said, though only eleven after the one that was missing.
+    pass(11);
+    EXPECT_NE(writer->ParsedText(), said) << "the idle remark came when due";
 }
 
 } // namespace
