@@ -36,6 +36,10 @@ void WireBook() {
         if (index < 0 || index >= static_cast<int>(pets.size()) || !pets[index].Template) return nullptr;
         return QV::Brel::Core::ItemFactory::InstantiateItem<QV::Brel::Core::ItemDraggable>(*pets[index].Template);
     };
+    root.PetName = [](int index) -> std::string {
+        const std::vector<MyGame::Pets::PetConfig> pets = MyGame::Pets::PetLut::Instance().AllPets();
+        return index >= 0 && index < static_cast<int>(pets.size()) ? pets[index].PetId : std::string();
+    };
 }
 
 } // namespace gorb

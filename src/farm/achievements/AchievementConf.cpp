@@ -12,6 +12,11 @@ void AchievementConf::Describe(engine::Type<AchievementConf>& type) {
         .Field("LocalizedString", &AchievementConf::LocalizedString);
 }
 
+void AdWatchAchievement::Describe(engine::Type<AdWatchAchievement>& type) {
+    type.Base<AchievementConf>();
+}
+
 } // namespace MyGame::Achievements
 
 ENGINE_REGISTER(MyGame::Achievements::AchievementConf)
+ENGINE_REGISTER(MyGame::Achievements::AdWatchAchievement)

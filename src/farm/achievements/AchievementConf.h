@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/reflect/Type.h"
 #include "shell/items/ItemPack.h"
@@ -18,8 +19,14 @@ constexpr auto Describe(AchievementCategory) {
 }
 
 /// One achievement: the watched-ad count at which it completes, its reward and its row text.
-struct AchievementConf {
+struct AchievementConf : engine::Record {
     static void Describe(engine::Type<AchievementConf>& type);
+
+    AchievementConf() = default;
+    AchievementConf(std::string name, AchievementCategory category, int targetProcess, JX::Items::ItemPackUnit reward,
+                    std::string localizedString)
+        : Name(std::move(name)), Category(category), TargetProcess(targetProcess), Reward(std::move(reward)),
+          LocalizedString(std::move(localizedString)) {}
 
     // The achievement's id, kept in the player's claimed records: never change it.
     std::string Name;
@@ -28,6 +35,13 @@ struct AchievementConf {
     JX::Items::ItemPackUnit Reward;
     // String-table key of the row's text, with the variables "watched_count", "target_count" and "color".
     std::string LocalizedString;
+};
+
+/// The kind of the table's achievements for watched reward ads.
+struct AdWatchAchievement : AchievementConf {
+    static void Describe(engine::Type<AdWatchAchievement>& type);
+
+    using AchievementConf::AchievementConf;
 };
 
 } // namespace MyGame::Achievements

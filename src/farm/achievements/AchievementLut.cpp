@@ -13,8 +13,8 @@ void AchievementLut::Describe(engine::Type<AchievementLut>& type) {
 
 std::vector<AchievementConf> AchievementLut::GetAchievements(AchievementCategory category) const {
     std::vector<AchievementConf> found;
-    for (const AchievementConf& conf : _achievementDic)
-        if (conf.Category == category) found.push_back(conf);
+    for (const engine::Poly<AchievementConf>& conf : _achievementDic)
+        if (conf && conf->Category == category) found.push_back(*conf);
     return found;
 }
 

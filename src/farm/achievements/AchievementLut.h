@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/Poly.h"
 #include "farm/achievements/AchievementConf.h"
 #include "framework/kernel/SingleDataAsset.h"
 
@@ -15,15 +16,16 @@ public:
 
     static constexpr std::string_view ClassName = "AchievementLut";
 
-    const std::vector<AchievementConf>& AchievementDic() const { return _achievementDic; }
+    const std::vector<engine::Poly<AchievementConf>>& AchievementDic() const { return _achievementDic; }
     std::vector<AchievementConf> GetAchievements(AchievementCategory category) const;
     static void AddWatchCount();
 
     // For tests that build a table in code.
-    std::vector<AchievementConf>& MutableAchievements() { return _achievementDic; }
+    std::vector<engine::Poly<AchievementConf>>& MutableAchievements() { return _achievementDic; }
 
 private:
-    std::vector<AchievementConf> _achievementDic;
+    // Each row names its own kind, so the table can hold kinds of achievement beside the ad ones.
+    std::vector<engine::Poly<AchievementConf>> _achievementDic;
 };
 
 } // namespace MyGame::Achievements

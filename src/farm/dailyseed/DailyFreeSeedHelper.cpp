@@ -64,14 +64,17 @@ bool DailyFreeSeedHelper::HasSeedToClaim() {
            shop->HasClaimedSeeds.size() < shop->DailySeedList.size();
 }
 
-void DailyFreeSeedHelper::ConfirmClaimSeed(const std::string& seedName) {
+bool DailyFreeSeedHelper::ConfirmClaimSeed(const std::string& seedName) {
     JX::Data::UserShopData* shop = Shop();
-    if (!shop) return;
+    if (!shop) return false;
+    const std::vector<std::string>& list = shop->DailySeedList;
+    if (std::find(list.begin(), list.end(), seedName) == list.end()) return false;
     shop->HasClaimedSeeds.push_back(seedName);
     shop->LastDailySeedClaimDateTime = QVCommon::DateTimeExtension::ToFormatString(GameTimeManager::Now());
-    if (shop->DailySeedState != DailySeedState::WaitingForClaim) return;
+    if (shop->DailySeedState != DailySeedState::WaitingForClaim) return true;
     shop->DailySeedState = shop->HasClaimedSeeds.size() >= shop->DailySeedList.size() ? DailySeedState::AllSeedsClaimed
                                                                                       : DailySeedState::SeedClaimed;
+    return true;
 }
 
 std::vector<std::string> DailyFreeSeedHelper::GenerateNewDailySeedList() {

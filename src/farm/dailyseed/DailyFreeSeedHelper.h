@@ -25,7 +25,9 @@ public:
     // The first refresh moment strictly after `time`.
     static engine::DateTime GetNextTargetRefreshDateTime(engine::DateTime time);
     static bool HasSeedToClaim();
-    static void ConfirmClaimSeed(const std::string& seedName);
+    // False, and nothing recorded, for a name not on today's list: a pop-out opened before the renewal can still
+    // hold yesterday's seed.
+    static bool ConfirmClaimSeed(const std::string& seedName);
 
     // Up to three distinct plant names of the table, shuffled; fewer when the table has fewer.
     static std::vector<std::string> GenerateNewDailySeedList();

@@ -212,7 +212,12 @@ void DailySeedController::OnSeedSelected(const std::string& seedName) {
 }
 
 void DailySeedController::OnClaimConfirmed(const std::string& seedName) {
-    DailyFreeSeedHelper::ConfirmClaimSeed(seedName);
+    // Renew first: the pop-out may have stayed open past 04:00 with a seed of the old list.
+    DailyFreeSeedHelper::GetDailySeedList();
+    if (!DailyFreeSeedHelper::ConfirmClaimSeed(seedName)) {
+        UpdateButtons(true);
+        return;
+    }
     JX::Shell::MyAnalyticsManager::Record_ClaimDailySeed(seedName);
     if (const auto& grant = ShopLinks::Current().ShowGetSeedPopOut) grant(seedName);
     UpdateButtons(true);

@@ -1,7 +1,6 @@
 #include "farm/shop/ShopDialogLut.h"
 
 #include "engine/reflect/Codec.h"
-#include "framework/helpers/RandomPicker.h"
 #include "framework/sound/SoundInfo.h"
 #include "scene/kernel/GameLogger.h"
 
@@ -22,7 +21,8 @@ void DialogInfoList::Describe(engine::Type<DialogInfoList>& type) {
 const DialogInfo* DialogInfoList::TryGetNotRepeatDialog() {
     if (DialogInfos.empty()) return nullptr;
     // The picker keeps the last line in the last slot, where the next pick cannot reach it.
-    return &CommonUtils::Utils::RandomPicker<DialogInfo>(DialogInfos).GetNew();
+    if (!_randomPicker) _randomPicker.emplace(DialogInfos);
+    return &_randomPicker->GetNew();
 }
 
 void ShopDialogLut::Describe(engine::Type<ShopDialogLut>& type) {

@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Type.h"
+#include "framework/helpers/RandomPicker.h"
 #include "framework/kernel/SingleDataAsset.h"
 
 namespace JX::FromBrel::Sound {
@@ -78,10 +79,25 @@ struct DialogInfo {
 struct DialogInfoList {
     static void Describe(engine::Type<DialogInfoList>& type);
 
+    DialogInfoList() = default;
+    // A copy makes its own picker: the source's reorders the source's list.
+    DialogInfoList(const DialogInfoList& other) : DialogInfos(other.DialogInfos) {}
+    DialogInfoList& operator=(const DialogInfoList& other) {
+        if (this != &other) {
+            DialogInfos = other.DialogInfos;
+            _randomPicker.reset();
+        }
+        return *this;
+    }
+
     std::vector<DialogInfo> DialogInfos;
 
     // None when the list is empty.
     const DialogInfo* TryGetNotRepeatDialog();
+
+private:
+    // Made at first use, over DialogInfos, which it reorders in place.
+    std::optional<CommonUtils::Utils::RandomPicker<DialogInfo>> _randomPicker;
 };
 
 /// The dealers' lines by situation.

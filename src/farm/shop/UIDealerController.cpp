@@ -77,12 +77,12 @@ void UIDealerController::OnTap() {
 
 void UIDealerController::PlayDialog(DealerDialogType dealerDialogType, bool playSound) {
     _localChecker.MarkLocal();
-    _coolDown.ResetToNextCoolDown();
-    if (_dialogBounceAnimator) _dialogBounceAnimator->Play("UI_Dealer_DialogBox@Bounce", 0, 0.0f);
-    // A situation without a line says nothing: the bubble keeps what it showed.
+    // A situation without a line says nothing: the bubble keeps what it showed, still, and the idle remark stays due.
     const DialogInfo* line =
         dealerDialogType == DealerDialogType::None ? nullptr : ShopDialogLut::GetDialog(dealerDialogType);
     if (!line) return;
+    _coolDown.ResetToNextCoolDown();
+    if (_dialogBounceAnimator) _dialogBounceAnimator->Play("UI_Dealer_DialogBox@Bounce", 0, 0.0f);
     if (playSound && line->SoundInfo && _customSoundPlayer) {
         if (_playingSoundId >= 0) _customSoundPlayer->StopSound(_playingSoundId);
         _customSoundPlayer->Play(line->SoundInfo.Shared(), _playingSoundId);

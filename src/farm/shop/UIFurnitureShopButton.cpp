@@ -5,6 +5,7 @@
 #include "farm/currency/UIPriceUnitView.h"
 #include "farm/shop/ShopPopIn.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
+#include "shell/data/GeneralDataManager.h"
 
 namespace MyGame::Shop {
 
@@ -48,6 +49,8 @@ void UIFurnitureShopButton::UpdateButtonVisual(Data::SellingFurniture& furniture
     if (_soldOutText) _soldOutText->SetActive(soldOut);
     if (furniture.ShouldPlayGetItemFx) {
         furniture.ShouldPlayGetItemFx = false;
+        // The purchase saved the flag set: saved cleared too, a kill now does not sparkle the piece again.
+        JX::Data::GeneralDataManager::SaveDataInternal(false, QV::Brel::Core::SavePoint::ShopPurchase);
         if (_getItemEffect && ref) _getItemEffect->Play(ref->GetIcon());
     }
 }

@@ -387,18 +387,22 @@ void LocalSceneManager::NSSLoadPets() {
     SceneRootServices& services = SceneRootServices::Current();
     const int count = services.PetCount ? services.PetCount() : 0;
     for (int i = 0; i < count; ++i) {
-        ItemDraggable* pet = services.InstantiatePet ? services.InstantiatePet(i) : nullptr;
-        if (!pet) continue;
+        ItemDraggable* pet = nullptr;
         try {
+            // Made inside the guard: a template that cannot make its pet costs that pet only.
+            pet = services.InstantiatePet ? services.InstantiatePet(i) : nullptr;
+            if (!pet) continue;
             if (services.RandomPetPosition) pet->GetTransform().SetPosition(services.RandomPetPosition());
             pet->NSSSetUserSpawned();
             pet->Initialize();
             pet->ToggleObject(ObjectState::Active, true);
             pet->TryToAttach({}, std::optional<engine::Vector2>(), false);
         } catch (const std::exception& error) {
-            GameLogger::LogError(ClassName, "Exception caught when initialize " + pet->Name() + " ", pet);
+            // A pet that failed in the making was already taken down by the factory.
+            const std::string name = pet ? pet->Name() : (services.PetName ? services.PetName(i) : std::to_string(i));
+            GameLogger::LogError(ClassName, "Exception caught when initialize " + name + " ", pet);
             GameLogger::LogException(error, pet);
-            DestroyLoadedObject(*pet);
+            if (pet) DestroyLoadedObject(*pet);
         }
     }
 }

@@ -49,6 +49,8 @@ struct SceneRootServices {
     std::function<engine::Vector3()> RandomPetPosition;
     std::function<int()> PetCount;
     std::function<ItemDraggable*(int index)> InstantiatePet;
+    // The row's pet id, which names a pet in the log when its template cannot make it.
+    std::function<std::string(int index)> PetName;
 
     // Characters: an item may be one; these read and refresh its look.
     std::function<bool(const SaveableObject& obj)> IsCharacter;

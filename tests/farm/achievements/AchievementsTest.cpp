@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "farm/RewardsFixture.h"
@@ -17,24 +19,20 @@ protected:
     void SetUp() override {
         RewardsFixture::SetUp();
         // Targets 1, 5 and 10, and a plant entry that no rule evaluates.
-        AchievementLut::Instance().MutableAchievements() = {
-            {"One", AchievementCategory::AdsAchievement, 1, {ItemCategory::Currency, "Coin", 10}, "Achievements.Watch"},
-            {"Plant",
-             AchievementCategory::PlantAchievement,
-             0,
-             {ItemCategory::Currency, "Coin", 999},
-             "Achievements.Watch"},
-            {"Five",
-             AchievementCategory::AdsAchievement,
-             5,
-             {ItemCategory::Currency, "AdCoupon", 2},
-             "Achievements.Watch"},
-            {"Ten",
-             AchievementCategory::AdsAchievement,
-             10,
-             {ItemCategory::Currency, "Coin", 300},
-             "Achievements.Watch"},
-        };
+        std::vector<engine::Poly<AchievementConf>>& table = AchievementLut::Instance().MutableAchievements();
+        table.clear();
+        table.emplace_back(std::make_unique<AdWatchAchievement>(
+            "One", AchievementCategory::AdsAchievement, 1, JX::Items::ItemPackUnit{ItemCategory::Currency, "Coin", 10},
+            "Achievements.Watch"));
+        table.emplace_back(std::make_unique<AchievementConf>(
+            "Plant", AchievementCategory::PlantAchievement, 0,
+            JX::Items::ItemPackUnit{ItemCategory::Currency, "Coin", 999}, "Achievements.Watch"));
+        table.emplace_back(std::make_unique<AdWatchAchievement>(
+            "Five", AchievementCategory::AdsAchievement, 5,
+            JX::Items::ItemPackUnit{ItemCategory::Currency, "AdCoupon", 2}, "Achievements.Watch"));
+        table.emplace_back(std::make_unique<AdWatchAchievement>(
+            "Ten", AchievementCategory::AdsAchievement, 10,
+            JX::Items::ItemPackUnit{ItemCategory::Currency, "Coin", 300}, "Achievements.Watch"));
     }
     void TearDown() override {
         UIAchievementController::DestroySingleton();
@@ -52,6 +50,18 @@ protected:
     static bool BadgeOn(const UIAdAchievementItem& row) { return row.GetEntity().Find("Badge")->ActiveSelf(); }
     void Watch(int count) { Record().UserAchievementData.WatchedRewardAds = count; }
 };
+
+TEST_F(AchievementsTest, TheGamesAdAchievementsAreAdWatchAchievements) {
+    // The game's own table in place of the fixture's.
+    AchievementLut::DestroySingleton();
+    const auto& table = AchievementLut::Instance().AchievementDic();
+    ASSERT_FALSE(table.empty());
+    for (const engine::Poly<AchievementConf>& conf : table) {
+        ASSERT_TRUE(conf);
+        EXPECT_EQ(conf->Category, AchievementCategory::AdsAchievement) << conf->Name;
+        EXPECT_TRUE(dynamic_cast<const AdWatchAchievement*>(conf.Get())) << conf->Name;
+    }
+}
 
 TEST_F(AchievementsTest, RowsShowProgressCappedAtTheTargetInTheirStateColour) {
     Watch(5);

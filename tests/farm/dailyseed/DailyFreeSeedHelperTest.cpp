@@ -92,6 +92,25 @@ TEST_F(DailyFreeSeedHelperTest, ANewListComesAtTheFirstFourOClockAfterTheDraw) {
     }
 }
 
+TEST_F(DailyFreeSeedHelperTest, AClaimOfASeedNotOnTodaysListRecordsNothing) {
+    MoveTo(0, 3, 0);
+    Shop() = JX::Data::UserShopData();
+    H::GetDailySeedList();
+    MoveTo(0, 4, 1);
+    const std::vector<std::string> today = H::GetDailySeedList();
+    // A seed of the old list that today's lacks, as a pop-out opened before four still holds.
+    std::string stale;
+    for (const std::string& name : PlantLut::Instance().PlantNames())
+        if (std::find(today.begin(), today.end(), name) == today.end()) stale = name;
+    ASSERT_FALSE(stale.empty());
+    EXPECT_FALSE(H::ConfirmClaimSeed(stale));
+    EXPECT_TRUE(Shop().HasClaimedSeeds.empty());
+    EXPECT_EQ(Shop().DailySeedState, DailySeedState::WaitingForClaim);
+    EXPECT_TRUE(H::HasSeedToClaim());
+    EXPECT_TRUE(H::ConfirmClaimSeed(today[0]));
+    EXPECT_EQ(Shop().DailySeedState, DailySeedState::SeedClaimed);
+}
+
 TEST_F(DailyFreeSeedHelperTest, AnUnreadableStampIsDueAndRestamped) {
     H::GetDailySeedList();
     H::ConfirmClaimSeed(Shop().DailySeedList[0]);

@@ -15,8 +15,14 @@
 #include "farm/shop/ShopDialogLut.h"
 #include "farm/shop/ShopFixture.h"
 #include "farm/shop/ShopLinks.h"
+#include "farm/shop/UIDealerController.h"
+#include "farm/shop/UIDialogWindow.h"
 #include "farm/shop/UIFurnitureShopConfirmPopOutView.h"
 #include "farm/shop/UISeedShopConfirmPopOutView.h"
+#include "farm/shop/UIShopController.h"
+#include "framework/helpers/DateTimeExtension.h"
+#include "shell/clock/time/GameTimeManager.h"
+#include "shell/guide/dialog/RichText_Typewriter.h"
 #include "shell/items/CurrencyLut.h"
 
 namespace MyGame::Shop::test {
@@ -38,6 +44,8 @@ protected:
     }
     void TearDown() override {
         ShopLinks::Current() = {};
+        UIDialogWindow::DestroySingleton();
+        UIShopController::DestroySingleton();
         UISeedShopConfirmPopOutView::DestroySingleton();
         UIFurnitureShopConfirmPopOutView_Paid::DestroySingleton();
         UIFurnitureShopConfirmPopOutView_Normal::DestroySingleton();
@@ -171,6 +179,59 @@ TEST_F(ShopPagesTest, ADealersLinesRotateWithoutRepeatingAndAMissingSituationSay
     }
     EXPECT_EQ(said.size(), 3u) << "every variant comes round";
     EXPECT_EQ(lut.Get(DealerDialogType::SeedAndFertilizerShop_JustBoughtSeed), nullptr) << "no code plays it";
+}
+
+TEST_F(ShopPagesTest, ADealerWithNoLineForTheSituationKeepsItsBubbleAndItsIdleRemarkDue) {
+    engine::Ref<UIShopController> page = Open<UIShopController>();
+    ASSERT_TRUE(page);
+    engine::Entity& tab = *page->GetEntity().Find("Panel/DailySeedTab");
+    page->GetEntity().SetActive(true);
+    tab.SetActive(true);
+    engine::Ref<UIDealerController> dealer = tab.GetComponent<UIDealerController>();
+    engine::Ref<JX::Shell::RichText_Typewriter> writer =
+        tab.Find("Bubble/Text")->GetComponent<JX::Shell::RichText_Typewriter>();
+    ASSERT_TRUE(dealer && writer);
+    // Quarter-second frames, under the engine's longest step.
+    const auto pass = [](int seconds) {
+        for (int i = 0; i < seconds * 4; ++i)
+            engine::Runtime::Frame(0.25);
+    };
+    dealer->PlayDialog(DealerDialogType::DailySeed_WaitingForClaim, false);
+    const std::string said = writer->ParsedText();
+    ASSERT_FALSE(said.empty());
+    pass(30);
+    dealer->PlayDialog(DealerDialogType::SeedAndFertilizerShop_JustBoughtSeed, false);
+    EXPECT_EQ(writer->ParsedText(), said);
+    // Forty seconds after the last line said, though only eleven after the one that was missing.
+    pass(11);
+    EXPECT_NE(writer->ParsedText(), said) << "the idle remark came when due";
+}
+
+TEST_F(ShopPagesTest, AnEarlyRefreshAsksFirstBackingOutChangesNothingAndConfirmingRestocksForFree) {
+    Shop().SellingSeedList = {{"Lettuce", 0}};
+    Shop().LastSeedShopRefreshDateTime =
+        QVCommon::DateTimeExtension::ToFormatString(JX::Shell::GameTimeManager::Now() - engine::TimeSpan::FromHours(1));
+    const std::string stamp = Shop().LastSeedShopRefreshDateTime;
+    Record().Coins = 100;
+    engine::Ref<UIShopController> page = Open<UIShopController>();
+    ASSERT_TRUE(page);
+    page->GetEntity().SetActive(true);
+    page->GetEntity().Find("Panel/SeedTab")->SetActive(true);
+    engine::Runtime::Frame(0.25);
+    engine::Button& refresh = ButtonOf(page, "Panel/SeedTab/Right/Header/Refresh");
+
+    refresh.Press();
+    ASSERT_TRUE(UIDialogWindow::HasInstance()) << "three hours early, the dialog asks";
+    UIDialogWindow::Instance()->OnBackButtonClicked();
+    EXPECT_EQ(Shop().SellingSeedList, (std::vector<SellingSeedData>{{"Lettuce", 0}}));
+    EXPECT_EQ(Shop().LastSeedShopRefreshDateTime, stamp);
+
+    refresh.Press();
+    ASSERT_TRUE(UIDialogWindow::HasInstance());
+    ButtonOf(UIDialogWindow::Instance(), "Panel/Refresh").Press();
+    EXPECT_NE(Shop().SellingSeedList, (std::vector<SellingSeedData>{{"Lettuce", 0}}));
+    EXPECT_NE(Shop().LastSeedShopRefreshDateTime, stamp) << "the interval starts again";
+    EXPECT_EQ(Record().Coins, 100) << "an early restock is free";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Entity.h"
+
 #include "farm/inventory/InventoryManager.h"
 #include "farm/shop/FurnitureShopHelper.h"
 #include "farm/shop/SeedShopHelper.h"
 #include "farm/shop/ShopFixture.h"
 #include "farm/shop/ShopPurchaseManager.h"
+#include "farm/shop/UIFurnitureShopButton.h"
 
 namespace MyGame::Shop::test {
 namespace {
@@ -74,6 +77,20 @@ TEST_F(ShopPurchaseManagerTest, AFurnitureOfferIsMarkedAddedWithItsBadgeChargedA
         EXPECT_EQ(record->UserInventoryPackData.InventoryData[0].ID, "Furniture/Piece02");
         EXPECT_TRUE(record->UserInventoryPackData.InventoryData[0].IsNew);
     }
+}
+
+TEST_F(ShopPurchaseManagerTest, TheRedrawThatSparklesABoughtPieceAlsoSavesTheSparkleSpent) {
+    UseCatalogue("catalogue");
+    LaunchUserDatabase();
+    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Piece02"}};
+    Record().Coins = 100;
+    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Piece02", false));
+    engine::Entity& entity = engine::Entity::Create("Piece");
+    engine::Ref<UIFurnitureShopButton> button = entity.AddComponent<UIFurnitureShopButton>();
+    button->UpdateButtonVisual(Shop().SellingFurnitureList[0]);
+    const std::optional<JX::Data::GeneralSaveData> saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->UserShopData.SellingFurnitureList[0], (SellingFurniture{"Furniture/Piece02", true, false}));
 }
 
 TEST_F(ShopPurchaseManagerTest, TheOnSalePieceTakenByAnAdIsFreeAndSoldOut) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
+#include "items/factory/ItemFactory.h"
 #include "play/Driver.h"
 #include "scene/database/BrelNSS.h"
 #include "scene/root/LocalSceneManager.h"
@@ -278,6 +280,22 @@ TEST_F(KitchenRestartTest, AnItemTheLoadDropsAfterItInitialisedIsForgottenEveryw
         EXPECT_NE(item->Name(), "Cup") << "the dropped cup left the active items";
     EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cup"), 0) << "and heard nothing of the scene being ready";
     EXPECT_EQ(std::count(ready.begin(), ready.end(), "Cake"), 1);
+}
+
+TEST_F(KitchenRestartTest, APetWhoseTemplateCannotMakeItIsLoggedAndTheNextPetStillComes) {
+    SceneRootServices& services = SceneRootServices::Current();
+    services.HasPetManager = [] { return true; };
+    services.PetCount = [] { return 2; };
+    services.PetName = [](int index) { return index == 0 ? std::string("Broken") : std::string("Cake"); };
+    services.InstantiatePet = [](int index) -> ItemDraggable* {
+        if (index == 0) throw engine::InvalidCastError("\"Broken\" has no ItemDraggable");
+        return ItemFactory::InstantiateItem<ItemDraggable>(CakeID);
+    };
+    ErrorLines errors;
+    Start();
+    EXPECT_TRUE(errors.Has("Exception caught when initialize Broken "));
+    EXPECT_FALSE(errors.Has("Exception caught when loading local save data"));
+    EXPECT_EQ(Items(CakeID).size(), 2u) << "the kitchen's cake and the pet made after the broken one";
 }
 
 TEST_F(KitchenRestartTest, OrphansGoHomeThroughTheShippedLayoutAndABadAreaIndexIsARefusal) {
