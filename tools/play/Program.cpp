@@ -29,7 +29,7 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE\n"
-               "  expect sound on|off | expect at X,Y NAME | tree | "
+               "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | tree | "
                "record | shot FILE.png\n"
                "  monkey STEPS\n"
                "  include FILE | allow-error TEXT | start-at 2027-03-10T09:00 (local, before the game starts) | "
