@@ -588,6 +588,22 @@ void Driver::State::RunLine(const ScriptLine& line) {
         const bool off = music <= silent && sound <= silent;
         if (words[2].Text == "on" ? !on : !off)
             Fail(fmt::format("the music is at {} dB and the sounds at {} dB", music, sound));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "text") {
+        // What a label, or the first label inside, shows: as an inventory count on its card.
+        arguments(3, 3, "expect text TARGET \"TEXT\"");
+        Target target = Target::Parse(words[2]);
+        Found found = Locate(target);
+        auto text = found.Entity ? found.Entity->GetComponentInChildren<engine::Text>() : nullptr;
+        if (!text) Fail(fmt::format("{} shows no text", target.Display()));
+        if (text->Value() != words[3].Text)
+            Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.Display(), text->Value(), words[3].Text));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "at") {
+        // Where a piece stands: some object of this name shows over the pixel.
+        arguments(3, 3, "expect at X,Y NAME");
+        Target pixel = Target::Parse(words[2]);
+        if (pixel.Type != Target::Kind::Pixel) Fail(fmt::format("'{}' is not a pixel (like 640,360)", words[2].Text));
+        if (!ShowsAt(words[3].Text, pixel.Pixel))
+            Fail(fmt::format("no {} shows at {}", words[3].Text, pixel.Display()));
     } else if (command == "expect") {
         arguments(2, 2, "expect visible TARGET, expect hidden TARGET, expect scene NAME or expect sound on|off");
         Target target = Target::Parse(words[2]);

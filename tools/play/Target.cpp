@@ -214,6 +214,16 @@ std::optional<Place> PlaceOf(Entity& entity, bool children) {
     return around;
 }
 
+bool ShowsAt(const std::string& name, Vector2 pixel) {
+    bool shows = false;
+    ForEachEntity([&](Entity& entity) {
+        if (shows || entity.Name() != name) return;
+        std::optional<Place> place = PlaceOf(entity);
+        shows = place && place->Screen.Contains(pixel);
+    });
+    return shows;
+}
+
 Found Locate(const Target& target) {
     if (target.Type == Target::Kind::Pixel) {
         Found found{TopmostAt(target.Pixel), Place{Rect{target.Pixel.x, target.Pixel.y, 0, 0}}};

@@ -47,6 +47,8 @@ struct Found {
 std::optional<Place> PlaceOf(engine::Entity& entity, bool children = true);
 // The visible one first when several objects carry the name or text.
 Found Locate(const Target& target);
+// Some object of this name shows over the pixel.
+bool ShowsAt(const std::string& name, engine::Vector2 pixel);
 // What a finger at this pixel would touch: the topmost UI element that takes hits, else the topmost world collider.
 engine::Entity* TopmostAt(engine::Vector2 pixel);
 // Why a finger aimed at `found` would miss it ("X is hidden", "X is covered by Y"); none when it lands.
