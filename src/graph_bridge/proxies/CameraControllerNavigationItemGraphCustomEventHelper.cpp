@@ -35,8 +35,10 @@ void Self::HandleItemRemoved(NavigableObject& navigable) {
 
 // The watched object is passed as what carries it in the scene: graph arguments hold scene objects.
 void Self::Send(NavigableObject& navigable, bool added) {
+    // One value built from one pointer: a choice between two built values reads as uninitialised to GCC 12 at -O2.
     auto* object = dynamic_cast<engine::Object*>(&navigable.Target());
-    engine::Value target = object ? engine::Value(object) : engine::Value(&navigable.Target().GetEntity());
+    engine::Object* carried = object ? object : &navigable.Target().GetEntity();
+    const engine::Value target(carried);
     ProxySends::Direct(To(), OnNavigationItemUpdated, target, added);
 }
 
