@@ -124,21 +124,24 @@ public:
         return count;
     }
 
-    // A placed piece near the middle of the view, in screen pixels.
-    engine::Vector2 PlacedPieceNearMiddle() const {
+    // The placed pieces on the screen, in screen pixels, the nearest to the middle of the view first.
+    std::vector<std::pair<engine::Vector2, engine::Ref<Designer::Furniture>>> PlacedPiecesByDistance() const {
         engine::Camera* camera = HomeCamera();
         if (!camera) throw std::runtime_error(_name + ": the home has no camera");
-        engine::Vector2 best{};
-        float bestDistance = 1e9f;
+        std::vector<std::pair<engine::Vector2, engine::Ref<Designer::Furniture>>> found;
         for (const engine::Ref<Designer::Furniture>& piece :
              Designer::HouseDesigner::Instance()->ActivatedFurniture()) {
             if (!piece || !piece->Controller() || !piece->Controller()->IsPlaced()) continue;
             const engine::Vector3 at = camera->WorldToScreenPoint(piece->GetTransform().Position(), Width, Height);
-            const float distance = std::hypot(at.x - Width * 0.5f, at.y - Height * 0.5f);
-            if (distance < bestDistance) best = {at.x, at.y}, bestDistance = distance;
+            if (at.x < 0 || at.y < 0 || at.x > Width || at.y > Height) continue;
+            found.emplace_back(engine::Vector2{at.x, at.y}, piece);
         }
-        if (bestDistance > 1e8f) throw std::runtime_error(_name + ": no piece stands in the home");
-        return best;
+        const engine::Vector2 middle{Width * 0.5f, Height * 0.5f};
+        std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+            return std::hypot(a.first.x - middle.x, a.first.y - middle.y) <
+                   std::hypot(b.first.x - middle.x, b.first.y - middle.y);
+        });
+        return found;
     }
 
 private:
@@ -187,18 +190,37 @@ struct FrameTimes {
     std::vector<double> Whole, Logic;
 };
 
+bool IsDragged(const Designer::Furniture& piece) {
+    const QVCommon::QVDrag2D* drag = piece.Controller() ? piece.Controller()->Drag() : nullptr;
+    return drag && drag->State() == QVCommon::QVDrag::DragState::Dragging;
+}
+
 FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
     engine::SteppedHost& host = home.Host();
     engine::RenderDevice& device = host.Services().Render();
-    const engine::Vector2 start = home.PlacedPieceNearMiddle();
-    host.Press(0, start);
-    host.Step(20);
+    // The finger takes the first piece near the middle that is not covered by another or by an item on it.
+    engine::Vector2 start;
+    engine::Ref<Designer::Furniture> held;
+    for (const auto& [at, piece] : home.PlacedPiecesByDistance()) {
+        host.Press(0, at);
+        host.Step(2);
+        host.Move(0, at + engine::Vector2{Wiggle, 0.0f});
+        host.Step(20);
+        if (piece && IsDragged(*piece)) {
+            start = at;
+            held = piece;
+            break;
+        }
+        host.Release(0, at);
+        host.Step(60);
+    }
+    if (!held) throw std::runtime_error("home: no piece could be picked up");
     DrawSpan drawing;
     FrameTimes times;
     for (int frame = 0; frame < run.WarmUp + run.Frames; ++frame) {
         const float angle = 6.2831853f * static_cast<float>(frame % FramesPerTurn) / FramesPerTurn;
         const auto began = Clock::now();
-        host.Move(0, start + engine::Vector2{std::cos(angle) - 1.0f, std::sin(angle)} * Wiggle);
+        host.Move(0, start + engine::Vector2{std::cos(angle), std::sin(angle)} * Wiggle);
         host.Step(1);
         const auto stepped = Clock::now();
         device.Finish();
@@ -208,14 +230,10 @@ FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
         times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
     }
     // A figure for a frame with nothing in hand would mean nothing.
-    bool dragging = false;
-    for (const engine::Ref<Designer::Furniture>& piece : Designer::HouseDesigner::Instance()->ActivatedFurniture())
-        if (piece && piece->Controller() && piece->Controller()->Drag() &&
-            piece->Controller()->Drag()->State() == QVCommon::QVDrag::DragState::Dragging)
-            dragging = true;
+    const bool dragging = held && IsDragged(*held);
     host.Release(0, start);
     host.Step(60);
-    if (!dragging) throw std::runtime_error("home: no piece was being dragged");
+    if (!dragging) throw std::runtime_error("home: the piece fell out of the finger");
     return times;
 }
 
@@ -278,17 +296,15 @@ void HomeLoad(std::ostream& out, HomeRun run) {
     for (int repeat = 0; repeat < run.Repeats + 1; ++repeat) {
         bool opened = false;
         const auto began = Clock::now();
-        engine::SceneManager::Load("scenes/HouseDesigner_Summer01", engine::LoadMode::Single,
-                                   [&](engine::Scene&) { opened = true; });
-        int frames = 0;
-        Core::LocalSceneManager* root = nullptr;
-        while (frames < 600) {
+        // As the loading scene does once the target is up: the root starts and walks the saved state in.
+        engine::SceneManager::Load("scenes/HouseDesigner_Summer01", engine::LoadMode::Single, [&](engine::Scene&) {
+            if (Core::LocalSceneManager* root = Core::LocalSceneManager::Instance()) root->Initialize();
+            opened = true;
+        });
+        for (int frames = 0; !opened && frames < 600; ++frames)
             home.Host().Step(1);
-            ++frames;
-            root = Core::LocalSceneManager::Instance();
-            if (opened && root && root->Initialized()) break;
-        }
         const auto ended = Clock::now();
+        Core::LocalSceneManager* root = Core::LocalSceneManager::Instance();
         if (!root || !root->Initialized()) throw std::runtime_error("home-load: the home did not come up");
         home.Host().Step(30);
         loaded = home.SetOut();
