@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "farm/inventory/InventoryManager.h"
+#include "framework/input/QVInput.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/designer/HouseDesigner.h"
 #include "house_designer/furniture/Furniture.h"
@@ -124,26 +125,6 @@ public:
         return count;
     }
 
-    // The placed pieces on the screen, in screen pixels, the nearest to the middle of the view first.
-    std::vector<std::pair<engine::Vector2, engine::Ref<Designer::Furniture>>> PlacedPiecesByDistance() const {
-        engine::Camera* camera = HomeCamera();
-        if (!camera) throw std::runtime_error(_name + ": the home has no camera");
-        std::vector<std::pair<engine::Vector2, engine::Ref<Designer::Furniture>>> found;
-        for (const engine::Ref<Designer::Furniture>& piece :
-             Designer::HouseDesigner::Instance()->ActivatedFurniture()) {
-            if (!piece || !piece->Controller() || !piece->Controller()->IsPlaced()) continue;
-            const engine::Vector3 at = camera->WorldToScreenPoint(piece->GetTransform().Position(), Width, Height);
-            if (at.x < 0 || at.y < 0 || at.x > Width || at.y > Height) continue;
-            found.emplace_back(engine::Vector2{at.x, at.y}, piece);
-        }
-        const engine::Vector2 middle{Width * 0.5f, Height * 0.5f};
-        std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
-            return std::hypot(a.first.x - middle.x, a.first.y - middle.y) <
-                   std::hypot(b.first.x - middle.x, b.first.y - middle.y);
-        });
-        return found;
-    }
-
 private:
     void Furnish(int wanted) {
         std::vector<const Designer::FurnitureReference*> catalogue;
@@ -198,23 +179,22 @@ bool IsDragged(const Designer::Furniture& piece) {
 FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
     engine::SteppedHost& host = home.Host();
     engine::RenderDevice& device = host.Services().Render();
-    // The finger takes the first piece near the middle that is not covered by another or by an item on it.
-    engine::Vector2 start;
-    engine::Ref<Designer::Furniture> held;
-    for (const auto& [at, piece] : home.PlacedPiecesByDistance()) {
-        host.Press(0, at);
-        host.Step(2);
-        host.Move(0, at + engine::Vector2{Wiggle, 0.0f});
-        host.Step(20);
-        if (piece && IsDragged(*piece)) {
-            start = at;
-            held = piece;
-            break;
-        }
-        host.Release(0, at);
-        host.Step(60);
-    }
-    if (!held) throw std::runtime_error("home: no piece could be picked up");
+    // The finger pulls one more chair out of the list, as a card dragged up does: the designer's spawn path hands the
+    // new piece to the finger, which then carries it round the middle of the room.
+    const engine::Vector2 start{Width * 0.5f, Height * 0.45f};
+    const Designer::FurnitureReference* chair =
+        Designer::HouseDesignerDatabase::Instance().GetRef("Furniture/WoodenChair");
+    if (!chair) throw std::runtime_error("home: the catalogue has no wooden chair");
+    MyGame::Inventory::InventoryManager::Add(chair->ResourcePath, 1, JX::Items::ItemCategory::Furniture, false);
+    host.Press(0, start);
+    host.Step(1);
+    QVCommon::QVTouch* touch = QVCommon::QVInput::GetTouch(0);
+    if (!touch) throw std::runtime_error("home: the finger is not down");
+    engine::Ref<Designer::Furniture> held(dynamic_cast<Designer::Furniture*>(
+        Designer::HouseDesigner::HandleFurnitureSpawnRequested({*chair, Designer::SpawnRequestType::Dragging, touch})));
+    host.Move(0, start + engine::Vector2{Wiggle, 0.0f});
+    host.Step(20);
+    if (!held || !IsDragged(*held)) throw std::runtime_error("home: the new piece is not in the finger");
     DrawSpan drawing;
     FrameTimes times;
     for (int frame = 0; frame < run.WarmUp + run.Frames; ++frame) {
@@ -241,10 +221,12 @@ FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
 
 void HomeFrame(std::ostream& out, HomeRun run) {
     FurnishedHome home("home-frame", run.Pieces);
+    // The furnished home, before the finger brings one more piece in.
+    const int pieces = home.SetOut();
     const FrameTimes times = TimeFrames(home, run);
     out << fmt::format("home-frame {:.3f} ms\n", Median(times.Whole));
     out << fmt::format("home-frame-logic {:.3f} ms\n", Median(times.Logic));
-    out << fmt::format("home-frame-pieces {} pieces\n", home.SetOut());
+    out << fmt::format("home-frame-pieces {} pieces\n", pieces);
     out.flush();
 }
 
