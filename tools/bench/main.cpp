@@ -9,6 +9,7 @@
 
 #include "bench/CatchUp.h"
 #include "bench/FarmFrame.h"
+#include "bench/Home.h"
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
 #include "bench/Start.h"
@@ -47,9 +48,15 @@ void Sprites(int count) {
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"sprites-500", [] { Sprites(500); }},  {"sprites-2000", [] { Sprites(2000); }},
-        {"start", [] { bench::Start(); }},      {"farm-frame", [] { bench::FarmFrame(std::cout); }},
+        {"sprites-500", [] { Sprites(500); }},
+        {"sprites-2000", [] { Sprites(2000); }},
+        {"start", [] { bench::Start(); }},
+        {"farm-frame", [] { bench::FarmFrame(std::cout); }},
         {"catch-up", [] { bench::CatchUp(); }},
+        {"home-frame", [] { bench::HomeFrame(std::cout); }},
+        {"home-growth", [] { bench::HomeGrowth(std::cout); }},
+        {"save", [] { bench::Save(std::cout); }},
+        {"home-load", [] { bench::HomeLoad(std::cout); }},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
     if (wanted == "--help") {
