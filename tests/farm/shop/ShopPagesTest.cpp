@@ -122,13 +122,13 @@ TEST_F(ShopPagesTest, ShortOfCoinsTheSeedPopOutClosesAndTheAdOfferOpens) {
 
 TEST_F(ShopPagesTest, TheFurnitureConfirmPaysOrTakesTheDaysGiftForAWatchedAdOnly) {
     UseCatalogue("catalogue");
-    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Piece01"}};
-    Shop().OnSaleSellingFurniture = SellingFurniture{"Furniture/Piece05"};
+    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Ware01"}};
+    Shop().OnSaleSellingFurniture = SellingFurniture{"Furniture/Ware05"};
     Record().Coins = 50;
 
     // Too few coins: closed, the ad offer opens, the caller hears nothing.
     auto paid = Open<UIFurnitureShopConfirmPopOutView_Paid>();
-    paid->DoShow("Furniture/Piece01", false, [this](bool bought) { Answers.push_back(bought); });
+    paid->DoShow("Furniture/Ware01", false, [this](bool bought) { Answers.push_back(bought); });
     EXPECT_TRUE(Shown(paid, "Panel/Buy"));
     EXPECT_FALSE(Shown(paid, "Panel/WatchAd"));
     paid->OnConfirmClicked();
@@ -147,7 +147,7 @@ TEST_F(ShopPagesTest, TheFurnitureConfirmPaysOrTakesTheDaysGiftForAWatchedAdOnly
     };
     links.SendCouponReward = [&] { ++coupons; };
     auto free = Open<UIFurnitureShopConfirmPopOutView_Normal>();
-    free->DoShow("Furniture/Piece05", true, [this](bool bought) { Answers.push_back(bought); });
+    free->DoShow("Furniture/Ware05", true, [this](bool bought) { Answers.push_back(bought); });
     EXPECT_FALSE(Shown(free, "Panel/Buy"));
     free->OnPlayAdsButtonClicked();
     ASSERT_TRUE(adEnds);
@@ -159,7 +159,7 @@ TEST_F(ShopPagesTest, TheFurnitureConfirmPaysOrTakesTheDaysGiftForAWatchedAdOnly
     free->OnPlayAdsButtonClicked();
     adEnds(true, "Successful");
     EXPECT_TRUE(Shop().OnSaleSellingFurniture->HasBeenSoldOut);
-    EXPECT_EQ(Inventory::InventoryManager::GetInventoryData("Furniture/Piece05")->Cnt, 1);
+    EXPECT_EQ(Inventory::InventoryManager::GetInventoryData("Furniture/Ware05")->Cnt, 1);
     EXPECT_EQ(Record().Coins, 50);
     EXPECT_EQ(coupons, 1);
     EXPECT_EQ(Answers, std::vector<bool>{true});

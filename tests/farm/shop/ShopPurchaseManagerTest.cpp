@@ -60,10 +60,10 @@ TEST_F(ShopPurchaseManagerTest, ASeedWithNoOfferLeftChargesNothingAndAddsNothing
 TEST_F(ShopPurchaseManagerTest, AFurnitureOfferIsMarkedAddedWithItsBadgeChargedAtItsSellingPriceAndSaved) {
     UseCatalogue("catalogue");
     LaunchUserDatabase();
-    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Piece01"}, SellingFurniture{"Furniture/Piece02"}};
+    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Ware01"}, SellingFurniture{"Furniture/Ware02"}};
     Record().Coins = 100;
-    ASSERT_TRUE(ShopPurchaseManager::CanAffordFurniture("Furniture/Piece02"));
-    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Piece02", false));
+    ASSERT_TRUE(ShopPurchaseManager::CanAffordFurniture("Furniture/Ware02"));
+    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Ware02", false));
 
     const std::optional<JX::Data::GeneralSaveData> saved = Saved();
     ASSERT_TRUE(saved);
@@ -71,10 +71,10 @@ TEST_F(ShopPurchaseManagerTest, AFurnitureOfferIsMarkedAddedWithItsBadgeChargedA
          {static_cast<const JX::Data::GeneralSaveData*>(&Record()), &*saved}) {
         EXPECT_EQ(record->Coins, 15) << "100 less 85";
         const auto& offers = record->UserShopData.SellingFurnitureList;
-        EXPECT_EQ(offers[1], (SellingFurniture{"Furniture/Piece02", true, true}));
+        EXPECT_EQ(offers[1], (SellingFurniture{"Furniture/Ware02", true, true}));
         EXPECT_FALSE(offers[0].HasBeenSoldOut);
         ASSERT_EQ(record->UserInventoryPackData.InventoryData.size(), 1u);
-        EXPECT_EQ(record->UserInventoryPackData.InventoryData[0].ID, "Furniture/Piece02");
+        EXPECT_EQ(record->UserInventoryPackData.InventoryData[0].ID, "Furniture/Ware02");
         EXPECT_TRUE(record->UserInventoryPackData.InventoryData[0].IsNew);
     }
 }
@@ -82,25 +82,25 @@ TEST_F(ShopPurchaseManagerTest, AFurnitureOfferIsMarkedAddedWithItsBadgeChargedA
 TEST_F(ShopPurchaseManagerTest, TheRedrawThatSparklesABoughtPieceAlsoSavesTheSparkleSpent) {
     UseCatalogue("catalogue");
     LaunchUserDatabase();
-    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Piece02"}};
+    Shop().SellingFurnitureList = {SellingFurniture{"Furniture/Ware02"}};
     Record().Coins = 100;
-    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Piece02", false));
+    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Ware02", false));
     engine::Entity& entity = engine::Entity::Create("Piece");
     engine::Ref<UIFurnitureShopButton> button = entity.AddComponent<UIFurnitureShopButton>();
     button->UpdateButtonVisual(Shop().SellingFurnitureList[0]);
     const std::optional<JX::Data::GeneralSaveData> saved = Saved();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->UserShopData.SellingFurnitureList[0], (SellingFurniture{"Furniture/Piece02", true, false}));
+    EXPECT_EQ(saved->UserShopData.SellingFurnitureList[0], (SellingFurniture{"Furniture/Ware02", true, false}));
 }
 
 TEST_F(ShopPurchaseManagerTest, TheOnSalePieceTakenByAnAdIsFreeAndSoldOut) {
     UseCatalogue("catalogue");
-    Shop().OnSaleSellingFurniture = SellingFurniture{"Furniture/Piece05"};
+    Shop().OnSaleSellingFurniture = SellingFurniture{"Furniture/Ware05"};
     Record().Coins = 7;
-    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Piece05", true));
+    ASSERT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Ware05", true));
     EXPECT_EQ(Record().Coins, 7);
     EXPECT_TRUE(Shop().OnSaleSellingFurniture->HasBeenSoldOut);
-    EXPECT_EQ(Inventory::InventoryManager::GetInventoryData("Furniture/Piece05")->Cnt, 1);
+    EXPECT_EQ(Inventory::InventoryManager::GetInventoryData("Furniture/Ware05")->Cnt, 1);
 
     // A piece on no offer is still bought; one the catalogue lacks is not.
     EXPECT_TRUE(ShopPurchaseManager::PurchaseFurniture("Furniture/Penny", false));
