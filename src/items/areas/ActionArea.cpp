@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/avatar/IPoseInfo.h"
+#include "items/avatar/IPoseInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Renderer.h"

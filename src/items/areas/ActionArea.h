@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/avatar/AvatarPose.h"
+#include "items/avatar/AvatarPose.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"

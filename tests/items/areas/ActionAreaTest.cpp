@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/avatar/IPoseInfo.h"
+#include "items/avatar/IPoseInfo.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
