@@ -38,9 +38,9 @@ constexpr float CameraY = 1.6f;
 constexpr float PixelsPerUnit = Height / (2 * HalfHeight);
 
 /// The preview stage with its five rigs, each dressed as a shipped character, drawn as the game draws its world.
-class AvatarSheet {
+class AvatarPreview {
 public:
-    AvatarSheet() {
+    AvatarPreview() {
         Runtime::Reset();
         Application::SetIsPlaying(true);
         Screen::SetSize(Width, Height);
@@ -50,14 +50,13 @@ public:
         _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
         Content::UnmountAll();
         Content::Mount(test::SourceFolder() + "/content");
-        if (const char* extra = std::getenv("RIG_EXTRA_CONTENT")) Content::Mount(extra); // TEMP
         Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
         InstallContentLayer();
         AvatarVisualDatabase::DestroySingleton();
         SceneManager::Load("scenes/AvatarPreview");
         Runtime::Frame(1.0 / 60.0);
     }
-    ~AvatarSheet() {
+    ~AvatarPreview() {
         AvatarVisualDatabase::DestroySingleton();
         Runtime::Reset();
         _world.reset();
@@ -125,8 +124,8 @@ private:
 } // namespace
 
 // Every build draws a whole character: a head at the top of its cell, a body in the middle and feet on the ground.
-TEST(AvatarSheetTest, EveryBuildDrawsAWholeDressedCharacter) {
-    AvatarSheet sheet;
+TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
+    AvatarPreview sheet;
     struct Cell {
         const char* Rig;
         const char* Character;
@@ -141,7 +140,7 @@ TEST(AvatarSheetTest, EveryBuildDrawsAWholeDressedCharacter) {
     for (const Cell& cell : cells)
         sheet.Dress(cell.Rig, cell.Character);
     sheet.Draw();
-    sheet.Save("avatars.png");
+    sheet.Save("preview.png");
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.Rig);
         EXPECT_GT(sheet.Inked({cell.X, cell.HeadY, 0}, 0.3f, 0.2f), 1000);
