@@ -74,7 +74,8 @@ public:
     // Dresses a rig as the shipped character of that definition.
     Avatar& Dress(std::string_view rigName, std::string_view character) {
         Avatar& avatar = Rig(rigName);
-        auto definition = Resources::Load<AvatarCharacterDefinition>("tables/Avatar/Character/" + std::string(character));
+        auto definition =
+            Resources::Load<AvatarCharacterDefinition>("tables/Avatar/Character/" + std::string(character));
         avatar.Initialize();
         avatar.ConfigureConstant(&definition->ConstantData);
         avatar.Configure(&definition->Data);
