@@ -6,7 +6,9 @@
 
 #include "characters/database/AvatarVisualDatabase.h"
 #include "characters/look/AvatarCharacterDefinition.h"
+#include "characters/outfit/AvatarAccessoryPresets.h"
 #include "characters/rig/Avatar.h"
+#include "characters/rig/AvatarConfigurator.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
@@ -80,6 +82,9 @@ public:
         avatar.ConfigureConstant(&definition->ConstantData);
         avatar.Configure(&definition->Data);
         if (avatar.SortedRendererController()) avatar.SortedRendererController()->Initialize();
+        for (const auto& area : avatar.Configurator()->Areas())
+            if (area) area->Initialize();
+        avatar.CC_ConfigurePresets(&definition->PresetsData);
         return avatar;
     }
 
@@ -132,12 +137,14 @@ TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
         const char* Character;
         float X;
         float HeadY;
+        // Worn as items on the head.
+        int Hats, Glasses;
     };
-    const Cell cells[] = {{"PreviewThin", "CharacterHuman01", -5.2f, 2.6f},
-                          {"PreviewBig", "CharacterHuman02", -2.6f, 2.6f},
-                          {"PreviewThinKid", "CharacterHumanChild001", 0.0f, 2.1f},
-                          {"PreviewBigKid", "CharacterCustom01", 2.6f, 2.1f},
-                          {"PreviewBaby", "CharacterHumanBaby001", 5.2f, 1.3f}};
+    const Cell cells[] = {{"PreviewThin", "CharacterHuman01", -5.2f, 2.6f, 0, 1},
+                          {"PreviewBig", "CharacterHuman02", -2.6f, 2.6f, 1, 0},
+                          {"PreviewThinKid", "CharacterHumanChild001", 0.0f, 2.1f, 1, 0},
+                          {"PreviewBigKid", "CharacterCustom01", 2.6f, 2.1f, 0, 1},
+                          {"PreviewBaby", "CharacterHumanBaby001", 5.2f, 1.3f, 0, 0}};
     for (const Cell& cell : cells)
         sheet.Dress(cell.Rig, cell.Character);
     sheet.Draw();
@@ -146,5 +153,8 @@ TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
         SCOPED_TRACE(cell.Rig);
         EXPECT_GT(sheet.Inked({cell.X, cell.HeadY, 0}, 0.3f, 0.2f), 1000);
         EXPECT_GT(sheet.Inked({cell.X, 0.15f, 0}, 0.5f, 0.12f), 300);
+        const AvatarAccessoryPresets& presets = *sheet.Rig(cell.Rig).AccessoryPresets();
+        EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), cell.Hats);
+        EXPECT_EQ(presets.GlassesArea()->PossessedObjectsCount(), cell.Glasses);
     }
 }

@@ -40,21 +40,28 @@ bool AvatarAccessoryPresets::PutOn(ActionAreaAttach& area, AvatarVisualDefinitio
     bool hat = kind == AvatarVisualDefinitionType::Hat;
     int itemId = hat ? ItemHat::Hat2ItemID : ItemGlasses::Glasses2ItemID;
     ItemDraggable* item = nullptr;
+    ItemHat* madeHat = nullptr;
+    ItemGlasses* madeGlasses = nullptr;
     if (hat) {
-        if (ItemHat* made = ItemFactory::InstantiateItem<ItemHat>(itemId)) {
-            made->Initialize();
-            made->SetHat(name);
-            item = made;
+        if ((madeHat = ItemFactory::InstantiateItem<ItemHat>(itemId))) {
+            madeHat->Initialize();
+            madeHat->SetHat(name);
+            item = madeHat;
         }
-    } else if (ItemGlasses* made = ItemFactory::InstantiateItem<ItemGlasses>(itemId)) {
-        made->Initialize();
-        made->SetGlasses(name);
-        item = made;
+    } else if ((madeGlasses = ItemFactory::InstantiateItem<ItemGlasses>(itemId))) {
+        madeGlasses->Initialize();
+        madeGlasses->SetGlasses(name);
+        item = madeGlasses;
     }
     if (!item) {
         GameLogger::LogError(ClassName, "No item template to wear " + name, &GetEntity());
         return false;
     }
+    // Made where it is worn, so that the area places it on its anchor rather than at the nearest edge to the
+    // origin; worn, it is full size.
+    item->GetTransform().SetPosition(area.GetTransform().Position());
+    if (madeHat) madeHat->ResetScale();
+    if (madeGlasses) madeGlasses->ResetScale();
     area.ForceTriggerAction(item, std::nullopt);
     item->ToggleObject(ObjectState::InActive, true);
     item->PostInitializeAfterHierarchyInitialized();

@@ -57,6 +57,12 @@ void ItemGlasses::UpdateColliderAndHangingPivot() {
     AvatarUtils::UpdateColliderNoRootAdjustment(GetTransform(), GetTransform(), *_glassesCollider, renderers);
 }
 
+void ItemGlasses::ResetScale() {
+    if (!_scalePivot) return;
+    _scalePivot->SetLocalScale({1.0f, 1.0f, 1.0f});
+    UpdateColliderAndHangingPivot();
+}
+
 engine::Bounds ItemGlasses::Bounds() const {
     if (!_glassesRenderer) return engine::Bounds{GetTransform().Position(), engine::Vector3{0.5f, 0.5f, 0.5f}};
     return _glassesRenderer->WorldBounds();

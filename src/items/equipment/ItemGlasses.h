@@ -28,6 +28,8 @@ public:
     void UpdateVisual();
     engine::Bounds Bounds() const;
     void UpdateColliderAndHangingPivot();
+    // Full size, as worn on a face, at once.
+    void ResetScale();
 
     void Initialize() override;
     void ExecuteCommand(JX::FromBrel::Utils::ICommand& command) override;

@@ -67,6 +67,13 @@ void ItemHat::UpdateColliderAndHangingPivot(bool inHatArea) {
     }
 }
 
+void ItemHat::ResetScale() {
+    if (!_scalePivot) return;
+    if (_rootPivot) _rootPivot->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    _scalePivot->SetLocalScale({1.0f, 1.0f, 1.0f});
+    UpdateColliderAndHangingPivot(true);
+}
+
 engine::Bounds ItemHat::Bounds() const {
     if (!_hatRenderer) return engine::Bounds{GetTransform().Position(), engine::Vector3{0.5f, 0.5f, 0.5f}};
     return _hatRenderer->WorldBounds();

@@ -29,6 +29,8 @@ public:
     // The picture's box; a unit box at the item without one.
     engine::Bounds Bounds() const;
     void UpdateColliderAndHangingPivot(bool inHatArea);
+    // Full size, as worn on a head, at once.
+    void ResetScale();
 
     void Initialize() override;
     void ExecuteCommand(JX::FromBrel::Utils::ICommand& command) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/coloring/AvatarSVGColorModifier.h"
 #include "characters/database/AvatarVisualDatabase.h"
 #include "characters/outfit/AvatarAccessoryPresets.h"
 #include "characters/rig/Avatar.h"
@@ -247,6 +248,14 @@ TEST_F(AvatarRigTest, ColoursAreKeptByTheirGroupWithTheirDensity) {
     AvatarCharacterData saved;
     avatar.SyncDataTo(saved);
     EXPECT_EQ(saved.HairColor, (ColorReference{"HairInk", 0.25f}));
+    // A shade over the whole character reaches tinted parts through their modifier and clothes directly.
+    avatar.SortedRendererController()->Initialize();
+    engine::Color shade{0.5f, 0.5f, 0.5f, 1.0f};
+    avatar.SetColorMultiplier(shade);
+    auto torso = At(avatar, "Rig/Hips/Torso");
+    EXPECT_EQ(torso->GetEntity().GetComponent<AvatarSVGColorModifier>()->ColorMultiplier(), shade);
+    EXPECT_EQ(torso->GetColor(), engine::Color::White());
+    EXPECT_EQ(At(avatar, "Rig/Hips/Torso/TopFront")->GetColor(), shade);
 }
 
 // Equipping returns what was replaced, refuses what the character may not wear, and keeps a bottom on.
@@ -265,6 +274,10 @@ TEST_F(AvatarRigTest, EquipReportsTheReplacedPieceAndKeepsABottomOn) {
     EXPECT_EQ(outfit.Equip(AvatarVisualDefinitionType::Gloves, "GlovesMittens", rejected), "GlovesMittens");
     EXPECT_FALSE(rejected);
     EXPECT_EQ(notified.size(), 3u);
+    // Worn gloves can be pulled off; the rig shows their removal handle once it hears of the change.
+    avatar.HandleOutfitChanged(AvatarVisualDefinitionType::Gloves, "GlovesMittens", AvatarBodyPart::Hip);
+    EXPECT_TRUE(avatar.GetEntity().Find("Rig/Hips/Torso/LeftArm/GloveTap")->ActiveSelf());
+    EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/Torso/NeckTap")->ActiveSelf());
     outfit.CanEquipTop = false;
     EXPECT_EQ(outfit.Equip(AvatarVisualDefinitionType::Top, "TopBerryHoodie", rejected), "");
     EXPECT_TRUE(rejected);
