@@ -85,6 +85,7 @@ public:
         for (const auto& area : avatar.Configurator()->Areas())
             if (area) area->Initialize();
         avatar.CC_ConfigurePresets(&definition->PresetsData);
+        if (avatar.LimpManager()) avatar.LimpManager()->Initialize();
         return avatar;
     }
 

@@ -6,6 +6,7 @@
 #include "characters/rig/AvatarDefinitionLookup.h"
 #include "characters/rig/AvatarFx.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
 #include "framework/commands/ICommand.h"
 
 namespace QV::Brel::Core::Avatar {
@@ -16,6 +17,7 @@ void Avatar::Describe(engine::Type<Avatar>& type) {
         .Field("_avatarBody", &Avatar::_avatarBody)
         .Field("_avatarOutfit", &Avatar::_avatarOutfit)
         .Field("_avatarBabyOutfit", &Avatar::_avatarBabyOutfit)
+        .Field("_limpManager", &Avatar::_limpManager)
         .Field("_avatarAccessoryPresets", &Avatar::_avatarAccessoryPresets)
         .Field("_avatarFx", &Avatar::_avatarFx)
         .Field("_configurator", &Avatar::_configurator)
@@ -168,7 +170,30 @@ void Avatar::ExecuteCommand(JX::FromBrel::Utils::ICommand& command) {
     if (_avatarOutfit) _avatarOutfit->ExecuteCommand(command);
     if (_avatarBabyOutfit) _avatarBabyOutfit->ExecuteCommand(command);
     if (_avatarAccessoryPresets) _avatarAccessoryPresets->ExecuteCommand(command);
+    if (_limpManager && engine::Application::IsPlaying()) _limpManager->ExecuteCommand(command);
     if (_avatarFx) _avatarFx->ExecuteCommand(command);
+}
+
+engine::Vector3 Avatar::GetPosition(AvatarBodyPart bodyPart) {
+    return GetTransform(bodyPart).Position();
+}
+
+engine::Transform& Avatar::GetTransform(AvatarBodyPart bodyPart) {
+    // Without limbs the rig's own place stands for every part.
+    if (!_limpManager) return Component::GetTransform();
+    return _limpManager->GetTransform(bodyPart);
+}
+
+engine::Ref<engine::Transform> Avatar::GetSitingMatchPivot() const {
+    return _limpManager ? _limpManager->GetSettingMatchPivot() : engine::Ref<engine::Transform>();
+}
+
+engine::Ref<engine::Transform> Avatar::GetLayDownSleepingMatchPivot() const {
+    return _limpManager ? _limpManager->GetLayDownSleepingMatchPivot() : engine::Ref<engine::Transform>();
+}
+
+engine::Ref<engine::Transform> Avatar::GetStandSleepingMatchPivot() const {
+    return _limpManager ? _limpManager->GetStandSleepingMatchPivot() : engine::Ref<engine::Transform>();
 }
 
 void Avatar::SetColorMultiplier(engine::Color color) {

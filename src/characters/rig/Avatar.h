@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "characters/head/AvatarHead.h"
+#include "characters/limbs/AnimalLimpManager.h"
 #include "characters/look/AvatarCharacterData.h"
 #include "characters/outfit/AvatarBabyOutfit.h"
 #include "characters/outfit/AvatarOutfit.h"
@@ -53,12 +54,21 @@ public:
     // The look the rig draws now.
     void SyncDataTo(AvatarCharacterData& data) const;
 
+    // Where a body part is, by the limb manager's pivots.
+    engine::Vector3 GetPosition(AvatarBodyPart bodyPart);
+    engine::Transform& GetTransform(AvatarBodyPart bodyPart);
+    using engine::Component::GetTransform;
+    engine::Ref<engine::Transform> GetSitingMatchPivot() const;
+    engine::Ref<engine::Transform> GetLayDownSleepingMatchPivot() const;
+    engine::Ref<engine::Transform> GetStandSleepingMatchPivot() const;
+
     AvatarBodyType BodyType() const { return _avatarBody ? _avatarBody->BodyType() : AvatarBodyType::Thin; }
     const engine::Ref<engine::Animator>& Animator() const { return _animator; }
     const engine::Ref<AvatarHead>& Head() const { return _avatarHead; }
     const engine::Ref<AvatarBody>& Body() const { return _avatarBody; }
     const engine::Ref<AvatarOutfit>& Outfit() const { return _avatarOutfit; }
     const engine::Ref<AvatarBabyOutfit>& BabyOutfit() const { return _avatarBabyOutfit; }
+    const engine::Ref<AnimalLimpManager>& LimpManager() const { return _limpManager; }
     const engine::Ref<AvatarAccessoryPresets>& AccessoryPresets() const { return _avatarAccessoryPresets; }
     const engine::Ref<AvatarFx>& Fx() const { return _avatarFx; }
     const engine::Ref<AvatarConfigurator>& Configurator() const { return _configurator; }
@@ -74,6 +84,7 @@ private:
     engine::Ref<AvatarBody> _avatarBody;
     engine::Ref<AvatarOutfit> _avatarOutfit;
     engine::Ref<AvatarBabyOutfit> _avatarBabyOutfit;
+    engine::Ref<AnimalLimpManager> _limpManager;
     engine::Ref<AvatarAccessoryPresets> _avatarAccessoryPresets;
     engine::Ref<AvatarFx> _avatarFx;
     engine::Ref<AvatarConfigurator> _configurator;

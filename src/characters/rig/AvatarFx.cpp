@@ -3,6 +3,7 @@
 #include "characters/rig/Avatar.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "framework/commands/ICommand.h"
 
 namespace QV::Brel::Core::Avatar {
@@ -24,6 +25,23 @@ void AvatarFx::SetSortedRendererController(engine::Ref<SortedRendererController>
     for (const auto* effect : {&_fxEquipItem, &_fxCompleteOutfitSuit, &_fxFoundSecretAnimal, &_fxNewAnimalReminder,
                                &_fxSleeping, &_fxLeftEyeTear, &_fxRightEyeTear})
         if (*effect) (*effect)->SetSortingRendererController(controller);
+}
+
+void AvatarFx::Play(EffectController& effectController, AvatarBodyPart bodyPart) {
+    if (!engine::Application::IsPlaying() || !Avatar) return;
+    effectController.GetTransform().SetPosition(Avatar->GetPosition(bodyPart));
+    effectController.Play(0.0f);
+}
+
+void AvatarFx::PlayTearFx(bool play) {
+    if (!engine::Application::IsPlaying()) return;
+    if (play) {
+        if (_fxLeftEyeTear) Play(*_fxLeftEyeTear, AvatarBodyPart::LeftEye);
+        if (_fxRightEyeTear) Play(*_fxRightEyeTear, AvatarBodyPart::RightEye);
+        return;
+    }
+    if (_fxLeftEyeTear) _fxLeftEyeTear->Stop();
+    if (_fxRightEyeTear) _fxRightEyeTear->Stop();
 }
 
 void AvatarFx::ShowFacialMask(bool show) {

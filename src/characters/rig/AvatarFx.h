@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/look/AvatarEnums.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/VectorSpriteRenderer.h"
@@ -26,6 +27,9 @@ public:
     const engine::Ref<EffectController>& FxSleeping() const { return _fxSleeping; }
     const engine::Ref<EffectController>& FxMud() const { return _fxMud; }
 
+    // While the game plays: the effect moves to the body part and plays at once.
+    void Play(EffectController& effectController, AvatarBodyPart bodyPart);
+    void PlayTearFx(bool play);
     // Every effect but the mud is drawn in step with the character.
     void SetSortedRendererController(engine::Ref<SortedRendererController> controller);
     void ShowFacialMask(bool show);

@@ -380,3 +380,36 @@ TEST_F(AvatarRigTest, HairChangesLeaveNoPhysicsBehind) {
 
 } // namespace
 } // namespace QV::Brel::Core::Avatar
+
+namespace QV::Brel::Core::Avatar {
+namespace {
+
+// Dragged fast, the arms trail behind the body; held still, they settle back to rest; a body part without a pivot
+// is logged and answered with the limbs' own place.
+TEST_F(AvatarRigTest, LimbsTrailAFastMoveAndSettleAtRest) {
+    Avatar& avatar = Rig();
+    AvatarCharacterData look = Look();
+    avatar.Configure(&look);
+    avatar.LimpManager()->Initialize();
+    engine::Transform& arm = avatar.GetEntity().Find(LeftArm)->GetTransform();
+    float rest = arm.LocalEulerAngles().z;
+    engine::Transform& root = avatar.GetTransform();
+    for (int frame = 1; frame <= 10; ++frame) {
+        root.SetPosition({-0.3f * frame, 0.0f, 0.0f});
+        engine::Runtime::Frame(1.0 / 60.0);
+    }
+    auto signedAngle = [](float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; };
+    // Moving left, the hand swings out to the right.
+    EXPECT_GT(signedAngle(arm.LocalEulerAngles().z) - signedAngle(rest), 8.0f);
+    for (int frame = 0; frame < 60; ++frame)
+        engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_NEAR(signedAngle(arm.LocalEulerAngles().z), signedAngle(rest), 0.5f);
+    EXPECT_EQ(&avatar.GetTransform(AvatarBodyPart::LeftHand),
+              &avatar.GetEntity().Find("Rig/Hips/Torso/LeftArm/LeftHand")->GetTransform());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(&avatar.GetTransform(AvatarBodyPart::Mouth), &avatar.LimpManager()->GetTransform());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+} // namespace
+} // namespace QV::Brel::Core::Avatar
