@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -158,4 +159,26 @@ TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
         EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), cell.Hats);
         EXPECT_EQ(presets.GlassesArea()->PossessedObjectsCount(), cell.Glasses);
     }
+}
+
+// Dragged fast, a character's arms and the back of its hair trail behind it.
+TEST(AvatarPreviewTest, ADraggedCharacterSwingsItsLimbsAndHair) {
+    AvatarPreview sheet;
+    Avatar& avatar = sheet.Dress("PreviewThin", "CharacterHuman01");
+    Transform& root = avatar.GetTransform();
+    Transform& arm = avatar.GetEntity().Find("Rig/Hips/Torso/LeftArm")->GetTransform();
+    Transform& back = avatar.Head()->Hair()->BackRenderers()[0]->GetTransform();
+    Runtime::Frame(1.0 / 60.0);
+    float armRest = arm.EulerAngles().z;
+    float hairRest = back.EulerAngles().z;
+    for (int frame = 1; frame <= 12; ++frame) {
+        root.SetPosition({-5.2f + 0.25f * frame, 0.0f, 0.0f});
+        Runtime::Frame(1.0 / 60.0);
+    }
+    sheet.Draw();
+    sheet.Save("preview-swing.png");
+    auto turn = [](float from, float to) { return std::remainder(to - from, 360.0f); };
+    // Moving right, the hand and the hair swing back to the left.
+    EXPECT_LT(turn(armRest, arm.EulerAngles().z), -8.0f);
+    EXPECT_GT(std::abs(turn(hairRest, back.EulerAngles().z)), 1.0f);
 }
