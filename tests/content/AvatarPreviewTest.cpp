@@ -10,6 +10,7 @@
 #include "characters/outfit/AvatarAccessoryPresets.h"
 #include "characters/rig/Avatar.h"
 #include "characters/rig/AvatarConfigurator.h"
+#include "characters/rig/AvatarFx.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
@@ -181,4 +182,26 @@ TEST(AvatarPreviewTest, ADraggedCharacterSwingsItsLimbsAndHair) {
     // Moving right, the hand and the hair swing back to the left.
     EXPECT_LT(turn(armRest, arm.EulerAngles().z), -8.0f);
     EXPECT_GT(std::abs(turn(hairRest, back.EulerAngles().z)), 1.0f);
+}
+
+// Mud and a face mask go on and off, and an effect plays where the body part is.
+TEST(AvatarPreviewTest, MudMaskAndEffectsShowOnTheCharacter) {
+    AvatarPreview sheet;
+    Avatar& avatar = sheet.Dress("PreviewThinKid", "CharacterHumanChild001");
+    AvatarFx& fx = *avatar.Fx();
+    fx.ShowMudRenderer(true);
+    fx.ShowFacialMask(true);
+    EXPECT_TRUE(fx.TrySetFacialMaskColor({0.75f, 0.95f, 0.7f, 1.0f}));
+    EXPECT_FALSE(fx.TrySetFacialMaskColor({0.75f, 0.95f, 0.7f, 1.0f}));
+    fx.Play(*fx.FxSleeping(), AvatarBodyPart::HeadTop);
+    EXPECT_EQ(fx.FxSleeping()->GetTransform().Position(), avatar.GetPosition(AvatarBodyPart::HeadTop));
+    sheet.Draw();
+    sheet.Save("preview-fx.png");
+    int muddy = 0;
+    for (const char* path : {"Rig/Hips/Torso/MudBelly", "Rig/Hips/MudKnees"})
+        if (avatar.GetEntity().Find(path)->ActiveSelf()) ++muddy;
+    EXPECT_EQ(muddy, 1);
+    fx.ShowMudRenderer(false);
+    EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/Torso/MudBelly")->ActiveSelf());
+    EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/MudKnees")->ActiveSelf());
 }
