@@ -51,12 +51,8 @@ public:
     const CharacterCache& CachedCharacterDefinitions();
     float SmallItemUnifiedSize() const { return _smallItemUnifiedSize; }
 
-    // None for an unlisted kind or name; a null name is looked up as "".
+    // None for an unlisted kind or name; an unset name (ColorReference::Name) is looked up as "".
     AvatarVisualDefinition* GetVisualDefinition(AvatarVisualDefinitionType definitionType, std::string_view visualName);
-    AvatarVisualDefinition* GetVisualDefinition(AvatarVisualDefinitionType definitionType,
-                                                const std::optional<std::string>& visualName) {
-        return GetVisualDefinition(definitionType, visualName ? std::string_view(*visualName) : std::string_view());
-    }
     // The definition as the class of its kind; none when missing or of another class.
     template <class T>
     T* GetVisualDefinition(AvatarVisualDefinitionType definitionType, std::string_view visualName) {
