@@ -8,6 +8,7 @@
 #include "characters/database/AvatarVisualDatabase.h"
 #include "characters/outfit/AvatarAccessoryPresets.h"
 #include "characters/rig/Avatar.h"
+#include "characters/rig/AvatarConfigurator.h"
 #include "characters/rig/AvatarEmoji.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
@@ -15,7 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/graph/GraphEvents.h"
 #include "framework/commands/ICommand.h"
+#include "items/draggable/ItemDraggable.h"
 #include "scene/rendering/SortingAlgo.h"
 #include "support/SourceFolder.h"
 
@@ -409,6 +412,50 @@ TEST_F(AvatarRigTest, LimbsTrailAFastMoveAndSettleAtRest) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(&avatar.GetTransform(AvatarBodyPart::Mouth), &avatar.LimpManager()->GetTransform());
     EXPECT_EQ(errors.size(), 1u);
+}
+
+} // namespace
+} // namespace QV::Brel::Core::Avatar
+
+namespace QV::Brel::Core::Avatar {
+namespace {
+
+// A garment settling on the body asks to be worn, a worn piece dragged asks to come off, and the graphs' emoji
+// events reach whoever listens; an emoji event without its key raises nothing.
+TEST_F(AvatarRigTest, TheRigTurnsDropsDragsAndGraphEventsIntoRequests) {
+    Avatar& avatar = Rig();
+    AvatarConfigurator& configurator = *avatar.Configurator();
+    AvatarEquipmentAreas& areas = *configurator.EquipmentAreas();
+    areas.Initialize();
+    areas.Initialize();
+    std::vector<std::string> requests;
+    areas.RequestEquipItem.Add(&avatar, [&](ItemDraggable& item, std::vector<Ref<ActionArea>>& ignore) {
+        requests.push_back("wear " + item.Name() + " ignoring " + std::to_string(ignore.size()));
+    });
+    areas.RequestRemoveEquipment.Add(
+        &avatar, [&](QVCommon::QVRaycastHit, AvatarVisualDefinitionType type, std::vector<Ref<ActionArea>>&) {
+            requests.push_back("take off " + std::to_string(static_cast<int>(type)));
+        });
+    ActionAreaAttach& body = *configurator.Areas()[0].As<ActionAreaAttach>();
+    engine::Entity& shirt = engine::Entity::Create("Shirt");
+    ItemDraggable& item = shirt.AddComponent<ItemDraggable>();
+    body.OnItemInPosition.Raise(body, item);
+    engine::Entity& neckTap = *avatar.GetEntity().Find("Rig/Hips/Torso/NeckTap");
+    neckTap.GetComponent<ObjectTappable>()->OnTouchDragging.Raise(QVCommon::QVRaycastHit{});
+    // Initialising twice listens once.
+    EXPECT_EQ(requests, (std::vector<std::string>{"wear Shirt ignoring 1", "take off 205"}));
+
+    std::vector<std::string> emoji;
+    configurator.EmojiEventReceiver()->OnEmojiAttaching.Add(&avatar,
+                                                            [&](const std::string& key) { emoji.push_back(key); });
+    configurator.EmojiPoseEventReceiver()->OnEmojiPoseAttaching.Add(
+        &avatar, [&](const std::string& key) { emoji.push_back("pose " + key); });
+    engine::Ref<engine::Entity> root(avatar.GetEntity());
+    engine::GraphEvents::Raise(root, "OnEmojiAttaching", std::string("EmojiHappy"));
+    engine::GraphEvents::Raise(root, "OnEmojiAttaching");
+    engine::GraphEvents::Raise(root, "OnPlayAnimationAttaching", std::string("Wave"));
+    engine::GraphEvents::Raise(root, "SomethingElse", std::string("Nope"));
+    EXPECT_EQ(emoji, (std::vector<std::string>{"EmojiHappy", "pose Wave"}));
 }
 
 } // namespace
