@@ -52,7 +52,7 @@ public:
     AvatarBodyDefinition() : AvatarVisualDefinition(AvatarVisualDefinitionType::Body) {}
 
     // Named like its type, as the stored form has it.
-    Avatar::AvatarBodyType AvatarBodyType = Avatar::AvatarBodyType::Thin;
+    QV::Brel::Core::Avatar::AvatarBodyType AvatarBodyType = QV::Brel::Core::Avatar::AvatarBodyType::Thin;
     SVGDataObject BodyGraphic;
     SVGDataObject NeckGraphic;
     SVGDataObject ArmGraphic;
