@@ -68,7 +68,7 @@ TEST(AvatarVisualDatabaseTest, AListOfTheWrongKindOrWithANameTwiceFailsTheLoad) 
     }
 }
 
-// Two definitions of one character type: one error, and the first is the one found.
+// Two definitions of one character type: one error, and the first is the one found. Missing entries are passed over.
 TEST(AvatarVisualDatabaseTest, TheFirstDefinitionOfACharacterTypeWins) {
     test::LookContent content;
     std::string first = content.Definition("Character", "First", "AvatarCharacterDefinition",
@@ -79,7 +79,7 @@ TEST(AvatarVisualDatabaseTest, TheFirstDefinitionOfACharacterTypeWins) {
         content.Definition("Character", "Other", "AvatarCharacterDefinition",
                            "\"AnimalType\": \"CustomCharacter01\", \"AccessoryPresets\": { \"Hat\": \"Cap\" }");
     AvatarVisualDatabase& db =
-        content.Database("\"_shapeDefinitions\": { \"Character\": " + List({first, second, other}) + " }");
+        content.Database("\"_shapeDefinitions\": { \"Character\": " + List({"null", first, second, other}) + " }");
     AvatarCharacterDefinition* found = nullptr;
     ASSERT_TRUE(db.TryGetCharacterDefinition(AnimalType::Human01, found));
     EXPECT_EQ(found->Name(), "First");
@@ -103,7 +103,7 @@ TEST(AvatarVisualDatabaseTest, FirstDefaultsColoursAndBodies) {
     content.Write("templates/Thin.json", R"({ "name": "Thin" })");
     content.Write("templates/Big.json", R"({ "name": "Big" })");
     AvatarVisualDatabase& db = content.Database(
-        "\"_shapeDefinitions\": { \"Body\": " + List({big}) + ", \"Color\": " + List({skin, hair, skin2}) +
+        "\"_shapeDefinitions\": { \"Body\": " + List({big}) + ", \"Color\": " + List({"null", skin, hair, skin2}) +
         ", \"Hat\": { \"Definitions\": [] } }, \"_defaultShapeDefinitions\": { \"OutfitSuit\": \"" + suit +
         "\" }, \"_defaultColorDefinitions\": { \"SkinGroup\": \"" + skin2 +
         "\" }, \"_avatarBodies\": { \"Thin\": \"templates/Thin\", \"Big\": \"templates/Big\" }");
@@ -150,7 +150,7 @@ TEST(AvatarVisualDatabaseTest, ARandomPoseComesFromItsCategory) {
     std::string jump = content.Definition("Pose", "Jump", "AvatarPoseDefinition", "\"Category\": \"Cheer\"");
     std::string spin = content.Definition("Pose", "Spin", "AvatarPoseDefinition", "\"Category\": \"Dance\"");
     AvatarVisualDatabase& db =
-        content.Database("\"_shapeDefinitions\": { \"Pose\": " + List({wave, spin, jump}) + " }");
+        content.Database("\"_shapeDefinitions\": { \"Pose\": " + List({wave, "null", spin, jump}) + " }");
     EXPECT_EQ(db.GetRandomPoseFrom(PoseCategory::Yoga), nullptr);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(db.GetRandomPoseFrom(PoseCategory::Dance)->Name(), "Spin");
