@@ -35,6 +35,14 @@ void HingeJoint2D::SetLimits(bool useLimits, float lowerAngle, float upperAngle)
         Physics2D::World().SetHingeLimits(_joint, useLimits, lowerAngle, upperAngle);
 }
 
+void HingeJoint2D::SetAnchors(Vector2 anchor, Vector2 connectedAnchor, bool autoConfigure) {
+    _anchor = anchor;
+    _connectedAnchor = connectedAnchor;
+    _autoConfigureConnectedAnchor = autoConfigure;
+    Disconnect();
+    if (IsActiveAndEnabled()) Connect();
+}
+
 void HingeJoint2D::SetMotor(bool useMotor, float speed, float maxTorque) {
     _useMotor = useMotor;
     _motorSpeed = speed;

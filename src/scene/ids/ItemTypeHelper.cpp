@@ -42,6 +42,8 @@ const EnumerationType& ItemTypeHelper::SharedType() {
                                        {"Wearable", 300},
                                        {"Hangable", 400},
                                        {"Furniture", 1000},
+                                       {"Hat", 1100},
+                                       {"Glasses", 1200},
                                        {"Seed", 2000},
                                        {"Pet", 4000}}};
     return type;

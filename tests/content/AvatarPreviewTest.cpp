@@ -1,0 +1,207 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/database/AvatarVisualDatabase.h"
+#include "characters/look/AvatarCharacterDefinition.h"
+#include "characters/outfit/AvatarAccessoryPresets.h"
+#include "characters/rig/Avatar.h"
+#include "characters/rig/AvatarConfigurator.h"
+#include "characters/rig/AvatarFx.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/VectorArt.h"
+#include "support/SourceFolder.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+using namespace engine;
+using namespace QV::Brel::Core::Avatar;
+
+namespace {
+
+constexpr int Width = 1800;
+constexpr int Height = 800;
+// The preview camera's half height, and where it looks.
+constexpr float HalfHeight = 2.7f;
+constexpr float CameraY = 1.6f;
+constexpr float PixelsPerUnit = Height / (2 * HalfHeight);
+
+/// The preview stage with its five rigs, each dressed as a shipped character, drawn as the game draws its world.
+class AvatarPreview {
+public:
+    AvatarPreview() {
+        Runtime::Reset();
+        Application::SetIsPlaying(true);
+        Screen::SetSize(Width, Height);
+        _window = Window::Headless(Width, Height);
+        _device = std::make_unique<RenderDevice>();
+        InstallVectorDrawing(*_device);
+        _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
+        Content::UnmountAll();
+        Content::Mount(test::SourceFolder() + "/content");
+        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        InstallContentLayer();
+        AvatarVisualDatabase::DestroySingleton();
+        SceneManager::Load("scenes/AvatarPreview");
+        Runtime::Frame(1.0 / 60.0);
+    }
+    ~AvatarPreview() {
+        AvatarVisualDatabase::DestroySingleton();
+        Runtime::Reset();
+        _world.reset();
+        UninstallVectorDrawing();
+        Content::UnmountAll();
+        Screen::SetSize(1280, 720);
+    }
+
+    Avatar& Rig(std::string_view name) {
+        Entity* entity = SceneManager::Active().Find(name);
+        if (!entity) throw std::runtime_error("no rig " + std::string(name));
+        return *entity->GetComponent<Avatar>();
+    }
+
+    // Dresses a rig as the shipped character of that definition.
+    Avatar& Dress(std::string_view rigName, std::string_view character) {
+        Avatar& avatar = Rig(rigName);
+        auto definition =
+            Resources::Load<AvatarCharacterDefinition>("tables/Avatar/Character/" + std::string(character));
+        avatar.Initialize();
+        avatar.ConfigureConstant(&definition->ConstantData);
+        avatar.Configure(&definition->Data);
+        if (avatar.SortedRendererController()) avatar.SortedRendererController()->Initialize();
+        for (const auto& area : avatar.Configurator()->Areas())
+            if (area) area->Initialize();
+        avatar.CC_ConfigurePresets(&definition->PresetsData);
+        if (avatar.LimpManager()) avatar.LimpManager()->Initialize();
+        return avatar;
+    }
+
+    void Draw() {
+        Runtime::Frame(1.0 / 60.0);
+        _world->DrawFrame();
+        _pixels = _device->ReadPixels(nullptr, {0, 0, Width, Height});
+    }
+
+    // The colour at a world point.
+    Color32 At(Vector3 world) const {
+        int x = int(Width / 2.0f + world.x * PixelsPerUnit);
+        int y = int(Height / 2.0f + (world.y - CameraY) * PixelsPerUnit);
+        return _pixels[size_t(y) * Width + x];
+    }
+    // How many pixels of the box around a world point differ from the sky.
+    int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
+        int count = 0;
+        for (float y = centre.y - halfHeight; y < centre.y + halfHeight; y += 1.0f / PixelsPerUnit)
+            for (float x = centre.x - halfWidth; x < centre.x + halfWidth; x += 1.0f / PixelsPerUnit) {
+                Color32 c = At({x, y, 0});
+                if (std::abs(c.r - 0xEA) + std::abs(c.g - 0xF7) + std::abs(c.b - 0xEF) > 30) ++count;
+            }
+        return count;
+    }
+    // GORB_SHOT=dir writes the sheet.
+    void Save(const std::string& name) const {
+        const char* folder = std::getenv("GORB_SHOT");
+        if (!folder) return;
+        std::vector<Color32> rows(_pixels.size());
+        for (int y = 0; y < Height; ++y)
+            std::copy_n(&_pixels[size_t(Height - 1 - y) * Width], Width, &rows[size_t(y) * Width]);
+        stbi_write_png((std::string(folder) + "/" + name).c_str(), Width, Height, 4, rows.data(), Width * 4);
+    }
+
+private:
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<DrawSystem> _world;
+    std::vector<Color32> _pixels;
+};
+
+} // namespace
+
+// Every build draws a whole character: a head at the top of its cell, a body in the middle and feet on the ground.
+TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
+    AvatarPreview sheet;
+    struct Cell {
+        const char* Rig;
+        const char* Character;
+        float X;
+        float HeadY;
+        // Worn as items on the head.
+        int Hats, Glasses;
+    };
+    const Cell cells[] = {{"PreviewThin", "CharacterHuman01", -5.2f, 2.6f, 0, 1},
+                          {"PreviewBig", "CharacterHuman02", -2.6f, 2.6f, 1, 0},
+                          {"PreviewThinKid", "CharacterHumanChild001", 0.0f, 2.1f, 1, 0},
+                          {"PreviewBigKid", "CharacterCustom01", 2.6f, 2.1f, 0, 1},
+                          {"PreviewBaby", "CharacterHumanBaby001", 5.2f, 1.3f, 0, 0}};
+    for (const Cell& cell : cells)
+        sheet.Dress(cell.Rig, cell.Character);
+    sheet.Draw();
+    sheet.Save("preview.png");
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.Rig);
+        EXPECT_GT(sheet.Inked({cell.X, cell.HeadY, 0}, 0.3f, 0.2f), 1000);
+        EXPECT_GT(sheet.Inked({cell.X, 0.15f, 0}, 0.5f, 0.12f), 300);
+        const AvatarAccessoryPresets& presets = *sheet.Rig(cell.Rig).AccessoryPresets();
+        EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), cell.Hats);
+        EXPECT_EQ(presets.GlassesArea()->PossessedObjectsCount(), cell.Glasses);
+    }
+}
+
+// Dragged fast, a character's arms and the back of its hair trail behind it.
+TEST(AvatarPreviewTest, ADraggedCharacterSwingsItsLimbsAndHair) {
+    AvatarPreview sheet;
+    Avatar& avatar = sheet.Dress("PreviewThin", "CharacterHuman01");
+    Transform& root = avatar.GetTransform();
+    Transform& arm = avatar.GetEntity().Find("Rig/Hips/Torso/LeftArm")->GetTransform();
+    Transform& back = avatar.Head()->Hair()->BackRenderers()[0]->GetTransform();
+    Runtime::Frame(1.0 / 60.0);
+    float armRest = arm.EulerAngles().z;
+    float hairRest = back.EulerAngles().z;
+    for (int frame = 1; frame <= 12; ++frame) {
+        root.SetPosition({-5.2f + 0.25f * frame, 0.0f, 0.0f});
+        Runtime::Frame(1.0 / 60.0);
+    }
+    sheet.Draw();
+    sheet.Save("preview-swing.png");
+    auto turn = [](float from, float to) { return std::remainder(to - from, 360.0f); };
+    // Moving right, the hand and the hair swing back to the left.
+    EXPECT_LT(turn(armRest, arm.EulerAngles().z), -8.0f);
+    EXPECT_GT(std::abs(turn(hairRest, back.EulerAngles().z)), 1.0f);
+}
+
+// Mud and a face mask go on and off, and an effect plays where the body part is.
+TEST(AvatarPreviewTest, MudMaskAndEffectsShowOnTheCharacter) {
+    AvatarPreview sheet;
+    Avatar& avatar = sheet.Dress("PreviewThinKid", "CharacterHumanChild001");
+    AvatarFx& fx = *avatar.Fx();
+    fx.ShowMudRenderer(true);
+    fx.ShowFacialMask(true);
+    EXPECT_TRUE(fx.TrySetFacialMaskColor({0.75f, 0.95f, 0.7f, 1.0f}));
+    EXPECT_FALSE(fx.TrySetFacialMaskColor({0.75f, 0.95f, 0.7f, 1.0f}));
+    fx.Play(*fx.FxSleeping(), AvatarBodyPart::HeadTop);
+    EXPECT_EQ(fx.FxSleeping()->GetTransform().Position(), avatar.GetPosition(AvatarBodyPart::HeadTop));
+    sheet.Draw();
+    sheet.Save("preview-fx.png");
+    int muddy = 0;
+    for (const char* path : {"Rig/Hips/Torso/MudBelly", "Rig/Hips/MudKnees"})
+        if (avatar.GetEntity().Find(path)->ActiveSelf()) ++muddy;
+    EXPECT_EQ(muddy, 1);
+    fx.ShowMudRenderer(false);
+    EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/Torso/MudBelly")->ActiveSelf());
+    EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/MudKnees")->ActiveSelf());
+}
