@@ -70,6 +70,8 @@ bool AvatarAccessoryPresets::PutOn(ActionAreaAttach& area, AvatarVisualDefinitio
 
 void AvatarAccessoryPresets::CC_SetHat(const std::string& hatName) {
     if (_hatName == hatName) return;
+    // Without an item to show the new piece the worn one stays on (the factory has logged the missing template).
+    if (_hatArea && !IsBlank(hatName) && !ItemFactory::LoadItemResource(ItemHat::Hat2ItemID)) return;
     _hatName = hatName;
     if (_hatArea) {
         DeletePossessedItems(*_hatArea);
@@ -80,6 +82,8 @@ void AvatarAccessoryPresets::CC_SetHat(const std::string& hatName) {
 
 void AvatarAccessoryPresets::CC_SetGlasses(const std::string& glassesName) {
     if (_glassesName == glassesName) return;
+    // Without an item to show the new piece the worn one stays on (the factory has logged the missing template).
+    if (_glassesArea && !IsBlank(glassesName) && !ItemFactory::LoadItemResource(ItemGlasses::Glasses2ItemID)) return;
     _glassesName = glassesName;
     if (_glassesArea) {
         DeletePossessedItems(*_glassesArea);

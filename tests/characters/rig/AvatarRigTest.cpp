@@ -19,6 +19,7 @@
 #include "engine/graph/GraphEvents.h"
 #include "framework/commands/ICommand.h"
 #include "items/draggable/ItemDraggable.h"
+#include "items/equipment/ItemHat.h"
 #include "scene/rendering/SortingAlgo.h"
 #include "support/SourceFolder.h"
 
@@ -456,6 +457,39 @@ TEST_F(AvatarRigTest, TheRigTurnsDropsDragsAndGraphEventsIntoRequests) {
     engine::GraphEvents::Raise(root, "OnPlayAnimationAttaching", std::string("Wave"));
     engine::GraphEvents::Raise(root, "SomethingElse", std::string("Nope"));
     EXPECT_EQ(emoji, (std::vector<std::string>{"EmojiHappy", "pose Wave"}));
+}
+
+} // namespace
+} // namespace QV::Brel::Core::Avatar
+
+namespace QV::Brel::Core::Avatar {
+namespace {
+
+// A preset hat is put on as an item in the hat place and hides what it covers; the same name again does nothing,
+// and an empty one takes it off.
+TEST_F(AvatarRigTest, PresetHatsAreWornAsItems) {
+    Avatar& avatar = Rig();
+    AvatarCharacterData look = Look();
+    avatar.Configure(&look);
+    AvatarAccessoryPresets& presets = *avatar.AccessoryPresets();
+    presets.HatArea()->Initialize();
+    AvatarAccessoryPresetsData wear;
+    wear.Hat = "HatBeanie";
+    avatar.CC_ConfigurePresets(&wear);
+    ASSERT_EQ(presets.HatArea()->PossessedObjectsCount(), 1);
+    auto hat = presets.HatArea()->FirstOrDefaultPossessedObject<ItemHat>();
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->HatName(), "HatBeanie");
+    EXPECT_FALSE(avatar.Head()->Hair()->FrontRenderers()[0]->Enabled());
+    EXPECT_TRUE(avatar.Head()->Hair()->BackRenderers()[0]->Enabled());
+    presets.CC_SetHat("HatBeanie");
+    EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), 1);
+    avatar.CC_ConfigurePresets(nullptr);
+    EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), 0);
+    EXPECT_EQ(presets.HatName(), "");
+    EXPECT_TRUE(avatar.Head()->Hair()->FrontRenderers()[0]->Enabled());
+    engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_FALSE(hat);
 }
 
 } // namespace
