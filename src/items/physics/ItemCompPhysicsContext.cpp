@@ -11,7 +11,7 @@ bool ItemCompPhysicsContext::CheckDisabled(engine::Entity& entity, std::string_v
     const engine::Value& value = variables->Get(key);
     if (value.Is<std::string>()) {
         const std::string& text = value.Get<std::string>();
-        if (text == DisableOnce) return triggerCount <= 0;
+        if (text == DisableOnce && triggerCount <= 0) return true;
         if (text == DisablePermanent) return true;
     }
     if (variables->Has(ClearParameterAfterCheck)) {
