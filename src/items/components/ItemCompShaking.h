@@ -45,6 +45,8 @@ public:
     std::optional<std::vector<engine::Ref<engine::Transform>>> shakingTransforms;
 
 private:
+    // Ready also when no initialisation tree lists it; a second Initialize is harmless.
+    void OnMade() override { Initialize(); }
     void OnDestroy() override;
     void ShakeOnceForMethod(float duration) { ShakeOnce(duration); }
 

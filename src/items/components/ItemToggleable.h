@@ -36,6 +36,8 @@ public:
     bool defaultOnOff = false;
 
 protected:
+    // Starts at the default also when no initialisation tree lists it.
+    void OnMade() override { Initialize(); }
     void OnDestroy() override;
 
 private:

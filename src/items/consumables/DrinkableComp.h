@@ -38,6 +38,8 @@ public:
     float _topColorLerp = 0.8f;
 
 private:
+    // Ready before a load applies its keys, also when no initialisation tree lists it; a second Initialize is harmless.
+    void OnMade() override { Initialize(); }
     void ShowColor(engine::Color color);
     void WillSave(KeyValueSaveDataExtContainer& container);
     void OnLoaded(KeyValueSaveDataExtContainer& container);
