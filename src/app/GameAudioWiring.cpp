@@ -11,6 +11,7 @@ void WireGameAudio() {
     QV::Brel::Core::ItemEffectSounds& sounds = QV::Brel::Core::ItemEffectSounds::Current();
     sounds.Cooking = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::Cooking, &at); };
     sounds.WaterDripping = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::WaterDripping, &at); };
+    sounds.FillDrinkable = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::FillDrinkable, &at); };
 }
 
 } // namespace gorb
