@@ -39,7 +39,6 @@ public:
     void Initialize() override;
     bool TriggerAction(ItemDraggable* item, bool useTween, std::optional<engine::Vector2> desiredPosition) override;
     bool DoForceTriggerAction(ItemDraggable* item, std::optional<engine::Vector2> desiredPosition) override;
-    void OnActionTriggered(ItemDraggable& item) override;
     bool IsSlotTaken() override;
     virtual void InitializeIgnoredAreaList();
 
@@ -84,11 +83,12 @@ private:
     void ForgetItem(ItemDraggable& item);
     // The by-position entry a fall gave its target, taken back when the item does not end up there.
     void DropSortingEntry(ItemDraggable& item);
+    void EnsureSaveSubscription();
+    const SwappingAreaSetting* ChooseSwappingArea(ItemDraggable& item);
 
     std::map<ItemKey, FallingMove> _activeFallDownTweens;
     std::map<ItemKey, Redirection> _activeItemRedirections;
     std::map<ItemKey, engine::Ref<ActionAreaAttach>> _sortedInTarget;
-    bool _subscribedToSave = false;
 };
 
 /// An attach area that items pushed out of a swap slot skip.
