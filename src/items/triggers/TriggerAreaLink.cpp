@@ -12,6 +12,7 @@ namespace QV::Brel::Core {
 
 void TriggerAreaLink::Describe(engine::Type<TriggerAreaLink>& type) {
     type.Requires<Physics::Trigger>()
+        .Requires<ActionAreaLink>()
         .Field("_useTween", &TriggerAreaLink::_useTween)
         .Field("_pivot", &TriggerAreaLink::_pivot)
         .Field("_speed", &TriggerAreaLink::_speed)
@@ -20,7 +21,7 @@ void TriggerAreaLink::Describe(engine::Type<TriggerAreaLink>& type) {
 }
 
 void TriggerAreaLink::OnMade() {
-    _actionAreaLink = GetComponent<ActionArea>();
+    _actionAreaLink = GetComponent<ActionAreaLink>();
     _trigger = GetComponent<Physics::Trigger>();
 }
 
@@ -67,7 +68,7 @@ void TriggerAreaLink::HandOver(ItemDraggable& item) {
     ItemTweener::ScaleDownItemDraggable(item);
     if (taken) return;
     // The linked area may have filled up meanwhile: an item left here would float in no area and never be saved.
-    const std::array<ActionArea* const, 1> link{_actionAreaLink.Get()};
+    const std::array<ActionArea* const, 1> link{static_cast<ActionArea*>(_actionAreaLink.Get())};
     if (item.TryToAttach({}, link, std::nullopt, _useTweenOnLinkedArea)) return;
     LocalSceneManager::StaticNotifyOrphanItem(item, true);
 }

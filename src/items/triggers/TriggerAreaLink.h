@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PersistentCall.h"
-#include "items/areas/ActionArea.h"
+#include "items/areas/ActionAreaLink.h"
 #include "items/triggers/Trigger.h"
 
 namespace QV::Brel::Core {
@@ -37,7 +37,7 @@ private:
     float _speed = 1.0f;
     bool _useTweenOnLinkedArea = false;
     engine::PersistentCallList _onTriggered;
-    engine::Ref<ActionArea> _actionAreaLink;
+    engine::Ref<ActionAreaLink> _actionAreaLink;
     engine::Ref<Physics::Trigger> _trigger;
 };
 

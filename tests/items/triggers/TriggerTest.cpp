@@ -26,21 +26,26 @@ namespace {
 using PhysicsTests::Vector2;
 using PhysicsTests::Vector3;
 
-/// A physics bin with nothing below it but a chute: a trigger a few units down that passes what falls in to a tray
-/// beside it, over a floor that takes anything.
+/// A physics bin with nothing below it but a chute: a trigger a few units down whose link passes what falls in to a
+/// tray there, over a floor that takes anything.
 class TriggerTest : public PhysicsTests::PhysicsFixture {
 protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         bin = &PhysicsArea("Bin", {4.0f, 4.0f}, 1.0f);
         floor = &Area("Floor", {40.0f, 40.0f}, {0.0f, 0.0f, 0.0f});
+        engine::Entity& trayEntity = engine::Entity::Create("Tray", &room->GetEntity());
+        trayEntity.GetTransform().SetPosition({0.0f, -4.0f, 0.0f});
+        trayEntity.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 1.0f});
+        tray = &trayEntity.AddComponent<SmallTray>();
+        room->ownedAreas.push_back(tray);
+        tray->Initialize(*room, static_cast<int>(room->ownedAreas.size()) - 1);
+        // The chute: a link to the tray on a kinematic body, whose trigger collider is a child on the physics-area
+        // layer.
         engine::Entity& chute = engine::Entity::Create("Chute", &room->GetEntity());
         chute.GetTransform().SetPosition({0.0f, -4.0f, 0.0f});
         chute.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::BodyType2D::Kinematic);
-        chute.AddComponent<engine::BoxCollider2D>().SetSize({3.0f, 1.0f});
-        tray = &chute.AddComponent<SmallTray>();
-        room->ownedAreas.push_back(tray);
-        tray->Initialize(*room, static_cast<int>(room->ownedAreas.size()) - 1);
+        chute.AddComponent<ActionAreaLink>().SetLinkedArea(tray);
         link = &chute.AddComponent<TriggerAreaLink>();
         link->OnTriggered.Add(link, [this] { ++triggered; });
         engine::Entity& sensor = engine::Entity::Create("Sensor", &chute);
@@ -48,7 +53,7 @@ protected:
         auto& box = sensor.AddComponent<engine::BoxCollider2D>();
         box.SetSize({3.0f, 1.0f});
         box.SetTrigger(true);
-        pivot = &engine::Entity::Create("Pivot", &chute).GetTransform();
+        pivot = &engine::Entity::Create("Pivot", &trayEntity).GetTransform();
         pivot->SetLocalPosition({1.0f, 0.0f, 0.0f});
     }
     ItemCompPhysics& DropInBin(const std::string& name) {
