@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unordered_map>
 
@@ -195,12 +196,27 @@ struct ShakeNode : Node {
     std::function<void(Vector3)> setter;
     Vector3 strength, start;
     int vibrato = 10;
+    // Set for a shake in the x-y plane whose every step turns about half a turn, give or take this many degrees.
+    std::optional<float> randomness;
+    bool fadeOut = true;
     std::vector<Vector3> offsets;
     void Begin() override {
         start = getter();
         int count = std::max(2, static_cast<int>(std::lround(vibrato * std::max(duration, 0.0f))));
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
         offsets.assign(1, Vector3::Zero());
+        if (randomness) {
+            float spread = std::clamp(*randomness, 0.0f, 180.0f);
+            float angle = unit(Random()) * 180.0f;
+            for (int i = 1; i < count; ++i) {
+                float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
+                angle += 180.0f + unit(Random()) * spread;
+                float radians = angle * Mathf::Deg2Rad;
+                offsets.push_back(Vector3{std::cos(radians) * strength.x, std::sin(radians) * strength.y, 0.0f} * fade);
+            }
+            offsets.push_back(Vector3::Zero());
+            return;
+        }
         float side = 1.0f;
         for (int i = 1; i < count; ++i) {
             float fade = 1.0f - static_cast<float>(i) / static_cast<float>(count);
@@ -866,6 +882,21 @@ TweenHandle Tween::Shake(std::function<Vector3()> getter, std::function<void(Vec
     node.vibrato = vibrato;
     node.ease = Ease::Linear;
     return TweenHandle(node.id);
+}
+
+TweenHandle Tween::ShakePosition(Transform& transform, float strength, float duration, int vibrato, float randomness,
+                                 bool fadeOut) {
+    Transform* raw = &transform;
+    auto& node = Make<ShakeNode>();
+    node.getter = [raw] { return raw->LocalPosition(); };
+    node.setter = [raw](Vector3 v) { raw->SetLocalPosition(v); };
+    node.strength = Vector3{strength, strength, 0.0f};
+    node.duration = duration;
+    node.vibrato = vibrato;
+    node.randomness = randomness;
+    node.fadeOut = fadeOut;
+    node.ease = Ease::Linear;
+    return TweenHandle(node.id).SetTarget(transform);
 }
 
 TweenHandle Tween::ShakePosition(Transform& transform, Vector3 strength, float duration, int vibrato) {

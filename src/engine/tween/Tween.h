@@ -140,6 +140,10 @@ public:
     static TweenHandle Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 strength,
                              float duration, int vibrato = 10);
     static TweenHandle ShakePosition(Transform& transform, Vector3 strength, float duration, int vibrato = 10);
+    // In the local x-y plane, `strength` far, each step about half a turn on from the last, give or take
+    // `randomness` degrees; without `fadeOut` every step goes the whole way.
+    static TweenHandle ShakePosition(Transform& transform, float strength, float duration, int vibrato,
+                                     float randomness, bool fadeOut);
     // Through the waypoints from where it is, at an even speed.
     static TweenHandle Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
                             PathType type = PathType::Linear, bool local = false);

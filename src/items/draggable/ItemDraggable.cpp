@@ -620,7 +620,7 @@ void ItemDraggable::ApplySaveData(const SaveData& data) {
     GetTransform().SetPosition(position);
     GetTransform().SetRotation(record->Position.Rotation);
     if (ItemDraggableVisualEffects* effects = EffectManager())
-        effects->SetAlreadyCookedTime(record->EffectSaveData.AlreadyCookedTime);
+        effects->ApplySaveData(record->EffectSaveData.AlreadyCookedTime);
     if (auto* flip = dynamic_cast<IFurnitureFlipController*>(_flipController.Get()))
         flip->ApplyFlip(record->Position.HasFlipped);
 }

@@ -232,6 +232,16 @@ void ItemDraggableVisualEffects::UpdateEffectPositions() {
     if (sparkleEffect) setLocalY(*sparkleEffect, (min.y + max.y) / 2.0f);
 }
 
+void ItemDraggableVisualEffects::ApplySaveData(float cookedTime) {
+    alreadyCookedTime = cookedTime;
+    if (alreadyCookedTime > 0.0f && initialRendererColors.empty()) {
+        UpdateEffectPositions();
+        UpdateInitialColorOfRenderers();
+    }
+    // Also at 0, as when an orphan comes back: its recorded colours are shown raw again.
+    if (!initialRendererColors.empty()) UpdateCookedColor();
+}
+
 void ItemDraggableVisualEffects::ResetToDefault() {
     isCooking = false;
     updateCookingEffect = false;

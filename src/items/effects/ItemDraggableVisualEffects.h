@@ -58,7 +58,8 @@ public:
     void SetSVGRenderColor(engine::Color target, float t);
 
     float GetSaveData() const { return alreadyCookedTime; }
-    void ApplySaveData(float cookedTime) { alreadyCookedTime = cookedTime; }
+    // A loaded cooked item shows its colour: its raw colours are recorded first when cooking never did.
+    void ApplySaveData(float cookedTime);
     void ResetToDefault();
 
     float AlreadyCookedTime() const { return alreadyCookedTime; }
