@@ -15,4 +15,8 @@ constexpr auto Describe(AgeType) {
                       E{AgeType::Adult, "Adult"}, E{AgeType::Elder, "Elder"}};
 }
 
+constexpr AgeType operator|(AgeType a, AgeType b) {
+    return static_cast<AgeType>(static_cast<int>(a) | static_cast<int>(b));
+}
+
 } // namespace QV::Brel::Core::Avatar
