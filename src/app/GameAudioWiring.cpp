@@ -1,5 +1,6 @@
 #include "app/GameAudioWiring.h"
 
+#include "items/areas/ActionAreaSounds.h"
 #include "items/effects/ItemEffectSounds.h"
 #include "shell/audio/GameAudioLut.h"
 
@@ -12,6 +13,9 @@ void WireGameAudio() {
     sounds.Cooking = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::Cooking, &at); };
     sounds.WaterDripping = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::WaterDripping, &at); };
     sounds.FillDrinkable = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::FillDrinkable, &at); };
+    QV::Brel::Core::ActionAreaSounds::Current().AnimalSitInChair = [](engine::Transform& at) {
+        GameAudioLut::Play(GeneralSound::AnimalSitInChair, &at);
+    };
 }
 
 } // namespace gorb

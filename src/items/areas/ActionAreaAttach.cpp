@@ -147,6 +147,10 @@ void ActionAreaAttach::RemovePossessedObject(SaveableObject& obj) {
     if (_sortAbsoluteInside) _objectSortingByPositionAlgo.Remove(&SortingProxyOf(obj));
 }
 
+void ActionAreaAttach::RemoveFromAreaSorting(SaveableObject& obj) {
+    _objectSortingByPositionAlgo.Remove(&SortingProxyOf(obj));
+}
+
 void ActionAreaAttach::ClearPossessedObjects() {
     for (const auto& held : std::vector(_possessedObjects)) {
         if (SaveableObject* live = held.Get()) {

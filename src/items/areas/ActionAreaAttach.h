@@ -152,6 +152,9 @@ public:
     void SortChildObjects();
     void ForceUpdateAreaSorting();
     void UpdateAreaSorting();
+    // Drops an object from the by-position order without it having been held, such as one sorted here while it fell
+    // towards the area and then went elsewhere.
+    void RemoveFromAreaSorting(SaveableObject& obj);
     // The group that draws the area's contents as one unit, found or added when the area sorts inside by position
     // on a borrowed layer; none otherwise.
     engine::Ref<engine::SortingGroup> AreaSortingGroup();
