@@ -235,6 +235,7 @@ void HouseDesigner::EnterEditModeInternal() {
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->EnterEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(true);
+    FrameRoomAboveList(true);
     JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnHouseDesignerEditModeToggled, true);
     const std::array<engine::Value, 1> on{engine::Value(true)};
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent("ToggleEditMode", &GetEntity(), on);
@@ -250,12 +251,23 @@ void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->ExitEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(false);
+    FrameRoomAboveList(false);
     JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnHouseDesignerEditModeToggled, false);
     const std::array<engine::Value, 1> off{engine::Value(false)};
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent("ToggleEditMode", &GetEntity(), off);
     OnExitEditMode.Raise();
     JX::Shell::GuideManager::TryShowGuildDialog(JX::Shell::GuideMessage::S52_HomeFurnitureShopIntro);
     if (complete) complete(false);
+}
+
+// The list covers the front of the floor: while it is up the camera goes down until the floor's front edge shows
+// above it, and comes back when edit mode ends.
+void HouseDesigner::FrameRoomAboveList(bool editing) {
+    engine::Ref<Core::CameraController> camera = Core::CameraController::SceneInstance();
+    if (!camera) return;
+    float covered = 0.0f;
+    if (editing && HouseDesignerUI::HasInstance()) covered = HouseDesignerUI::Instance()->AboveFurnitureUIAnchorY();
+    camera->SetCoveredBottom(covered);
 }
 
 // ---- back to the inventory ----

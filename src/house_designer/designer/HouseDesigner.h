@@ -89,6 +89,7 @@ private:
     void EnterEditModeInternal();
     void ExitEditModeInternal(const CompleteCallback& complete);
     void HandleToggleAnswer(const CompleteCallback& complete);
+    void FrameRoomAboveList(bool editing);
     void HandleFurnitureInitialized(Furniture& piece);
     void HandlePieceWillMove(Furniture& piece);
     void HandlePatternAreaInitialized(PatternArea& area);
