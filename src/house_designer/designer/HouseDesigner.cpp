@@ -75,7 +75,7 @@ void SendFurnitureCount(const std::string& resourcePath) {
 } // namespace
 
 void HouseDesigner::Describe(engine::Type<HouseDesigner>& type) {
-    type.Base<engine::Component>();
+    type.Base<engine::Component>().Field("_frameFloorAboveList", &HouseDesigner::_frameFloorAboveList);
 }
 
 // ---- set-up ----
@@ -264,7 +264,7 @@ void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
 // above it, and comes back when edit mode ends.
 void HouseDesigner::FrameRoomAboveList(bool editing) {
     engine::Ref<Core::CameraController> camera = Core::CameraController::SceneInstance();
-    if (!camera) return;
+    if (!camera || !_frameFloorAboveList) return;
     float covered = 0.0f;
     if (editing && HouseDesignerUI::HasInstance()) covered = HouseDesignerUI::Instance()->AboveFurnitureUIAnchorY();
     camera->SetCoveredBottom(covered);

@@ -113,6 +113,8 @@ private:
     static engine::Bounds NavigableBounds(Core::INavigable& target);
 
     bool _isEditMode = false;
+    // A home whose floor lies where the list comes up: its camera goes down in edit mode.
+    bool _frameFloorAboveList = false;
     Core::LayerContext _layerContext;
     std::vector<engine::Ref<Furniture>> _activatedFurniture;
     std::vector<engine::Ref<PatternArea>> _activatedPatternAreas;
