@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "items/avatar/AvatarPose.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "framework/helpers/TweenCache.h"
 #include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
+#include "items/avatar/AvatarPose.h"
 #include "scene/kernel/IInitializeable.h"
 #include "scene/saveable/ObjectState.h"
 #include "scene/saveable/SaveData.h"
@@ -101,6 +101,7 @@ public:
     // A drop: true when this area or its fallback took the item.
     virtual bool TriggerAction(ItemDraggable* item, bool useTween, std::optional<engine::Vector2> desiredPosition);
     void InterruptAction(ItemDraggable& item);
+    void LetGoOfOtherHolder(ItemDraggable& item);
     virtual void OnActionTriggered(ItemDraggable& item);
     virtual void OnActionInterrupted(ItemDraggable& item);
     virtual bool CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus);
