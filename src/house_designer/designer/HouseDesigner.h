@@ -75,6 +75,11 @@ public:
     static Core::SaveableObject* HandleFurnitureSpawnRequested(const FurnitureSpawnRequest& request);
     static engine::Vector3 SpawnPosition(const FurnitureSpawnRequest& request);
 
+    // What a finger pulled from the list and has not dragged yet.
+    bool IsPendingPullOut(const Core::SaveableObject& spawned) const;
+    // Lets go of it where it stands, as the end of its drag would.
+    void ReleasePendingPullOut(Core::SaveableObject& spawned);
+
     const std::vector<engine::Ref<Furniture>>& ActivatedFurniture() const { return _activatedFurniture; }
     const std::vector<engine::Ref<PatternArea>>& ActivatedPatternAreas() const { return _activatedPatternAreas; }
     const std::vector<engine::Ref<Core::ItemDraggable>>& ActivatedItemDraggables() const {
@@ -108,6 +113,12 @@ private:
     // The row's wrapper loads and names a template; logged when not.
     static bool HasTemplate(const FurnitureReference& reference);
     static void WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request);
+    void ForgetPendingPullOut(Core::SaveableObject& spawned);
+    void HandlePulledItemDragStart(Core::ItemDraggable& item);
+    void ReleasePendingPullOuts();
+    // An item dropped where no area takes it would hang in none, counted as used and never saved: it goes to the
+    // middle of the view, else back to the inventory; one that may not go back stays where it is.
+    static void SettleItem(Core::ItemDraggable& item, bool useTween);
     static QVCommon::QVRaycastHit SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position);
     // The world box of what the camera follows, for the list's overlap test.
     static engine::Bounds NavigableBounds(Core::INavigable& target);
@@ -119,6 +130,7 @@ private:
     std::vector<engine::Ref<Furniture>> _activatedFurniture;
     std::vector<engine::Ref<PatternArea>> _activatedPatternAreas;
     std::vector<engine::Ref<Core::ItemDraggable>> _activatedItemDraggables;
+    std::vector<engine::Ref<Core::SaveableObject>> _pendingPullOuts;
     bool _initialized = false;
     bool _sceneInitializedHandled = false;
 };
