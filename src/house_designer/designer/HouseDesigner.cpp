@@ -4,6 +4,8 @@
 #include <array>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/async/Routine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -347,17 +349,19 @@ void HouseDesigner::SettleItem(ItemDraggable& item, bool useTween) {
             camera->ScreenToWorldPoint({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f, 0.0f},
                                        engine::Screen::Width(), engine::Screen::Height());
         if (item.TryToAttach({}, engine::Vector2{middle.x, middle.y}, useTween)) {
-            Core::GameLogger::LogWarning(ClassName, name + " found no area where it was let go: set down mid-view");
+            Core::GameLogger::LogWarning(ClassName,
+                                         fmt::format("{} found no area where it was let go: set down mid-view", name));
             return;
         }
     }
     if (IsObjectDestroyable(item)) {
-        Core::GameLogger::LogWarning(ClassName, name + " found no area: back to the inventory");
+        Core::GameLogger::LogWarning(ClassName, fmt::format("{} found no area: back to the inventory", name));
         DestroyItemDraggable(item);
         return;
     }
     // Kept in the scene, out of any area, rather than lost.
-    Core::GameLogger::LogWarning(ClassName, name + " found no area and may not go back: it stays where it is");
+    Core::GameLogger::LogWarning(ClassName,
+                                 fmt::format("{} found no area and may not go back: it stays where it is", name));
 }
 
 bool HouseDesigner::IsObjectDestroyable(ItemDraggable& item) {
