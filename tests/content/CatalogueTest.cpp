@@ -19,9 +19,11 @@
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/catalogue/PatternTemplate.h"
 #include "house_designer/furniture/Furniture.h"
+#include "house_designer/furniture/FurnitureController.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/factory/ItemFactory.h"
+#include "scene/camera/ICameraBlocker.h"
 #include "shell/data/GeneralDataManager.h"
 #include "support/SourceFolder.h"
 
@@ -93,12 +95,20 @@ TEST_F(CatalogueTest, EveryRowBuildsWhatItSellsWithItsIconAndNames) {
             ASSERT_TRUE(piece) << "the template's root is no piece of furniture";
             kinds.insert(piece->Placement());
             if (!built.GetComponentsInChildren<Core::ActionAreaAttach>(true).empty()) ++piecesHoldingItems;
+            // A finger on the handle moves the piece, not the camera.
+            ASSERT_TRUE(piece->Controller() && piece->Controller()->DragCollider());
+            EXPECT_TRUE(piece->Controller()->DragCollider()->GetEntity().GetComponent<Core::ICameraBlocker>())
+                << "a drag on the handle pans the camera";
         } else {
             engine::Ref<Core::ItemDraggable> item = built.GetComponent<Core::ItemDraggable>();
             ASSERT_TRUE(item) << "the template's root is no item";
             EXPECT_GE(item->ItemId(), 1);
             ++items;
         }
+        // What the player sets out has no area rows in the database: an area that kept its own record would fail
+        // every save and every load.
+        for (const auto& area : built.GetComponentsInChildren<Core::ActionAreaAttach>(true))
+            EXPECT_FALSE(area->MarkedForSaving()) << area->GetEntity().Path() << " keeps a record of its own";
         engine::Runtime::DestroyImmediate(built);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();

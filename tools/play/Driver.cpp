@@ -500,6 +500,23 @@ void Driver::State::RunLine(const ScriptLine& line) {
         }
         host->Release(0, to);
         host->Step(1);
+    } else if (command == "pull") {
+        // Out of a list as a finger does it: straight up out of the target, then over to the point, let go there.
+        arguments(2, 2, "pull TARGET TARGET");
+        Vector2 from = Aim(words[1], true);
+        Vector2 to = Aim(words[2], false);
+        host->Press(0, from);
+        host->Step(1);
+        host->Advance(0.1);
+        for (float up : {65.0f, 115.0f, 135.0f}) {
+            host->Move(0, from + Vector2{0.0f, up});
+            host->Step(1);
+        }
+        host->Move(0, to);
+        host->Step(1);
+        host->Advance(0.5);
+        host->Release(0, to);
+        host->Step(1);
     } else if (command == "press") {
         arguments(1, 2, "press TARGET [FINGER]");
         int id = finger(2);

@@ -67,9 +67,13 @@ engine::Vector2 CeilingController::WireLength() const {
     return _overrideStandardWireLength ? _overrideWireLength : HouseDesignerDatabase::Instance().WireLength();
 }
 
+float CeilingController::HangingDistance(float distance, engine::Vector2 limits) {
+    // The longest first, then the shortest: wire lengths whose shortest exceeds their longest give the shortest.
+    return std::max(std::min(distance, limits.y), limits.x);
+}
+
 engine::Vector3 CeilingController::ClampPosition(engine::Vector3 position) {
-    const engine::Vector2 limits = WireLength();
-    const float distance = std::clamp((position - GetTransform().Position()).Magnitude(), limits.x, limits.y);
+    const float distance = HangingDistance((position - GetTransform().Position()).Magnitude(), WireLength());
     return position - engine::Vector3{0.0f, distance, 0.0f};
 }
 

@@ -24,6 +24,8 @@ public:
     void UpdateVisual();
     // (shortest, longest) wire in use.
     engine::Vector2 WireLength() const;
+    // How far below its ceiling spot a lamp let go `distance` below it hangs, within the wire's (shortest, longest).
+    static float HangingDistance(float distance, engine::Vector2 limits);
 
     bool IsPlaceable() const { return _isPlaceable; }
     bool ShouldUpdateVisual() const { return _shouldUpdateVisual; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/async/Routine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -75,7 +77,7 @@ void SendFurnitureCount(const std::string& resourcePath) {
 } // namespace
 
 void HouseDesigner::Describe(engine::Type<HouseDesigner>& type) {
-    type.Base<engine::Component>();
+    type.Base<engine::Component>().Field("_frameFloorAboveList", &HouseDesigner::_frameFloorAboveList);
 }
 
 // ---- set-up ----
@@ -131,6 +133,8 @@ void HouseDesigner::HandleSceneInitialized() {
 
 void HouseDesigner::OnDestroy() {
     if (!_initialized) return;
+    for (const engine::Ref<Core::SaveableObject>& spawned : std::vector(_pendingPullOuts))
+        if (spawned) ForgetPendingPullOut(*spawned);
     HouseDesignerUI::DestroySingleton();
     if (Core::CameraNavigation::HasInstance()) {
         engine::Ref<Core::CameraNavigation> navigation = Core::CameraNavigation::Instance();
@@ -189,6 +193,7 @@ void HouseDesigner::RemoveItemDraggable(ItemDraggable& item) {
 }
 
 void HouseDesigner::HandlePieceWillMove(Furniture& piece) {
+    ForgetPendingPullOut(piece);
     Furniture_WillMove(piece);
 }
 
@@ -235,6 +240,7 @@ void HouseDesigner::EnterEditModeInternal() {
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->EnterEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(true);
+    FrameRoomAboveList(true);
     JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnHouseDesignerEditModeToggled, true);
     const std::array<engine::Value, 1> on{engine::Value(true)};
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent("ToggleEditMode", &GetEntity(), on);
@@ -243,6 +249,8 @@ void HouseDesigner::EnterEditModeInternal() {
 
 void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
     HomeEditManager::Instance().TryNotifyLastSelectedExitEditMode();
+    // A piece or item pulled out whose drag never began is let go first, so that the clean-up sees where it lies.
+    ReleasePendingPullOuts();
     CleanAllFloatingFurniture(true);
     if (PatternPainter::HasInstance()) PatternPainter::Instance()->ExitEditMode();
     for (const engine::Ref<PatternArea>& area : std::vector(_activatedPatternAreas))
@@ -250,12 +258,23 @@ void HouseDesigner::ExitEditModeInternal(const CompleteCallback& complete) {
     for (const engine::Ref<ItemDraggable>& item : std::vector(_activatedItemDraggables))
         if (item) item->ExitEditMode();
     if (HouseDesignerUI::HasInstance()) HouseDesignerUI::Instance()->Show(false);
+    FrameRoomAboveList(false);
     JX::Shell::UIMessageCenter::Instance().Send(JX::Shell::UIMessageCenter::OnHouseDesignerEditModeToggled, false);
     const std::array<engine::Value, 1> off{engine::Value(false)};
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent("ToggleEditMode", &GetEntity(), off);
     OnExitEditMode.Raise();
     JX::Shell::GuideManager::TryShowGuildDialog(JX::Shell::GuideMessage::S52_HomeFurnitureShopIntro);
     if (complete) complete(false);
+}
+
+// The list covers the front of the floor: while it is up the camera goes down until the floor's front edge shows
+// above it, and comes back when edit mode ends.
+void HouseDesigner::FrameRoomAboveList(bool editing) {
+    engine::Ref<Core::CameraController> camera = Core::CameraController::SceneInstance();
+    if (!camera || !_frameFloorAboveList) return;
+    float covered = 0.0f;
+    if (editing && HouseDesignerUI::HasInstance()) covered = HouseDesignerUI::Instance()->AboveFurnitureUIAnchorY();
+    camera->SetCoveredBottom(covered);
 }
 
 // ---- back to the inventory ----
@@ -319,7 +338,30 @@ void HouseDesigner::DestroyFurniture(Furniture& piece) {
     }
 
     for (const engine::Ref<ItemDraggable>& item : kept)
-        if (item) item->TryToAttach({}, std::nullopt, true);
+        if (item) SettleItem(*item, true);
+}
+
+void HouseDesigner::SettleItem(ItemDraggable& item, bool useTween) {
+    if (item.TryToAttach({}, std::nullopt, useTween)) return;
+    const std::string name = item.GetEntity().Name();
+    if (engine::Camera* camera = MainCamera()) {
+        const engine::Vector3 middle =
+            camera->ScreenToWorldPoint({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f, 0.0f},
+                                       engine::Screen::Width(), engine::Screen::Height());
+        if (item.TryToAttach({}, engine::Vector2{middle.x, middle.y}, useTween)) {
+            Core::GameLogger::LogWarning(ClassName,
+                                         fmt::format("{} found no area where it was let go: set down mid-view", name));
+            return;
+        }
+    }
+    if (IsObjectDestroyable(item)) {
+        Core::GameLogger::LogWarning(ClassName, fmt::format("{} found no area: back to the inventory", name));
+        DestroyItemDraggable(item);
+        return;
+    }
+    // Kept in the scene, out of any area, rather than lost.
+    Core::GameLogger::LogWarning(ClassName,
+                                 fmt::format("{} found no area and may not go back: it stays where it is", name));
 }
 
 bool HouseDesigner::IsObjectDestroyable(ItemDraggable& item) {
@@ -414,20 +456,20 @@ bool IsBeingDragged(Core::SaveableObject& spawned) {
 }
 
 // A finger that lets go before the drag it was handed has started would leave the new piece in no area, counted as
-// used and never saved: it is released where it stands instead.
-engine::Routine ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject> spawned, int fingerId) {
+// used and never saved: it is released where it stands instead. The watch ends once the drag starts (the designer
+// forgets the pull-out then), so a drag that starts and ends between two looks is not released twice.
+engine::Routine ReleaseIfNeverDragged(engine::Ref<HouseDesigner> designer, engine::Ref<Core::SaveableObject> spawned,
+                                      int fingerId) {
     while (true) {
         co_await engine::NextFrame();
+        HouseDesigner* self = designer.Get();
         Core::SaveableObject* obj = spawned.Get();
-        if (!obj || !obj->GetEntity().ActiveInHierarchy() || IsBeingDragged(*obj)) co_return;
+        if (!self || !obj || !self->IsPendingPullOut(*obj)) co_return;
         const QVCommon::QVTouch* touch = QVCommon::QVInput::GetTouch(fingerId);
         if (touch && touch->touchPhase != engine::TouchPhase::Ended &&
             touch->touchPhase != engine::TouchPhase::Canceled)
             continue;
-        if (auto* piece = dynamic_cast<Furniture*>(obj))
-            piece->TryToPlace();
-        else if (auto* item = dynamic_cast<ItemDraggable*>(obj))
-            item->TryToAttach({}, std::nullopt, true);
+        self->ReleasePendingPullOut(*obj);
         co_return;
     }
 }
@@ -437,9 +479,47 @@ engine::Routine ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject> spawned,
 void HouseDesigner::WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request) {
     if (!request.Touch || !HasInstance()) return;
     HouseDesigner& designer = *Instance();
-    if (!designer.GetEntity().ActiveInHierarchy()) return;
+    if (!designer.GetEntity().ActiveInHierarchy() || IsBeingDragged(spawned)) return;
+    AddOnce(designer._pendingPullOuts, spawned);
+    if (auto* item = dynamic_cast<ItemDraggable*>(&spawned)) {
+        item->OnItemDragStart.Remove(&designer, &HouseDesigner::HandlePulledItemDragStart);
+        item->OnItemDragStart.Add(&designer, &HouseDesigner::HandlePulledItemDragStart);
+    }
     engine::StartRoutine(designer,
-                         ReleaseIfNeverDragged(engine::Ref<Core::SaveableObject>(&spawned), request.Touch->fingerId));
+                         ReleaseIfNeverDragged(engine::Ref<HouseDesigner>(&designer),
+                                               engine::Ref<Core::SaveableObject>(&spawned), request.Touch->fingerId));
+}
+
+bool HouseDesigner::IsPendingPullOut(const Core::SaveableObject& spawned) const {
+    return std::any_of(_pendingPullOuts.begin(), _pendingPullOuts.end(),
+                       [&](const engine::Ref<Core::SaveableObject>& held) { return held.Get() == &spawned; });
+}
+
+void HouseDesigner::ForgetPendingPullOut(Core::SaveableObject& spawned) {
+    if (!IsPendingPullOut(spawned)) return;
+    RemoveFrom(_pendingPullOuts, spawned);
+    if (auto* item = dynamic_cast<ItemDraggable*>(&spawned))
+        item->OnItemDragStart.Remove(this, &HouseDesigner::HandlePulledItemDragStart);
+}
+
+void HouseDesigner::HandlePulledItemDragStart(ItemDraggable& item) {
+    ForgetPendingPullOut(item);
+}
+
+void HouseDesigner::ReleasePendingPullOut(Core::SaveableObject& spawned) {
+    if (!IsPendingPullOut(spawned)) return;
+    ForgetPendingPullOut(spawned);
+    if (!spawned.GetEntity().ActiveInHierarchy()) return;
+    if (auto* piece = dynamic_cast<Furniture*>(&spawned))
+        piece->TryToPlace();
+    else if (auto* item = dynamic_cast<ItemDraggable*>(&spawned))
+        SettleItem(*item, true);
+}
+
+void HouseDesigner::ReleasePendingPullOuts() {
+    for (const engine::Ref<Core::SaveableObject>& spawned : std::vector(_pendingPullOuts))
+        if (spawned) ReleasePendingPullOut(*spawned);
+    _pendingPullOuts.clear();
 }
 
 QVCommon::QVRaycastHit HouseDesigner::SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position) {
@@ -503,7 +583,7 @@ Core::SaveableObject* HouseDesigner::SpawnItem(const FurnitureSpawnRequest& requ
     const HouseDesignerDatabase::Pack& pack = HouseDesignerDatabase::Instance().GetPack(reference.Pack);
     Core::Database::BrelNSS::SetupUserSpawnedObject(*item, pack.AssociatedSceneID, pack.ContentAccessType);
     if (request.RequestType == SpawnRequestType::ScreenCenter)
-        item->TryToAttach({}, std::nullopt, true);
+        SettleItem(*item, true);
     else {
         item->StartDragging(SpawnHit(request, position));
         WatchSpawnedDrag(*item, request);

@@ -75,6 +75,11 @@ public:
     static Core::SaveableObject* HandleFurnitureSpawnRequested(const FurnitureSpawnRequest& request);
     static engine::Vector3 SpawnPosition(const FurnitureSpawnRequest& request);
 
+    // What a finger pulled from the list and has not dragged yet.
+    bool IsPendingPullOut(const Core::SaveableObject& spawned) const;
+    // Lets go of it where it stands, as the end of its drag would.
+    void ReleasePendingPullOut(Core::SaveableObject& spawned);
+
     const std::vector<engine::Ref<Furniture>>& ActivatedFurniture() const { return _activatedFurniture; }
     const std::vector<engine::Ref<PatternArea>>& ActivatedPatternAreas() const { return _activatedPatternAreas; }
     const std::vector<engine::Ref<Core::ItemDraggable>>& ActivatedItemDraggables() const {
@@ -89,6 +94,7 @@ private:
     void EnterEditModeInternal();
     void ExitEditModeInternal(const CompleteCallback& complete);
     void HandleToggleAnswer(const CompleteCallback& complete);
+    void FrameRoomAboveList(bool editing);
     void HandleFurnitureInitialized(Furniture& piece);
     void HandlePieceWillMove(Furniture& piece);
     void HandlePatternAreaInitialized(PatternArea& area);
@@ -107,15 +113,24 @@ private:
     // The row's wrapper loads and names a template; logged when not.
     static bool HasTemplate(const FurnitureReference& reference);
     static void WatchSpawnedDrag(Core::SaveableObject& spawned, const FurnitureSpawnRequest& request);
+    void ForgetPendingPullOut(Core::SaveableObject& spawned);
+    void HandlePulledItemDragStart(Core::ItemDraggable& item);
+    void ReleasePendingPullOuts();
+    // An item dropped where no area takes it would hang in none, counted as used and never saved: it goes to the
+    // middle of the view, else back to the inventory; one that may not go back stays where it is.
+    static void SettleItem(Core::ItemDraggable& item, bool useTween);
     static QVCommon::QVRaycastHit SpawnHit(const FurnitureSpawnRequest& request, engine::Vector3 position);
     // The world box of what the camera follows, for the list's overlap test.
     static engine::Bounds NavigableBounds(Core::INavigable& target);
 
     bool _isEditMode = false;
+    // A home whose floor lies where the list comes up: its camera goes down in edit mode.
+    bool _frameFloorAboveList = false;
     Core::LayerContext _layerContext;
     std::vector<engine::Ref<Furniture>> _activatedFurniture;
     std::vector<engine::Ref<PatternArea>> _activatedPatternAreas;
     std::vector<engine::Ref<Core::ItemDraggable>> _activatedItemDraggables;
+    std::vector<engine::Ref<Core::SaveableObject>> _pendingPullOuts;
     bool _initialized = false;
     bool _sceneInitializedHandled = false;
 };

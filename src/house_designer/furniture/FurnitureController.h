@@ -72,6 +72,7 @@ public:
     engine::Vector3 ClampPlacingPosition(engine::Vector3 position) const;
     FurnitureColliderDynamic* Solver() const { return _furnitureCollider.Get(); }
     QVCommon::QVDrag2D* Drag() const { return _drag2D.Get(); }
+    engine::Collider2D* DragCollider() const { return _dragCollider.Get(); }
     bool IsNotifierRunning() const { return static_cast<bool>(_notificationRoutine); }
 
     // IDraggable.

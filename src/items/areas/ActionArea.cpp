@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Renderer.h"
+#include "items/areas/ActionAreaAttach.h"
 #include "items/avatar/IPoseInfo.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/tags/ItemTagContainer.h"
@@ -157,6 +158,7 @@ bool ActionArea::DoForceTriggerAction(ItemDraggable* item, std::optional<engine:
         if (ActionArea* fallback = fallbackArea.Get()) return fallback->ForceTriggerAction(item, desiredPosition);
         return false;
     }
+    LetGoOfOtherHolder(*item);
     OnActionTriggered(*item);
     PositionItem(*item, false, desiredPosition);
     return true;
@@ -168,9 +170,16 @@ bool ActionArea::TriggerAction(ItemDraggable* item, bool useTween, std::optional
         if (ActionArea* fallback = fallbackArea.Get()) return fallback->TriggerAction(item, useTween, desiredPosition);
         return false;
     }
+    LetGoOfOtherHolder(*item);
     OnActionTriggered(*item);
     PositionItem(*item, useTween, desiredPosition);
     return true;
+}
+
+// An item is held by one area at a time: one placed while another holds it is let go there first.
+void ActionArea::LetGoOfOtherHolder(ItemDraggable& item) {
+    ActionAreaAttach* holder = item.ParentArea().Get();
+    if (holder && holder != this) holder->InterruptAction(item);
 }
 
 void ActionArea::InterruptAction(ItemDraggable& item) {

@@ -101,6 +101,7 @@ public:
     // A drop: true when this area or its fallback took the item.
     virtual bool TriggerAction(ItemDraggable* item, bool useTween, std::optional<engine::Vector2> desiredPosition);
     void InterruptAction(ItemDraggable& item);
+    void LetGoOfOtherHolder(ItemDraggable& item);
     virtual void OnActionTriggered(ItemDraggable& item);
     virtual void OnActionInterrupted(ItemDraggable& item);
     virtual bool CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus);

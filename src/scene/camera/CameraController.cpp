@@ -141,6 +141,15 @@ void CameraController::UpdateCameraClamp() {
     AlignCameraTargetImmediately();
 }
 
+void CameraController::SetCoveredBottom(float pixels) {
+    _coveredBottom = std::max(pixels, 0.0f);
+    if (!MainCamera || !_currentFloorLevel || !_cameraTarget) return;
+    CalculateCameraTargetPositionMinMax();
+    _cameraTargetPosition = _cameraTarget->Position();
+    if (_coveredBottom > 0.0f) _cameraTargetPosition.y = _cameraTargetPositionMin.y;
+    ClampCameraTargetPosition();
+}
+
 void CameraController::SyncCameraTargetToCamera() {
     if (!_cameraTarget) return;
     _cameraTarget->SetPosition(CameraTransform().Position());
@@ -191,6 +200,11 @@ void CameraController::CalculateCameraTargetPositionMinMax() {
     Vector2 floorCentre = {level.x + floor.Offset().x, level.y + floor.Offset().y};
     _cameraTargetPositionMin = floorCentre - halfFloor + halfView;
     _cameraTargetPositionMax = floorCentre + halfFloor - halfView;
+    if (_coveredBottom > 0.0f) {
+        Vector3 bottom = CameraViewport::ScreenToWorldPoint(camera, {0.0f, 0.0f, 0.0f});
+        Vector3 cover = CameraViewport::ScreenToWorldPoint(camera, {0.0f, _coveredBottom, 0.0f});
+        _cameraTargetPositionMin.y -= cover.y - bottom.y;
+    }
 }
 
 void CameraController::ClampCameraTargetPosition() {

@@ -69,6 +69,11 @@ public:
     // Leaves the clamp range: callers follow with UpdateCameraClamp or SyncCameraTargetToCamera.
     void SetCameraOrthographicSize(float size);
     void UpdateCameraClamp();
+    // Screen pixels along the bottom that UI covers (the home's edit panel): the camera may go that much lower than
+    // the floor area allows, and with a cover it goes all the way, so that the floor's front edge shows above the
+    // cover; 0 takes the cover away and the camera glides back into the floor area.
+    void SetCoveredBottom(float pixels);
+    float CoveredBottom() const { return _coveredBottom; }
     void SyncCameraTargetToCamera();
     // Only x is taken; the camera stands at the floor level's height.
     void SetCameraPosition(engine::Vector2 position);
@@ -123,6 +128,7 @@ private:
     engine::Vector3 _lastCameraPosition;
     engine::Vector3 _deltaCameraPosition;
     CameraControllerState _state = CameraControllerState::Idle;
+    float _coveredBottom = 0.0f;
     bool _initialized = false;
 
     bool _isMovingFromUpToDown = false;

@@ -292,6 +292,64 @@ TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItSt
     EXPECT_EQ(Holder(*let), "Room") << "released where it stood, it lies in an area that the save keeps";
 }
 
+TEST_F(HouseDesignerTest, APullOutIsLetGoOnceWhetherItsDragEndsAtOnceOrEditModeEndsFirst) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    TuckListAway();
+    const engine::Vector3 at{2.0f, 0.0f, 0.0f};
+    int placings = 0;
+    auto count = [&placings](Furniture&, engine::Ref<FurnitureArea>, engine::Vector3) { ++placings; };
+
+    // One long move starts the drag and the finger lifts in the next frame: the drag's end alone lets it go.
+    Down(0, Pixel(at));
+    auto* quick = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(quick);
+    quick->WillPlace.Add(nullptr, count);
+    Move(0, Pixel(at + engine::Vector3{-3.0f, 0.0f, 0.0f}));
+    Up(0, Pixel(at + engine::Vector3{-3.0f, 0.0f, 0.0f}));
+    Frames(60);
+    EXPECT_TRUE(quick->IsPlaced());
+    EXPECT_EQ(placings, 1) << "let go once";
+    EXPECT_FALSE(Designer().IsPendingPullOut(*quick));
+
+    // Edit mode ends while the finger still holds a pull-out whose drag never began: it is let go there and then,
+    // and the finger's later lift lets go of nothing.
+    const int before = Available(Chair);
+    Down(0, Pixel(at));
+    auto* held = dynamic_cast<Furniture*>(Spawn(Chair, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(held);
+    placings = 0;
+    held->WillPlace.Add(nullptr, count);
+    ToggleEditMode();
+    EXPECT_TRUE(held->IsPlaced()) << "it found its spot on the floor";
+    EXPECT_EQ(Holder(*held), "Room");
+    Up(0, Pixel(at));
+    Frames(60);
+    EXPECT_EQ(placings, 1);
+    EXPECT_EQ(Available(Chair), before - 1);
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
+TEST_F(HouseDesignerTest, AnItemThatMayNotGoAndFindsNoAreaIsSetDownInTheView) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    Furniture& table = SpawnPiece(Table);
+    Furniture& other = SpawnPiece(Table);
+    auto* teapot = dynamic_cast<Core::ItemDraggable*>(Spawn(Teapot));
+    ASSERT_TRUE(teapot);
+    const engine::Vector3 topAt = TopOf(table).GetTransform().Position();
+    ASSERT_TRUE(TopOf(table).ForceTriggerAction(teapot, engine::Vector2{topAt.x, topAt.y}));
+    // Far beside the room, where no area lies under, over or below the teapot.
+    table.GetTransform().SetPosition({40.0f, 0.0f, 0.0f});
+    Designer().DestroyFurniture(table);
+    Frames(60);
+    EXPECT_EQ(teapot->ParentArea().Get(), &TopOf(other)) << "it lies on the table in the view, where the save keeps it";
+    EXPECT_EQ(InScene(Teapot), std::vector<Core::SaveableObject*>{teapot});
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
 TEST_F(HouseDesignerTest, AReleaseInTheFrameOfADragUpdatePlacesOnTheArea) {
     ErrorLines errors;
     Start();

@@ -93,6 +93,19 @@ TEST_F(PlacementSolverTest, ALampHangsAsFarBelowItsCeilingSpotAsItWasDroppedWith
     EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
 }
 
+TEST(CeilingControllerTest, AWireHangsWithinItsLengthsAndTheShortestWinsWhenTheyCross) {
+    struct Case {
+        float distance;
+        engine::Vector2 limits;
+        float hangs;
+    };
+    for (const Case& c :
+         {Case{2.0f, {1.0f, 3.0f}, 2.0f}, Case{0.5f, {1.0f, 3.0f}, 1.0f}, Case{5.0f, {1.0f, 3.0f}, 3.0f},
+          Case{0.5f, {3.0f, 1.0f}, 3.0f}, Case{2.0f, {3.0f, 1.0f}, 3.0f}, Case{5.0f, {3.0f, 1.0f}, 3.0f}})
+        EXPECT_EQ(CeilingController::HangingDistance(c.distance, c.limits), c.hangs)
+            << c.distance << " within " << c.limits.x << ".." << c.limits.y;
+}
+
 TEST(PlacingFXPlayerTest, TheLandingEffectGrowsWithThePiecesWidth) {
     using S = PlacingFXPlayer::Size;
     struct Case {

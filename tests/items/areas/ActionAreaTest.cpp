@@ -255,6 +255,32 @@ TEST_F(ActionAreaTest, ARefusedItemGoesToTheFallbackByTheSameKindOfPlacement) {
     EXPECT_FALSE(floor.ForceTriggerAction(&Item("Spoon"), std::nullopt));
 }
 
+TEST_F(ActionAreaTest, AnItemPlacedWhileAnotherAreaHoldsItIsLetGoThereFirst) {
+    Counter& table = engine::Entity::Create("Table").AddComponent<Counter>();
+    LimitedArea& top = Area(table, "Top", {4.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+    LimitedArea& floor = Area(table, "Floor", {10.0f, 2.0f}, {0.0f, -3.0f, 0.0f});
+    table.Initialize();
+    ItemDraggable& cup = Item("Cup");
+    ASSERT_TRUE(top.ForceTriggerAction(&cup, std::nullopt));
+    Listen(top);
+    Listen(floor);
+    Journal.clear();
+
+    ASSERT_TRUE(floor.ForceTriggerAction(&cup, std::nullopt));
+    EXPECT_EQ(Held(top), std::vector<std::string>{});
+    EXPECT_EQ(Held(floor), std::vector<std::string>{"Cup"});
+    EXPECT_EQ(cup.ParentArea().Get(), &floor);
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"owner detached Cup", "detached Top Cup", "owner attached Cup in Floor",
+                                        "attached Floor Cup", "owner in position Cup", "in position Floor Cup"}));
+
+    // A drop does the same, and one onto the area that holds it keeps it there once.
+    ASSERT_TRUE(top.TriggerAction(&cup, false, std::nullopt));
+    EXPECT_EQ(Held(floor), std::vector<std::string>{});
+    ASSERT_TRUE(top.TriggerAction(&cup, false, std::nullopt));
+    EXPECT_EQ(Held(top), std::vector<std::string>{"Cup"});
+}
+
 TEST_F(ActionAreaTest, ContentPlacesAreasWithTheirFlagsTagsAndPlacedPieces) {
     engine::Content::UnmountAll();
     engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/items/areas");

@@ -323,5 +323,25 @@ TEST_F(CameraControllerTest, AZoomTakesEffectOnTheClampOnlyWhenAskedAndSurvivesA
     EXPECT_EQ(camera.CameraOrthographicSize(), 4.0f);
 }
 
+TEST_F(CameraControllerTest, ACoveredBottomTakesTheCameraDownUntilTheFloorsEdgeShowsAboveTheCoverAndBackWithout) {
+    CameraController& camera = LoadScene();
+    Frame();
+    auto y = [&] { return camera.CameraTransform().Position().y; };
+    camera.SetCoveredBottom(2.0f * Unit);
+    EXPECT_NEAR(camera.CameraTarget().Position().y, -2.0f, Tolerance);
+    Frames(240);
+    EXPECT_NEAR(y(), -2.0f, Tolerance) << "the floor's lower edge now sits two units above the screen's bottom";
+
+    Drag(0, {{0, -3}, {0, -3}});
+    EXPECT_NEAR(camera.CameraTarget().Position().y, 0.0f, Tolerance) << "the finger may look up to the floor's top";
+    Drag(0, {{0, 3}, {0, 3}});
+    EXPECT_NEAR(camera.CameraTarget().Position().y, -2.0f, Tolerance) << "and no lower than the cover allows";
+
+    camera.SetCoveredBottom(0.0f);
+    EXPECT_NEAR(camera.CameraTarget().Position().y, 0.0f, Tolerance);
+    Frames(240);
+    EXPECT_NEAR(y(), 0.0f, Tolerance);
+}
+
 } // namespace
 } // namespace QV::Brel::Core::test
