@@ -13,7 +13,8 @@ TEST(FarmFrameBench, RunsTheFarmAndWritesTheFrameAndItsLogic) {
     std::ostringstream out;
     ASSERT_NO_THROW(FarmFrame(out, {.WarmUp = 2, .Frames = 3}));
     EXPECT_THAT(out.str(),
-                testing::MatchesRegex("farm-frame [0-9]+\\.[0-9]+ ms\nfarm-frame-logic [0-9]+\\.[0-9]+ ms\n"));
+                testing::MatchesRegex("farm-frame [0-9]+\\.[0-9]+ ms \\(budget 8.3 ms, (met|over)\\)\n"
+                                      "farm-frame-logic [0-9]+\\.[0-9]+ ms \\(budget 1 ms, (met|over)\\)\n"));
 }
 
 } // namespace bench::test

@@ -13,12 +13,14 @@ namespace bench::test {
 // piece still dragged, every piece back after a load) and writes its figures.
 
 constexpr const char* Figure = "[0-9]+\\.[0-9]+";
+// A figure with its budget: whether it was met is the machine's business.
+constexpr const char* Budgeted = "[0-9]+\\.[0-9]+ (ms|x) \\(budget [0-9.]+ (ms|x), (met|over)\\)";
 
 TEST(HomeBench, FrameDragsAPieceInTheFurnishedHomeAndWritesTheFrameAndItsLogic) {
     std::ostringstream out;
     ASSERT_NO_THROW(HomeFrame(out, {.Pieces = 6, .WarmUp = 2, .Frames = 3}));
     EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format(
-                               "home-frame {0} ms\nhome-frame-logic {0} ms\nhome-frame-pieces 6 pieces\n", Figure)));
+                               "home-frame {0}\nhome-frame-logic {0}\nhome-frame-pieces 6 pieces\n", Budgeted)));
 }
 
 TEST(HomeBench, GrowthSetsOutTenTimesThePiecesAndWritesTheRatioOfTheLogic) {
@@ -26,19 +28,19 @@ TEST(HomeBench, GrowthSetsOutTenTimesThePiecesAndWritesTheRatioOfTheLogic) {
     ASSERT_NO_THROW(HomeGrowth(out, {.Pieces = 3, .WarmUp = 2, .Frames = 3}));
     EXPECT_THAT(out.str(),
                 testing::MatchesRegex(fmt::format(
-                    "home-growth {0} x\nhome-growth-logic-3 {0} ms\nhome-growth-logic-30 {0} ms\n", Figure)));
+                    "home-growth {1}\nhome-growth-logic-3 {0} ms\nhome-growth-logic-30 {0} ms\n", Figure, Budgeted)));
 }
 
 TEST(HomeBench, SaveWritesTheFurnishedHomesSaveTime) {
     std::ostringstream out;
     ASSERT_NO_THROW(Save(out, {.Pieces = 6, .Repeats = 2}));
-    EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format("save {0} ms\nsave-pieces 6 pieces\n", Figure)));
+    EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format("save {0}\nsave-pieces 6 pieces\n", Budgeted)));
 }
 
 TEST(HomeBench, LoadBringsEveryPieceBackAndWritesTheLoadTime) {
     std::ostringstream out;
     ASSERT_NO_THROW(HomeLoad(out, {.Pieces = 6, .Repeats = 2}));
-    EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format("home-load {0} ms\nhome-load-pieces 6 pieces\n", Figure)));
+    EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format("home-load {0}\nhome-load-pieces 6 pieces\n", Budgeted)));
 }
 
 } // namespace bench::test

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/GameFrames.h"
 #include "bench/Sprites.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/TimeSpan.h"
@@ -37,7 +39,8 @@ void CatchUp() {
         // 86,400 steps of 0.00001 leave about 0.136: a figure for skipping the steps would mean nothing.
         if (data.Humidity > 0.2f || data.Humidity < 0.1f) throw std::runtime_error("catch-up: the steps did not run");
     }
-    std::printf("catch-up %.3f ms\n", Median(ms));
+    WriteFigure(std::cout, "catch-up", Median(ms), "ms", 2.0);
+    std::cout.flush();
     std::fflush(stdout);
 }
 

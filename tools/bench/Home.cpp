@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cmath>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -14,14 +10,10 @@
 
 #include <fmt/format.h>
 
-#include "app/GameOptions.h"
-#include "bench/Sprites.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "bench/GameFrames.h"
 #include "engine/core/Scene.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
 #include "farm/inventory/InventoryManager.h"
 #include "framework/input/QVInput.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
@@ -29,7 +21,6 @@
 #include "house_designer/furniture/Furniture.h"
 #include "house_designer/furniture/FurnitureController.h"
 #include "items/draggable/ItemDraggable.h"
-#include "play/Driver.h"
 #include "scene/camera/CameraController.h"
 #include "scene/root/LocalSceneManager.h"
 #include "shell/items/ItemPack.h"
@@ -38,7 +29,6 @@ namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace Designer = QV::Brel::Kivo::HouseDesigner;
 namespace Core = QV::Brel::Core;
 
@@ -55,36 +45,10 @@ wait 3
 expect scene HouseDesigner_Summer01
 )";
 
-constexpr int Width = 1280, Height = 720;
+constexpr int Width = GameRun::Width, Height = GameRun::Height;
 // The dragged piece circles its start this far out, once a second, so that every frame drags it.
 constexpr float Wiggle = 24.0f;
 constexpr int FramesPerTurn = 60;
-
-double Ms(Clock::duration span) {
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-/// Marks where the frame's drawing begins and ends, as the farm's case does: layout counts as logic.
-class DrawSpan {
-public:
-    DrawSpan()
-        : _begin(engine::Runtime::AddHook(
-              engine::FramePhase::Draw, [this] { _began = Clock::now(); }, -999)),
-          _end(engine::Runtime::AddHook(
-              engine::FramePhase::Draw, [this] { _ended = Clock::now(); }, INT_MAX)) {}
-    ~DrawSpan() {
-        engine::Runtime::RemoveHook(_begin);
-        engine::Runtime::RemoveHook(_end);
-    }
-    DrawSpan(const DrawSpan&) = delete;
-    DrawSpan& operator=(const DrawSpan&) = delete;
-
-    Clock::duration Span() const { return _ended - _began; }
-
-private:
-    Clock::time_point _began, _ended;
-    int _begin, _end;
-};
 
 engine::Camera* HomeCamera() {
     engine::Ref<Core::CameraController> controller = Core::CameraController::SceneInstance();
@@ -96,15 +60,7 @@ engine::Camera* HomeCamera() {
 /// places across the view, as a player would drag it, until it stands. Items go onto whatever takes them.
 class FurnishedHome {
 public:
-    FurnishedHome(const std::string& name, int pieces) : _name(name) {
-        engine::Log::SetEcho(false, false);
-        play::DriverOptions options;
-        options.Width = Width;
-        options.Height = Height;
-        options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
-        _driver = std::make_unique<play::Driver>(options);
-        if (!_driver->RunText(Setup, name, std::filesystem::current_path()))
-            throw std::runtime_error(name + ": " + _driver->Failure());
+    FurnishedHome(const std::string& name, int pieces) : _name(name), _game(name, Setup) {
         Designer::HouseDesigner* designer = Designer::HouseDesigner::Instance().Get();
         if (!designer) throw std::runtime_error(name + ": the home has no designer");
         designer->ToggleEditMode();
@@ -113,7 +69,7 @@ public:
         Furnish(pieces);
     }
 
-    engine::SteppedHost& Host() { return _driver->Host(); }
+    engine::SteppedHost& Host() { return _game.Host(); }
 
     // Pieces that stand placed in an area, and items held by something.
     int SetOut() const {
@@ -163,12 +119,7 @@ private:
     }
 
     std::string _name;
-    std::unique_ptr<play::Driver> _driver;
-};
-
-// The frame's whole time and its logic, each a list over the timed frames, with one piece dragged round.
-struct FrameTimes {
-    std::vector<double> Whole, Logic;
+    GameRun _game;
 };
 
 bool IsDragged(const Designer::Furniture& piece) {
@@ -176,9 +127,9 @@ bool IsDragged(const Designer::Furniture& piece) {
     return drag && drag->State() == QVCommon::QVDrag::DragState::Dragging;
 }
 
-FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
+// The frame's whole time and its logic over the timed frames, with one piece dragged round.
+FrameTimes TimeDragging(FurnishedHome& home, const HomeRun& run) {
     engine::SteppedHost& host = home.Host();
-    engine::RenderDevice& device = host.Services().Render();
     // The finger pulls one more chair out of the list, as a card dragged up does: the designer's spawn path hands the
     // new piece to the finger, which then carries it round the middle of the room.
     const engine::Vector2 start{Width * 0.5f, Height * 0.45f};
@@ -195,20 +146,10 @@ FrameTimes TimeFrames(FurnishedHome& home, const HomeRun& run) {
     host.Move(0, start + engine::Vector2{Wiggle, 0.0f});
     host.Step(20);
     if (!held || !IsDragged(*held)) throw std::runtime_error("home: the new piece is not in the finger");
-    DrawSpan drawing;
-    FrameTimes times;
-    for (int frame = 0; frame < run.WarmUp + run.Frames; ++frame) {
+    const FrameTimes times = TimeFrames(host, run.WarmUp, run.Frames, [&](int frame) {
         const float angle = 6.2831853f * static_cast<float>(frame % FramesPerTurn) / FramesPerTurn;
-        const auto began = Clock::now();
         host.Move(0, start + engine::Vector2{std::cos(angle), std::sin(angle)} * Wiggle);
-        host.Step(1);
-        const auto stepped = Clock::now();
-        device.Finish();
-        const auto ended = Clock::now();
-        if (frame < run.WarmUp) continue;
-        times.Whole.push_back(Ms(ended - began));
-        times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
-    }
+    });
     // A figure for a frame with nothing in hand would mean nothing.
     const bool dragging = held && IsDragged(*held);
     host.Release(0, start);
@@ -223,9 +164,9 @@ void HomeFrame(std::ostream& out, HomeRun run) {
     FurnishedHome home("home-frame", run.Pieces);
     // The furnished home, before the finger brings one more piece in.
     const int pieces = home.SetOut();
-    const FrameTimes times = TimeFrames(home, run);
-    out << fmt::format("home-frame {:.3f} ms\n", Median(times.Whole));
-    out << fmt::format("home-frame-logic {:.3f} ms\n", Median(times.Logic));
+    const FrameTimes times = TimeDragging(home, run);
+    WriteFigure(out, "home-frame", Median(times.Whole), "ms", 8.3);
+    WriteFigure(out, "home-frame-logic", Median(times.Logic), "ms", 1.0);
     out << fmt::format("home-frame-pieces {} pieces\n", pieces);
     out.flush();
 }
@@ -237,14 +178,14 @@ void HomeGrowth(std::ostream& out, HomeRun run) {
     {
         FurnishedHome home("home-growth", run.Pieces);
         smallCount = home.SetOut();
-        small = Median(TimeFrames(home, run).Logic);
+        small = Median(TimeDragging(home, run).Logic);
     }
     {
         FurnishedHome home("home-growth", run.Pieces * 10);
         largeCount = home.SetOut();
-        large = Median(TimeFrames(home, run).Logic);
+        large = Median(TimeDragging(home, run).Logic);
     }
-    out << fmt::format("home-growth {:.3f} x\n", small > 0.0 ? large / small : 0.0);
+    WriteFigure(out, "home-growth", small > 0.0 ? large / small : 0.0, "x", 10.0);
     out << fmt::format("home-growth-logic-{} {:.3f} ms\n", smallCount, small);
     out << fmt::format("home-growth-logic-{} {:.3f} ms\n", largeCount, large);
     out.flush();
@@ -262,7 +203,7 @@ void Save(std::ostream& out, HomeRun run) {
         home.Host().Step(1);
         if (repeat >= 2) ms.push_back(Ms(ended - began));
     }
-    out << fmt::format("save {:.3f} ms\n", Median(ms));
+    WriteFigure(out, "save", Median(ms), "ms", 30.0);
     out << fmt::format("save-pieces {} pieces\n", home.SetOut());
     out.flush();
 }
@@ -294,7 +235,7 @@ void HomeLoad(std::ostream& out, HomeRun run) {
     }
     if (loaded != saved)
         throw std::runtime_error(fmt::format("home-load: {} pieces saved, {} came back", saved, loaded));
-    out << fmt::format("home-load {:.3f} ms\n", Median(ms));
+    WriteFigure(out, "home-load", Median(ms), "ms", 200.0);
     out << fmt::format("home-load-pieces {} pieces\n", loaded);
     out.flush();
 }

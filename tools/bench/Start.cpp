@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "bench/GameFrames.h"
 #include "bench/Sprites.h"
 #include "engine/core/Log.h"
 #include "play/Driver.h"
@@ -60,7 +62,8 @@ void Start() {
         fresh.push_back(OneStart(folder.Data()));
         returning.push_back(OneStart(folder.Data()));
     }
-    std::printf("start %.1f ms\n", Median(returning));
+    WriteFigure(std::cout, "start", Median(returning), "ms", 500.0);
+    std::cout.flush();
     std::printf("start-new-player %.1f ms\n", Median(fresh));
     std::fflush(stdout);
 }

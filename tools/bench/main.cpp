@@ -9,6 +9,7 @@
 
 #include "bench/CatchUp.h"
 #include "bench/FarmFrame.h"
+#include "bench/GameFrames.h"
 #include "bench/Home.h"
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
@@ -38,7 +39,9 @@ void Sprites(int count) {
         {[&](int f) { bare.Frame(f); }, [&](int f) { entities.Frame(f); }, [&](int f) { batch.Frame(f); }});
     std::printf("%s %.3f ms\n", name.c_str(), bench::Median(ms[1]));
     std::printf("%s-bare %.3f ms\n", name.c_str(), bench::Median(ms[0]));
-    std::printf("%s-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[1], ms[0]));
+    std::fflush(stdout);
+    bench::WriteFigure(std::cout, name + "-ratio", bench::MedianRatio(ms[1], ms[0]), "x", 1.05);
+    std::cout.flush();
     std::printf("%s-batch %.3f ms\n", name.c_str(), bench::Median(ms[2]));
     std::printf("%s-batch-ratio %.3f x\n", name.c_str(), bench::MedianRatio(ms[2], ms[0]));
     std::fflush(stdout);

@@ -1,5 +1,8 @@
 #include "engine/core/Runtime.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Component.h"
 #include "engine/core/HierarchyChanges.h"
 #include "engine/core/Scene.h"
@@ -20,6 +23,7 @@ struct Updatable {
     Component* component;
     int order;
     uint64_t sequence;
+    uint8_t phases; // bit i: the class has its own body for update call i (fixed step, update, late update)
 };
 struct RuntimeState {
     std::vector<Hook> hooks;
@@ -88,8 +92,30 @@ void Runtime::Enable(Component& component) {
     if (component._enableCalled) return;
     component._enableCalled = true;
     RuntimeState& state = State();
-    if (!dynamic_cast<Transform*>(&component)) {
-        Updatable entry{&component, component.GetType().ExecutionOrder(), state.sequence++};
+    // The update calls the component's class gives a body of its own, one bit a call as in `Updatable`. Most
+    // components have none: calling the base's empty ones on each every frame cost a walk over scattered memory that
+    // grew with the scene. Worked out once a class, from the functions the object's calls reach.
+    static const auto ownUpdates = [](Component& made) -> uint8_t {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+        using Call = void (*)(Component*);
+        using Member = void (Component::*)();
+        static const Member members[3] = {&Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
+        struct Bare final : Component {};
+        static Bare bare;
+        static std::unordered_map<std::type_index, uint8_t> known;
+        auto [found, added] = known.try_emplace(std::type_index(typeid(made)), uint8_t{0});
+        if (!added) return found->second;
+        uint8_t own = 0;
+        for (int i = 0; i < 3; ++i)
+            if ((Call)(made.*members[i]) != (Call)(bare.*members[i]))
+                own |= uint8_t(1u << i);
+        return found->second = own;
+#pragma GCC diagnostic pop
+    };
+    const uint8_t phases = dynamic_cast<Transform*>(&component) ? 0 : ownUpdates(component);
+    if (phases != 0) {
+        Updatable entry{&component, component.GetType().ExecutionOrder(), state.sequence++, phases};
         if (state.iterating) {
             component._updateSlot = -2;
             state.added.push_back(entry);
@@ -144,8 +170,10 @@ void Runtime::RunUpdates(int which) {
     // Components lie scattered over the heap and many have nothing to do here: ask for the next few early, so that
     // the walk does not wait on each in turn.
     constexpr size_t Ahead = 8;
+    const auto phase = uint8_t(1u << which);
     for (size_t i = 0; i < count; ++i) {
         if (i + Ahead < count) __builtin_prefetch(state.updatables[i + Ahead].component);
+        if (!(state.updatables[i].phases & phase)) continue;
         Component* component = state.updatables[i].component;
         if (!component || !component->_started) continue;
         try {

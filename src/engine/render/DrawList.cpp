@@ -163,6 +163,40 @@ void DrawList::AddOpaqueQuad(const Matrix4x4& transform, const Rect& local, cons
     Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex));
 }
 
+void DrawList::AddCoveredQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, int width, int height,
+                              std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state) {
+    const Color32 color = ToColor32(tint);
+    if (width <= 0 || height <= 0 || spans.empty()) return;
+    // Every corner is worked out from its pixel alone, so that spans meeting along an edge share it exactly and no
+    // pixel there is drawn twice or missed.
+    const Matrix4x4& t = transform;
+    const auto corner = [&](uint16_t px, uint16_t py) {
+        const float fx = float(px) / float(width), fy = 1.0f - float(py) / float(height);
+        const float x = local.x + fx * local.width, y = local.y + fy * local.height;
+        return Vertex{{t.m[0][0] * x + t.m[1][0] * y + t.m[3][0], t.m[0][1] * x + t.m[1][1] * y + t.m[3][1]},
+                      {uv.x + fx * uv.width, uv.y + fy * uv.height},
+                      color};
+    };
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    for (const VectorCoverage::Span& span : spans) {
+        _vertices.push_back(corner(span.X0, span.Y1));
+        _vertices.push_back(corner(span.X1, span.Y1));
+        _vertices.push_back(corner(span.X1, span.Y0));
+        _vertices.push_back(corner(span.X0, span.Y0));
+    }
+    const bool opaqueTint = color.a == 255;
+    for (const bool opaque : {true, false}) {
+        const auto firstIndex = static_cast<uint32_t>(_indices.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if ((spans[i].Opaque && opaqueTint) != opaque) continue;
+            const auto a = static_cast<uint32_t>(i * 4);
+            _indices.insert(_indices.end(), {a, a + 1, a + 2, a + 2, a + 3, a});
+        }
+        const auto count = static_cast<uint32_t>(_indices.size() - firstIndex);
+        if (count > 0) Push(state, first, firstIndex, count, opaque ? OpaqueArt : color.a == 0 ? ClearTint : 0);
+    }
+}
+
 void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices,
                        std::span<const uint32_t> indices, Color tint, const DrawState& state) {
     for (uint32_t index : indices)

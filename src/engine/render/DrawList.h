@@ -8,6 +8,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/vector/VectorCache.h"
 
 namespace engine {
 
@@ -82,6 +83,11 @@ public:
     // there nor keeps what lay beneath in the tiles it covers.
     void AddOpaqueQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, Vector2 texel, Color tint,
                        const DrawState& state);
+    // The same as a quad of a picture `width` by `height` pixels, drawn only over `spans` of those pixels: what lies
+    // outside them is clear and left out, and opaque spans under an opaque tint go without blending. Only for a
+    // shader that shows nothing where the art is clear and keeps the art's alpha.
+    void AddCoveredQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, int width, int height,
+                        std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state);
     // A triangle list; vertex colours are multiplied by the tint.
     void AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                  Color tint, const DrawState& state);

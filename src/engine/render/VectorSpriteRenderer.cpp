@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/vector/VectorMesh.h"
 #include "engine/vector/VectorModifier.h"
@@ -158,6 +159,15 @@ void VectorSpriteRenderer::Prepare(float pixelsPerUnit) {
     DrawingAt(density);
 }
 
+bool VectorSpriteRenderer::ShowsOnlyInk(const RenderDevice& device) const {
+    // The plain and grey shaders multiply the art by the tint and keep its alpha; others (outlines, brushes) may
+    // draw where the art is clear.
+    const std::shared_ptr<Material>& material = SharedMaterial();
+    const Shader* shader = material ? material->GetShader().get() : nullptr;
+    return !shader || shader == device.BuiltinShader(BuiltinMaterial::Plain).get() ||
+           shader == device.BuiltinShader(BuiltinMaterial::Grey).get();
+}
+
 void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     if (!_sprite) return;
     EnsureBuilt();
@@ -174,6 +184,14 @@ void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     if (!drawing) return;
     std::optional<Sprite> sprite = art->SpriteOf(*drawing);
     if (!sprite || !sprite->Page) return;
+    if (drawing->Coverage && ShowsOnlyInk(art->Device())) {
+        // Pieces are mostly clear around their ink and often wholly opaque inside it: both matter to a rasteriser
+        // that pays for every pixel it covers and more for every one it blends.
+        Matrix4x4 flip = Matrix4x4::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f, 1.0f});
+        list.AddCoveredQuad(world * flip, ToWorldUnits(sprite->Area), sprite->Uv, drawing->Width, drawing->Height,
+                            drawing->Coverage->Spans, GetColor(), State(sprite->Page.get(), group));
+        return;
+    }
     Rect area = Flipped(ToWorldUnits(sprite->Area));
     Rect uv = sprite->Uv;
     // A flipped area runs the other way, so its texture coordinates do too.

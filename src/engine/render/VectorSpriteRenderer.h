@@ -51,6 +51,8 @@ private:
     float DensityFor(float pixelsPerUnit) const;
     std::optional<VectorDrawing> DrawingAt(float density) const;
     Rect Flipped(Rect local) const;
+    // Whether the material shows the art only where it has ink, as the built-in plain and grey ones do.
+    bool ShowsOnlyInk(const RenderDevice& device) const;
 
     Asset<VectorSprite> _sprite;
     bool _flipX = false;

@@ -1,5 +1,6 @@
 #include "engine/vector/VectorCache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <fmt/format.h>
@@ -16,6 +17,60 @@ size_t VectorCache::KeyHash::operator()(const Key& key) const {
     return size_t(h);
 }
 
+VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<uint8_t>& pixels) {
+    VectorCoverage coverage;
+    if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height) * 4) return coverage;
+    enum Class : uint8_t { Clear, Mixed, Full };
+    const int columns = (width + Cell - 1) / Cell, rows = (height + Cell - 1) / Cell;
+    // A bilinear sample inside a cell reads up to one pixel past it, and past the drawing's edge lies clear padding.
+    auto classify = [&](int column, int row) {
+        const int x0 = column * Cell, y0 = row * Cell;
+        const int x1 = std::min(x0 + Cell, width), y1 = std::min(y0 + Cell, height);
+        bool full = x0 > 0 && y0 > 0 && x1 < width && y1 < height, clear = true;
+        for (int y = std::max(y0 - 1, 0); y < std::min(y1 + 1, height); ++y) {
+            const uint8_t* alpha = pixels.data() + (size_t(y) * width + std::max(x0 - 1, 0)) * 4 + 3;
+            for (int x = std::max(x0 - 1, 0); x < std::min(x1 + 1, width); ++x, alpha += 4) {
+                clear &= *alpha == 0;
+                full &= *alpha == 255;
+            }
+        }
+        return full ? Full : clear ? Clear : Mixed;
+    };
+    // Runs of a class along each row of cells, joined with the same run of the row above.
+    std::vector<size_t> open; // spans that reached the row above
+    std::vector<size_t> reached;
+    std::vector<Class> kinds(size_t(columns), Clear);
+    for (int row = 0; row < rows; ++row) {
+        reached.clear();
+        for (int column = 0; column < columns; ++column)
+            kinds[size_t(column)] = classify(column, row);
+        const auto y0 = uint16_t(row * Cell), y1 = uint16_t(std::min((row + 1) * Cell, height));
+        for (int column = 0; column < columns;) {
+            const Class kind = kinds[size_t(column)];
+            int end = column + 1;
+            while (end < columns && kinds[size_t(end)] == kind)
+                ++end;
+            if (kind != Clear) {
+                const auto x0 = uint16_t(column * Cell), x1 = uint16_t(std::min(end * Cell, width));
+                auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
+                    const Span& s = coverage.Spans[i];
+                    return s.X0 == x0 && s.X1 == x1 && s.Opaque == (kind == Full);
+                });
+                if (above != open.end()) {
+                    coverage.Spans[*above].Y1 = y1;
+                    reached.push_back(*above);
+                } else {
+                    reached.push_back(coverage.Spans.size());
+                    coverage.Spans.push_back({x0, y0, x1, y1, kind == Full});
+                }
+            }
+            column = end;
+        }
+        open.swap(reached);
+    }
+    return coverage;
+}
+
 VectorCache::VectorCache(AtlasSettings atlas, size_t byteBudget) : _atlas(atlas), _budget(byteBudget) {}
 
 VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look, float density) {
@@ -30,7 +85,13 @@ VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look,
     bool opaque = !raster.Pixels.empty();
     for (size_t i = 3; i < raster.Pixels.size() && opaque; i += 4)
         opaque = raster.Pixels[i] == 255;
-    VectorDrawing sprite{Store(raster), raster.Width, raster.Height, raster.Area, opaque};
+    VectorDrawing sprite{
+        Store(raster),
+        raster.Width,
+        raster.Height,
+        raster.Area,
+        opaque,
+        std::make_shared<const VectorCoverage>(VectorCoverage::Measure(raster.Width, raster.Height, raster.Pixels))};
     _uses.push_front(key);
     size_t bytes = size_t(raster.Width) * raster.Height * 4;
     _entries.emplace(key, Entry{sprite, bytes, _uses.begin()});

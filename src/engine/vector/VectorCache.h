@@ -3,12 +3,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/vector/Atlas.h"
 #include "engine/vector/VectorImage.h"
 
 namespace engine {
+
+/// Where a drawing's pixels show, as rectangles of its pixels (rows from the top) that between them hold every pixel a
+/// filtered sample inside them could take colour from; the rest of the drawing is clear. An opaque span samples only
+/// fully covered pixels, so it can be drawn without blending.
+struct VectorCoverage {
+    struct Span {
+        uint16_t X0, Y0, X1, Y1; // pixels, the far ends excluded
+        bool Opaque;
+    };
+    // Cells of this many pixels square are classed, then joined into spans.
+    static constexpr int Cell = 16;
+
+    // Spans from an RGBA raster of `width` by `height` pixels with straight or premultiplied alpha.
+    static VectorCoverage Measure(int width, int height, const std::vector<uint8_t>& pixels);
+
+    std::vector<Span> Spans;
+};
 
 /// A picture drawn for one look and density, as it sits in the atlas.
 struct VectorDrawing {
@@ -19,6 +38,8 @@ struct VectorDrawing {
     Rect Area;
     // Every pixel fully covered: a backdrop, which may then be drawn without blending.
     bool Opaque = false;
+    // Shared by every copy of this drawing; none for a drawing made elsewhere.
+    std::shared_ptr<const VectorCoverage> Coverage;
 };
 
 /// Rasterised pictures by (picture, fills, density, visible layers), kept in an atlas within a byte budget; the

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -50,9 +51,36 @@ public:
     static void Describe(Type<NeedsThrowerKind>& type) { type.Base<NeedsThrower>(); }
 };
 
+// Update bodies of every kind a class can have: its own for one call only, one inherited from a middle class, and
+// an override that calls the base's empty body, as a subclass of a class without updates may.
+class LateOnly : public Component {
+public:
+    static void Describe(Type<LateOnly>&) {}
+
+protected:
+    void OnLateUpdate() override { Calls().push_back(GetEntity().Name() + ".late"); }
+};
+class LateKind : public LateOnly {
+public:
+    static void Describe(Type<LateKind>& type) { type.Base<LateOnly>(); }
+};
+class FixedCallsBase : public Component {
+public:
+    static void Describe(Type<FixedCallsBase>&) {}
+
+private:
+    void OnFixedUpdate() override {
+        Component::OnFixedUpdate();
+        Calls().push_back(GetEntity().Name() + ".fixed");
+    }
+};
+
 } // namespace
 } // namespace engine
 
+ENGINE_REGISTER(engine::LateOnly)
+ENGINE_REGISTER(engine::LateKind)
+ENGINE_REGISTER(engine::FixedCallsBase)
 ENGINE_REGISTER(engine::Recorder)
 ENGINE_REGISTER(engine::Thrower)
 ENGINE_REGISTER(engine::NeedsThrower)
@@ -118,6 +146,29 @@ TEST_F(LifecycleTest, DisabledComponentIsMadeButNotStartedUntilEnabled) {
     recorder.SetEnabled(true);
     Runtime::Frame(0.016);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"e.enable", "e.start", "e.update"}));
+}
+
+TEST_F(LifecycleTest, EachUpdateCallReachesTheClassesThatHaveIt) {
+    Entity& a = Entity::Create("a");
+    a.AddComponent<LateOnly>();
+    Entity& b = Entity::Create("b");
+    b.AddComponent<LateKind>();
+    Entity& c = Entity::Create("c");
+    FixedCallsBase& fixed = c.AddComponent<FixedCallsBase>();
+    // A fixed step and a half: one fixed call.
+    Runtime::Frame(Time::FixedDeltaTime() * 1.5);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"c.fixed", "a.late", "b.late"}));
+    // Disabled and enabled again, a component is called as before; one disabled is not.
+    Calls().clear();
+    fixed.SetEnabled(false);
+    b.GetComponent<LateKind>()->SetEnabled(false);
+    b.GetComponent<LateKind>()->SetEnabled(true);
+    Runtime::Frame(Time::FixedDeltaTime());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.late", "b.late"}));
+    Calls().clear();
+    fixed.SetEnabled(true);
+    Runtime::Frame(Time::FixedDeltaTime());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"c.fixed", "a.late", "b.late"}));
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {

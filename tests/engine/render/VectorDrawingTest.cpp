@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -10,8 +11,10 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Screen.h"
 #include "engine/render/AtlasTextures.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
@@ -226,6 +229,42 @@ TEST_F(VectorDrawingTest, AModifiersRecolourShowsAfterARebuild) {
     renderer.Rebuild();
     Frame();
     EXPECT_TRUE(Near(At(14, 24), Coral)) << "a disabled modifier leaves the authored fills";
+}
+
+// The plain material draws a picture only over the parts of its raster that show, opaque parts without blending; a
+// shader of the same text that is not the built-in one draws the whole quad, blended. Both show the same picture.
+TEST_F(VectorDrawingTest, DrawingOnlyWhereThePictureShowsChangesNoPixel) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float angle;
+        float scale;
+        bool flipX, flipY;
+    };
+    auto whole = std::make_shared<Material>(CompileBuiltinShader(BuiltinMaterial::Plain));
+    for (Case c : {Case{"in place", {0, 0, 0}, 0.0f, 1.0f, false, false},
+                   Case{"off the pixel grid", {0.013f, -0.027f, 0}, 0.0f, 1.0f, false, false},
+                   Case{"flipped both ways", {0.004f, 0.011f, 0}, 0.0f, 1.0f, true, true},
+                   Case{"turned and grown", {-0.02f, 0.01f, 0}, 17.0f, 1.3f, true, false}}) {
+        SCOPED_TRACE(c.name);
+        VectorSpriteRenderer& carrot = Place("art/carrot");
+        carrot.GetTransform().SetPosition(c.position);
+        carrot.GetTransform().SetEulerAngles({0, 0, c.angle});
+        carrot.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        carrot.SetFlipX(c.flipX);
+        carrot.SetFlipY(c.flipY);
+        Frame();
+        std::vector<Color32> covered = system->ReadPixels(*target);
+        carrot.SetSharedMaterial(whole);
+        Frame();
+        std::vector<Color32> quad = system->ReadPixels(*target);
+        int differing = 0;
+        for (size_t i = 0; i < covered.size(); ++i)
+            if (!Near(covered[i], quad[i], 1) || std::abs(covered[i].a - quad[i].a) > 1) ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(std::count(quad.begin(), quad.end(), Black), std::ptrdiff_t(quad.size())) << "the carrot shows";
+        Runtime::DestroyImmediate(carrot.GetEntity());
+    }
 }
 
 TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {

@@ -98,3 +98,69 @@ TEST(VectorCache, ABigDrawingInAFullAtlasCostsAFewRepacksNotOnePerDrawingItPushe
     EXPECT_TRUE(cache.Holds(big));
     EXPECT_LE(cache.Stats().Repacks, 3u);
 }
+
+TEST(VectorCoverage, LeavesOutOnlyClearCellsAndMarksOnlyWhollyCoveredOnesOpaque) {
+    // 64 x 64 pixels in cells of 16: an opaque block over pixels 8..56 across and 20..56 down, clear elsewhere.
+    constexpr int W = 64, H = 64, C = VectorCoverage::Cell;
+    std::vector<uint8_t> pixels(size_t(W) * H * 4, 0);
+    auto alpha = [&](int x, int y) -> uint8_t& { return pixels[(size_t(y) * W + x) * 4 + 3]; };
+    for (int y = 20; y < 56; ++y)
+        for (int x = 8; x < 56; ++x)
+            alpha(x, y) = 255;
+    auto spans = VectorCoverage::Measure(W, H, pixels).Spans;
+    // Whether some span holds the pixel, and whether that span is opaque.
+    auto find = [&](int x, int y) -> const VectorCoverage::Span* {
+        for (const auto& s : spans)
+            if (x >= s.X0 && x < s.X1 && y >= s.Y0 && y < s.Y1) return &s;
+        return nullptr;
+    };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const auto* span = find(x, y);
+            // Every inked pixel is drawn, and so is every pixel whose filtered sample reaches ink.
+            bool nearInk = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H && alpha(x + dx, y + dy)) nearInk = true;
+            if (nearInk) {
+                EXPECT_TRUE(span) << x << "," << y;
+            }
+            // An opaque span samples nothing but full coverage.
+            if (span && span->Opaque) {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        EXPECT_EQ(alpha(x + dx, y + dy), 255) << x << "," << y;
+                    }
+            }
+        }
+    // The cell over pixels 16..32 across and 32..48 down lies inside the block with a pixel to spare: opaque.
+    ASSERT_TRUE(find(20, 36));
+    EXPECT_TRUE(find(20, 36)->Opaque);
+    // The top row of cells holds no ink within a pixel of it, and cells joined into spans do not overlap.
+    EXPECT_FALSE(find(30, 5));
+    int covered = 0;
+    for (const auto& s : spans)
+        covered += (s.X1 - s.X0) * (s.Y1 - s.Y0);
+    int distinct = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            distinct += find(x, y) ? 1 : 0;
+    EXPECT_EQ(covered, distinct);
+    EXPECT_LT(covered, W * H) << "the clear row of cells is left out";
+    EXPECT_EQ(C, 16);
+
+    // A drawing whose every pixel is opaque still samples clear padding past its edge, so only its inside is opaque.
+    constexpr int Low = 48;
+    std::vector<uint8_t> full(size_t(W) * Low * 4, 255);
+    auto whole = VectorCoverage::Measure(W, Low, full).Spans;
+    int opaque = 0, all = 0;
+    for (const auto& s : whole) {
+        all += (s.X1 - s.X0) * (s.Y1 - s.Y0);
+        if (s.Opaque) {
+            opaque += (s.X1 - s.X0) * (s.Y1 - s.Y0);
+            EXPECT_TRUE(s.X0 > 0 && s.Y0 > 0 && s.X1 < W && s.Y1 < Low);
+        }
+    }
+    EXPECT_EQ(all, W * Low);
+    EXPECT_EQ(opaque, 2 * 1 * C * C);
+}

@@ -1,0 +1,94 @@
+#include "bench/GameFrames.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/GameOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/RenderDevice.h"
+#include "play/Driver.h"
+
+namespace bench {
+
+double Ms(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
+                 std::optional<double> budget) {
+    out << fmt::format("{} {:.3f} {}", name, value, unit);
+    if (budget) out << fmt::format(" (budget {:g} {}, {})", *budget, unit, value <= *budget ? "met" : "over");
+    out << '\n';
+}
+
+GameRun::GameRun(const std::string& name, std::string_view setup) {
+    engine::Log::SetEcho(false, false);
+    play::DriverOptions options;
+    options.Width = Width;
+    options.Height = Height;
+    options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
+    _driver = std::make_unique<play::Driver>(options);
+    if (!_driver->RunText(setup, name, std::filesystem::current_path()))
+        throw std::runtime_error(name + ": " + _driver->Failure());
+}
+
+GameRun::~GameRun() = default;
+
+engine::SteppedHost& GameRun::Host() {
+    return _driver->Host();
+}
+
+namespace {
+
+/// Marks where the frame's drawing begins and ends: after the clear and the UI's layout pass, which open the draw
+/// phase, until every system of that phase has drawn. Layout counts as logic: the updates caused it.
+class DrawSpan {
+public:
+    DrawSpan()
+        : _begin(engine::Runtime::AddHook(
+              engine::FramePhase::Draw, [this] { _began = Clock::now(); }, -999)),
+          _end(engine::Runtime::AddHook(
+              engine::FramePhase::Draw, [this] { _ended = Clock::now(); }, INT_MAX)) {}
+    ~DrawSpan() {
+        engine::Runtime::RemoveHook(_begin);
+        engine::Runtime::RemoveHook(_end);
+    }
+    DrawSpan(const DrawSpan&) = delete;
+    DrawSpan& operator=(const DrawSpan&) = delete;
+
+    Clock::duration Span() const { return _ended - _began; }
+
+private:
+    Clock::time_point _began, _ended;
+    int _begin, _end;
+};
+
+} // namespace
+
+FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const std::function<void(int)>& beforeStep) {
+    engine::RenderDevice& device = host.Services().Render();
+    DrawSpan drawing;
+    FrameTimes times;
+    for (int frame = 0; frame < warmUp + frames; ++frame) {
+        const auto began = Clock::now();
+        beforeStep(frame);
+        host.Step(1);
+        const auto stepped = Clock::now();
+        // The desktop host swaps here; the software renderer does most of its work by the time it returns.
+        device.Finish();
+        const auto ended = Clock::now();
+        if (frame < warmUp) continue;
+        times.Whole.push_back(Ms(ended - began));
+        times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
+    }
+    return times;
+}
+
+} // namespace bench

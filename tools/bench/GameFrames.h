@@ -1,0 +1,59 @@
+// What the game's own cases share: the real game in a driver at 1280x720 with real drawing, brought where a case
+// measures by a play text; frames timed whole and less their drawing; figures written beside their budgets.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/Sprites.h" // Median
+
+namespace engine {
+class SteppedHost;
+}
+namespace play {
+class Driver;
+}
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration span);
+
+// Writes "NAME VALUE UNIT", and with a budget " (budget BUDGET UNIT, met)" or "..., over)" after it.
+void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
+                 std::optional<double> budget = std::nullopt);
+
+/// The game started in a driver of the window's size, past a play text that sets the case up; logging muted.
+class GameRun {
+public:
+    static constexpr int Width = 1280, Height = 720;
+
+    // Throws std::runtime_error naming the case when the text fails.
+    GameRun(const std::string& name, std::string_view setup);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    engine::SteppedHost& Host();
+
+private:
+    std::unique_ptr<play::Driver> _driver;
+};
+
+/// Each timed frame's whole time (its steps and the renderer's finish) and its logic (the same less the drawing
+/// phase, from after the clear and the UI's layout until every drawing system ran), in milliseconds.
+struct FrameTimes {
+    std::vector<double> Whole, Logic;
+};
+
+// Runs `warmUp` frames and drops them, then times `frames`; `beforeStep(frame)` moves the finger before each.
+FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const std::function<void(int)>& beforeStep);
+
+} // namespace bench
