@@ -1,5 +1,6 @@
 #include "play/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/loading/SceneLoader.h"
+#include "shell/qa/InGameConsoleManager.h"
 #include "shell/qa/TestModeManager.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/startup/CoreStarter.h"
@@ -615,6 +617,17 @@ void Driver::State::RunLine(const ScriptLine& line) {
         if (!text) Fail(fmt::format("{} shows no text", target.Display()));
         if (text->Value() != words[3].Text)
             Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.Display(), text->Value(), words[3].Text));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "console") {
+        // A line that the console shows holds the text: a command's answer, or a line of the log.
+        arguments(2, 2, "expect console \"TEXT\"");
+        if (!JX::Shell::InGameConsoleManager::HasInstance()) Fail("the console is not open");
+        const auto& lines = JX::Shell::InGameConsoleManager::Instance()->Lines();
+        bool shown = std::any_of(lines.begin(), lines.end(), [&](const std::string& each) {
+            return each.find(words[2].Text) != std::string::npos;
+        });
+        if (!shown)
+            Fail(fmt::format("the console shows no line with \"{}\"; its last is \"{}\"", words[2].Text,
+                             lines.empty() ? "" : lines.back()));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "at") {
         // Where a piece stands: some object of this name shows over the pixel.
         arguments(3, 3, "expect at X,Y NAME");

@@ -5,6 +5,7 @@
 #include "scene/kernel/GameLogger.h"
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/qa/InGameConsoleManager.h"
+#include "shell/qa/QaKeys.h"
 #include "shell/qa/TestModeManager.h"
 #include "shell/services/ads/AdmobConfig.h"
 #include "shell/services/hub/HubServiceLut.h"
@@ -70,6 +71,7 @@ void TestModeRunner::OnRun() {
 
 void TestModeRunner::EnableTestMode() {
     ToggleStartPage(_canvas, true);
+    QaKeys::Instance();
     if (_consoleToggle && _consoleToggle->IsOn()) InGameConsoleManager::ToggleConsole(true);
     QV::Brel::Core::GameLogger::Log(ClassName, "Test mode is on.", this);
 }
