@@ -23,7 +23,9 @@ void UICountingController::StartCounting(const AdsConfig& config) {
         engine::Instantiate(*config.AdContent, _contentParent ? &_contentParent->GetEntity() : &GetEntity());
     _hasWatchedEnoughTime = false;
     _isCountingDown = true;
-    _coolDown.Reset();
+    // The full time shows at once; the frames refresh it from the next period on.
+    Tick();
+    _coolDown.ResetToNextCoolDown();
 }
 
 int UICountingController::ShownSeconds(engine::TimeSpan remaining) {
