@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Type.h"
+#include "framework/helpers/RoutineExtensions.h"
 #include "scene/kernel/BuildConfig.h"
 
 namespace JX::Shell {
@@ -20,9 +21,21 @@ void AndroidQuitGameConfirmPage::OnDisable() {
     if (_onConfirm) _onConfirm->OnClick.Remove(this, &AndroidQuitGameConfirmPage::QuitTheGame);
 }
 
+void AndroidQuitGameConfirmPage::OnBackButtonClicked() {
+    CloseSoon(false);
+}
+
 void AndroidQuitGameConfirmPage::QuitTheGame() {
-    OnClose();
-    if (QV::Brel::Core::BuildConfig::Instance().IsCurrentPlatformAndroid()) engine::Runtime::Quit();
+    CloseSoon(QV::Brel::Core::BuildConfig::Instance().IsCurrentPlatformAndroid());
+}
+
+void AndroidQuitGameConfirmPage::CloseSoon(bool quit) {
+    if (_closing) return;
+    _closing = true;
+    FromBrel::Utils::RoutineExtensions::ExecuteNextFrame(*this, [this, quit] {
+        OnClose();
+        if (quit) engine::Runtime::Quit();
+    });
 }
 
 } // namespace JX::Shell

@@ -10,13 +10,18 @@ public:
     static void Describe(engine::Type<AndroidQuitGameConfirmPage>& type);
 
     void QuitTheGame();
+    // Closes on the next frame, so that the tapped button's own sound still finds it.
+    void OnBackButtonClicked() override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void CloseSoon(bool quit);
+
     engine::Ref<engine::Button> _onConfirm;
+    bool _closing = false;
 };
 
 } // namespace JX::Shell
