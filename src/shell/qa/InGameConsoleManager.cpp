@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
+#include "framework/helpers/RoutineExtensions.h"
 #include "shell/qa/ConsoleCommands.h"
 
 namespace JX::Shell {
@@ -71,8 +72,9 @@ void InGameConsoleManager::OnDestroy() {
     _logListener = -1;
 }
 
+// A frame later, so that the close button's own sound still finds the console.
 void InGameConsoleManager::OnClose() {
-    ToggleConsole(false);
+    FromBrel::Utils::RoutineExtensions::ExecuteNextFrame(*this, [] { ToggleConsole(false); });
 }
 
 void InGameConsoleManager::Submit(const std::string& typed) {

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Type.h"
+#include "framework/helpers/RoutineExtensions.h"
 
 namespace JX::Shell {
 
@@ -66,7 +67,11 @@ void RuntimeInspectorManager::OnMade() {
     if (_into) _into->OnClick.Add(this, &RuntimeInspectorManager::Into);
     if (_up) _up->OnClick.Add(this, &RuntimeInspectorManager::Up);
     if (_refresh) _refresh->OnClick.Add(this, &RuntimeInspectorManager::Refresh);
-    if (_close) _close->OnClick.Add(this, [] { ToggleRuntimeInspector(false); });
+    // A frame later, so that the close button's own sound still finds the inspector.
+    if (_close)
+        _close->OnClick.Add(this, [this] {
+            FromBrel::Utils::RoutineExtensions::ExecuteNextFrame(*this, [] { ToggleRuntimeInspector(false); });
+        });
     Refresh();
 }
 
