@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/avatar/IPoseInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/Renderer.h"
+#include "items/avatar/IPoseInfo.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/tags/ItemTagContainer.h"
 #include "items/tween/ItemTweener.h"

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "items/avatar/AvatarPose.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "framework/helpers/TweenCache.h"
 #include "framework/input/raycast/IQVRaycastReceiverSortingProxy.h"
+#include "items/avatar/AvatarPose.h"
 #include "scene/kernel/IInitializeable.h"
 #include "scene/saveable/ObjectState.h"
 #include "scene/saveable/SaveData.h"

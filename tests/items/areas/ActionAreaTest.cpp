@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "items/avatar/IPoseInfo.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/kernel/Lg.h"
 #include "items/areas/ActionAreaAttach.h"
+#include "items/avatar/IPoseInfo.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/tags/ItemTagContainer.h"
 #include "scene/rendering/SortingAlgo.h"
