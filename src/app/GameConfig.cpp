@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/reflect/Json.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
+#include "shell/qa/TestModeSettings.h"
 
 namespace gorb {
 
@@ -17,7 +18,9 @@ void GameConfig::Describe(engine::Type<GameConfig>& type) {
         .Field("TimeWebSites", &GameConfig::TimeWebSites)
         .Field("TimeDiagnosticSites", &GameConfig::TimeDiagnosticSites)
         .Field("WebAddresses", &GameConfig::WebAddresses)
+        .Field("QaServer", &GameConfig::QaServer)
         .Field("QaMarker", &GameConfig::QaMarker)
+        .Field("GeolocationService", &GameConfig::GeolocationService)
         .Field("SavePassword", &GameConfig::SavePassword)
         .Field("ServicesFolder", &GameConfig::ServicesFolder);
 }
@@ -41,6 +44,13 @@ void GameConfig::ApplyTimeSettings() const {
     settings.JsonTimeServices = TimeServices;
     settings.DateHeaderSites = TimeWebSites;
     settings.DiagnosticSites = TimeDiagnosticSites;
+}
+
+void GameConfig::ApplyQaSettings() const {
+    JX::Shell::TestModeSettings& settings = JX::Shell::TestModeSettings::Current();
+    settings.ServerAddress = QaServer;
+    settings.Marker = QaMarker;
+    settings.GeolocationAddress = GeolocationService;
 }
 
 } // namespace gorb

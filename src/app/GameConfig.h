@@ -28,8 +28,12 @@ struct GameConfig {
         "https://www.cloudflare.com/", "https://github.com/"};
     // The game's web addresses by name ("privacy", "store", ...), overriding the built-in ones.
     std::map<std::string, std::string> WebAddresses;
-    // Shown on screen so that QA screenshots tell a QA build apart.
+    // The testers' test server on their network, and the text its reply must hold for the QA page to open; an empty
+    // marker keeps the page closed.
+    std::string QaServer = "http://192.168.1.2:5000/gorb-qa.txt";
     std::string QaMarker;
+    // The geolocation service that tells the device's country: an object with "countryCode" on its path /json.
+    std::string GeolocationService = "http://ip-api.com/json";
     // Protects the save; never logged.
     std::string SavePassword;
     // Where the local services keep their own database, outside the save folder; empty: next to the data folder.
@@ -39,6 +43,8 @@ struct GameConfig {
     static GameConfig Load(const std::filesystem::path& file);
     // Hands the time sources to the game clock's start-up step.
     void ApplyTimeSettings() const;
+    // Hands the test server and the geolocation service to the testers' tools.
+    void ApplyQaSettings() const;
 };
 
 } // namespace gorb

@@ -27,12 +27,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/AtomicFile.h"
+#include "farm/qa/ConsoleMethodHelper.h"
 #include "framework/helpers/AppStoreOpenHelper.h"
 #include "framework/input/ui/UISafeAreaScaler.h"
 #include "framework/kernel/PersistentData.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/kernel/BuildConfig.h"
 #include "shell/base/StoredPrefs.h"
+#include "shell/qa/ConsoleCommands.h"
+#include "shell/qa/TestModeManager.h"
 #include "shell/startscreens/ConsentLinks.h"
 
 namespace gorb {
@@ -72,6 +75,10 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     // The file was read once already, so a bad one has been reported before the game starts.
     GameConfig config = options.config.empty() ? GameConfig{} : GameConfig::Load(options.config);
     config.ApplyTimeSettings();
+    config.ApplyQaSettings();
+    // --qa opens the QA page without asking the test server; its console runs the game's commands.
+    JX::Shell::TestModeManager::ForcedByOption = options.qa;
+    MyGame::QA::ConsoleMethodHelper::Register(JX::Shell::ConsoleCommands::Main());
     // The consent pages link to the shipped terms and privacy pages unless the settings name others.
     for (auto [name, link] :
          {std::pair{"terms", JX::Shell::ConsentLinks::Terms}, {"privacy", JX::Shell::ConsentLinks::Privacy}})

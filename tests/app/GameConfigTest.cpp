@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
+#include "shell/qa/TestModeSettings.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ TEST_F(GameConfigTest, ReadsTheGivenFieldsAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(config.QaMarker, "QA");
     EXPECT_EQ(config.SavePassword, "");
     EXPECT_EQ(gorb::GameConfig::Load(Write("{}")).NtpPort, 123);
+}
+
+TEST_F(GameConfigTest, TheTestServerAndTheGeolocationServiceReachTheQaTools) {
+    gorb::GameConfig config = gorb::GameConfig::Load(Write(R"({ "QaServer": "http://10.0.0.7:8000/qa.txt",
+        "QaMarker": "gorb-qa-marker-0001", "GeolocationService": "http://127.0.0.1:9000/json" })"));
+    config.ApplyQaSettings();
+    const JX::Shell::TestModeSettings& settings = JX::Shell::TestModeSettings::Current();
+    EXPECT_EQ(settings.ServerAddress, "http://10.0.0.7:8000/qa.txt");
+    EXPECT_EQ(settings.Marker, "gorb-qa-marker-0001");
+    EXPECT_EQ(settings.GeolocationAddress, "http://127.0.0.1:9000/json");
+    // Shipped, no marker is set, so the QA page stays shut without --qa.
+    gorb::GameConfig{}.ApplyQaSettings();
+    EXPECT_TRUE(JX::Shell::TestModeSettings::Current().Marker.empty());
 }
 
 TEST_F(GameConfigTest, TheTimeSourcesReachTheClockAndTheShippedOnesArePublic) {

@@ -78,9 +78,11 @@ protected:
             EXPECT_TRUE(english.Contains(label->Key())) << source << ": no English for " << label->Key();
             EXPECT_TRUE(chinese.Contains(label->Key())) << source << ": no Chinese for " << label->Key();
         }
-        // A text shown without a key must still be one the tables hold (a line pinned to one language).
+        // A text shown without a key must still be one the tables hold (a line pinned to one language). Labels
+        // tagged "CodeText" show what the code writes at run time: the testers' log, fields and answers.
         for (const Ref<Text>& text : SceneManager::FindAll<Text>(true))
-            if (!text->Value().empty() && !WrittenByCode(text->Value())) {
+            if (!text->Value().empty() && !WrittenByCode(text->Value()) &&
+                !text->GetEntity().CompareTag("CodeText")) {
                 EXPECT_TRUE(authored.contains(text->Value()))
                     << source << ": " << text->GetEntity().Path() << " shows \"" << text->Value()
                     << "\", which no string table holds";

@@ -1,5 +1,6 @@
 #include "play/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/loading/SceneLoader.h"
+#include "shell/qa/InGameConsoleManager.h"
 #include "shell/qa/TestModeManager.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/startup/CoreStarter.h"
@@ -55,6 +57,8 @@ constexpr double ToFarmLimit = 60.0;
 // The longest the clocks stand still for the game's web requests and lookups, in wall time; after it they run on.
 constexpr auto HoldLimit = std::chrono::seconds(10);
 constexpr double DefaultDragSeconds = 0.5;
+// The console's line, which `console` types into.
+constexpr std::string_view ConsoleInput = "InGameConsoleManager/Panel/Input";
 
 /// A command that did not do what the script said; the message names no line, the runner adds it.
 struct StepFailure {
@@ -203,6 +207,8 @@ struct Driver::State {
     MonkeyRandom monkey{1};
     std::vector<std::string> monkeyLog;
     TimeService time;
+    // `qa page`: every start opens the QA page, as --qa does.
+    bool qaPage = false;
     // The hold ran out: the clocks run until the requests under way have ended.
     bool holdSpent = false;
 
@@ -306,6 +312,7 @@ void Driver::State::StartGame() {
     settings.NtpServers = {"127.0.0.1"};
     settings.NtpPort = time.Port();
     time.Silent = !options.ServeTime;
+    if (qaPage) JX::Shell::TestModeManager::ForcedByOption = true;
     // The first scene loads at the end of the first frame and starts in the next.
     host->Step(2);
 }
@@ -353,6 +360,7 @@ void Driver::State::EndHost() {
     JX::Data::GeneralDataManager::Data.reset();
     JX::Data::GeneralDataManager::HadDataLoaded = false;
     JX::Shell::TestModeManager::IgnoreGuide = false;
+    JX::Shell::TestModeManager::ForcedByOption = false;
     // A reload that the quit cut short is not taken up by the next process.
     JX::Shell::CoreStarter::IsReloading = false;
     JX::Shell::CloudSaveManager::IsReloadingAndLoadingCloudData = false;
@@ -458,7 +466,12 @@ void Driver::State::RunLine(const ScriptLine& line) {
         allowed.push_back(line.Rest);
         return;
     }
-    if (command == "console") Fail("console is not available yet");
+    if (command == "qa" && words.size() == 2 && words[1].Text == "page") {
+        // As --qa: the QA page opens at every start from now on, before the game loads.
+        if (started) Fail("qa page comes before the game starts");
+        qaPage = true;
+        return;
+    }
     if (command == "start-at") {
         // The device clock at the first start, as local time of the machine's zone, so that a script can place its
         // days around the hours at which the game renews things.
@@ -574,9 +587,16 @@ void Driver::State::RunLine(const ScriptLine& line) {
         std::string argument = words.size() > 2 ? words[2].Text : "";
         if (std::string why = OpenPage(words[1].Text, argument); !why.empty()) Fail(why);
         host->Step(1);
+    } else if (command == "console") {
+        // Typed into the console's line and sent, as a tester would; the console must be open.
+        if (line.Rest.empty()) Fail("usage: console LINE");
+        Tap(Aim(Word{std::string(ConsoleInput)}, true));
+        host->Type(line.Rest);
+        host->Step(1);
+        Key("Return");
     } else if (command == "qa") {
         // The QA page's switches, which a tester sets before the game loads; they hold until the process ends.
-        arguments(1, 1, "qa ignore-guide");
+        arguments(1, 1, "qa ignore-guide | qa page");
         if (words[1].Text != "ignore-guide") Fail(fmt::format("no QA switch is called {}", words[1].Text));
         JX::Shell::TestModeManager::IgnoreGuide = true;
     } else if (command == "to-farm") {
@@ -614,6 +634,17 @@ void Driver::State::RunLine(const ScriptLine& line) {
         if (!text) Fail(fmt::format("{} shows no text", target.Display()));
         if (text->Value() != words[3].Text)
             Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.Display(), text->Value(), words[3].Text));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "console") {
+        // A line that the console shows holds the text: a command's answer, or a line of the log.
+        arguments(2, 2, "expect console \"TEXT\"");
+        if (!JX::Shell::InGameConsoleManager::HasInstance()) Fail("the console is not open");
+        const auto& lines = JX::Shell::InGameConsoleManager::Instance()->Lines();
+        bool shown = std::any_of(lines.begin(), lines.end(), [&](const std::string& each) {
+            return each.find(words[2].Text) != std::string::npos;
+        });
+        if (!shown)
+            Fail(fmt::format("the console shows no line with \"{}\"; its last is \"{}\"", words[2].Text,
+                             lines.empty() ? "" : lines.back()));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "at") {
         // Where a piece stands: some object of this name shows over the pixel.
         arguments(3, 3, "expect at X,Y NAME");
@@ -677,8 +708,8 @@ void Driver::State::ToFarm() {
     const int frames = static_cast<int>(std::ceil(ToFarmLimit / host->FrameSeconds()));
     for (int i = 0; !FarmTakesTouches(); ++i) {
         if (i >= frames) Fail(fmt::format("the farm did not take touches within {} s", ToFarmLimit));
-        bool answered = TapIfTouchable("OfflinePage/Panel/Retry") || TapIfTouchable("PrivacyPage/Panel/Agree") ||
-                        TapIfTouchable("TimeRetryPage/Panel/Continue");
+        bool answered = TapIfTouchable("QaPage/Panel/Start") || TapIfTouchable("OfflinePage/Panel/Retry") ||
+                        TapIfTouchable("PrivacyPage/Panel/Agree") || TapIfTouchable("TimeRetryPage/Panel/Continue");
         if (!answered) {
             Target toggle = Target::Parse(Word{"AgePage/Panel/Agreement/Checkbox"});
             Found found = Locate(toggle);

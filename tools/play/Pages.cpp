@@ -7,6 +7,8 @@
 
 #include "engine/reflect/Registry.h"
 // After the registry, which its templates use.
+#include "engine/assets/Template.h"
+#include "engine/core/Entity.h"
 #include "engine/reflect/Codec.h"
 #include "farm/achievements/UIAchievementController.h"
 #include "farm/ads/UIGetCoinOrGemFromAds.h"
@@ -22,11 +24,15 @@
 #include "shell/data/DataDicConverter.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/guide/tutorial/GuideManager.h"
+#include "shell/ingameads/InGameRewardAdPlayer.h"
 #include "shell/mainui/MainUI.h"
 #include "shell/popouts/log/UIGetItemLogManager.h"
 #include "shell/popouts/log/UILogger.h"
 #include "shell/popouts/newitem/UIGetNewItemPopOut.h"
 #include "shell/popouts/newitem/UISimpleDialogPopOut.h"
+#include "shell/rating/AndroidQuitGameConfirmPage.h"
+#include "shell/rating/BrelRatingWindow.h"
+#include "shell/rating/RatingFilterPopOut.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/settings/UIGameSettingsPanel.h"
 
@@ -109,6 +115,28 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
         {"achievements",
          [](const std::string&) {
              MainUI::CreatePage<MyGame::Achievements::UIAchievementController>(MainUI::PagesParent())->Show();
+             return std::string();
+         }},
+        // The shell's pages that no screen opens yet.
+        {"reward-ad",
+         [](const std::string&) {
+             JX::Shell::InGameRewardAdPlayer::Instance()->DoShow([](bool) {});
+             return std::string();
+         }},
+        {"rating",
+         [](const std::string&) {
+             JX::Shell::BrelRatingWindow::Instance()->PopOutRatingWindow();
+             return std::string();
+         }},
+        {"rating-filter",
+         [](const std::string&) {
+             JX::Shell::RatingFilterPopOut::Instance()->PopOut();
+             return std::string();
+         }},
+        {"quit",
+         [](const std::string&) {
+             auto source = engine::Resources::Load<engine::Template>("templates/AndroidQuitGameConfirmPage");
+             engine::Instantiate(*source).GetComponent<JX::Shell::AndroidQuitGameConfirmPage>()->Show();
              return std::string();
          }},
         {"guide",

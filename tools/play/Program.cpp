@@ -28,14 +28,15 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  to-farm (answers the start's pages until the farm takes touches)\n"
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  pull T T (straight up out of the first, over to the second, let go)\n"
-               "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
+               "  key NAME | type TEXT | console LINE | wait SECONDS | until T | away 10m | restart [10m]\n"
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE\n"
                "    (a pointer's step [FIELD=VALUE] picks the list's element whose FIELD is VALUE)\n"
-               "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | tree | "
+               "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | expect console \"TEXT\" | tree | "
                "record | shot FILE.png\n"
                "  monkey STEPS\n"
                "  include FILE | allow-error TEXT | start-at 2027-03-10T09:00 (local, before the game starts) | "
-               "# comment");
+               "# comment\n"
+               "  qa page (as --qa: the QA page opens, before the game starts) | qa ignore-guide");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");
     try {

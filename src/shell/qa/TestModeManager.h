@@ -7,6 +7,8 @@ class TestModeManager {
 public:
     // Counts every tutorial message as finished.
     static inline bool IgnoreGuide = false;
+    // The game was started with --qa: the QA page opens without asking the test server.
+    static inline bool ForcedByOption = false;
 };
 
 } // namespace JX::Shell

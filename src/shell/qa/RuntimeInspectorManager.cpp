@@ -1,0 +1,150 @@
+#include "shell/qa/RuntimeInspectorManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Type.h"
+#include "framework/helpers/RoutineExtensions.h"
+
+namespace JX::Shell {
+
+namespace {
+
+// The longest value the page shows of one field.
+constexpr size_t LongestValue = 96;
+
+std::string FieldText(const engine::FieldInfo& field, const void* instance) {
+    engine::ObjectRefHooks hooks;
+    hooks.write = [](engine::Writer& writer, const engine::Object* target) {
+        if (!target) {
+            writer.Null();
+        } else if (auto* component = dynamic_cast<const engine::Component*>(target)) {
+            writer.String(component->GetEntity().Path() + " (" + component->GetType().Name() + ")");
+        } else if (auto* entity = dynamic_cast<const engine::Entity*>(target)) {
+            writer.String(entity->Path());
+        } else {
+            writer.String(target->DebugName());
+        }
+    };
+    std::string text;
+    try {
+        text = engine::Json::WriteText([&](engine::Writer& writer) { field.Write(writer, instance); }, false, hooks);
+    } catch (const std::exception& error) {
+        text = fmt::format("(cannot be shown: {})", error.what());
+    }
+    if (text.size() > LongestValue) text = text.substr(0, LongestValue - 3) + "...";
+    return text;
+}
+
+} // namespace
+
+void RuntimeInspectorManager::Describe(engine::Type<RuntimeInspectorManager>& type) {
+    type.Base<engine::Component>()
+        .Field("_path", &RuntimeInspectorManager::_path)
+        .Field("_details", &RuntimeInspectorManager::_details)
+        .Field("_previous", &RuntimeInspectorManager::_previous)
+        .Field("_next", &RuntimeInspectorManager::_next)
+        .Field("_into", &RuntimeInspectorManager::_into)
+        .Field("_up", &RuntimeInspectorManager::_up)
+        .Field("_refresh", &RuntimeInspectorManager::_refresh)
+        .Field("_close", &RuntimeInspectorManager::_close);
+}
+
+void RuntimeInspectorManager::ToggleRuntimeInspector(bool on) {
+    if (on)
+        Instance();
+    else if (HasInstance())
+        DestroySingleton();
+}
+
+void RuntimeInspectorManager::OnMade() {
+    if (_previous) _previous->OnClick.Add(this, [this] { Next(-1); });
+    if (_next) _next->OnClick.Add(this, [this] { Next(1); });
+    if (_into) _into->OnClick.Add(this, &RuntimeInspectorManager::Into);
+    if (_up) _up->OnClick.Add(this, &RuntimeInspectorManager::Up);
+    if (_refresh) _refresh->OnClick.Add(this, &RuntimeInspectorManager::Refresh);
+    // A frame later, so that the close button's own sound still finds the inspector.
+    if (_close)
+        _close->OnClick.Add(this, [this] {
+            FromBrel::Utils::RoutineExtensions::ExecuteNextFrame(*this, [] { ToggleRuntimeInspector(false); });
+        });
+    Refresh();
+}
+
+std::vector<std::string> RuntimeInspectorManager::Describe(const engine::Entity& entity) {
+    std::vector<std::string> lines;
+    for (engine::Component* component : entity.AllComponents()) {
+        const engine::TypeInfo& type = component->GetType();
+        lines.push_back(type.Name());
+        const void* instance = type.FromObject(component);
+        for (const engine::FieldInfo* field : type.AllFields())
+            lines.push_back(fmt::format("  {} = {}", field->Name(), FieldText(*field, instance)));
+    }
+    return lines;
+}
+
+std::vector<engine::Entity*> RuntimeInspectorManager::Siblings() const {
+    std::vector<engine::Entity*> siblings;
+    engine::Entity* selected = _selected.Get();
+    if (selected && selected->Parent()) {
+        for (const auto& child : selected->Parent()->Children())
+            if (!child->IsDoomed()) siblings.push_back(child.get());
+        return siblings;
+    }
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        for (engine::Entity* root : scene->Roots())
+            if (!root->IsDoomed()) siblings.push_back(root);
+    return siblings;
+}
+
+void RuntimeInspectorManager::Select(engine::Entity* entity) {
+    _selected = engine::Ref<engine::Entity>(entity);
+    Refresh();
+}
+
+void RuntimeInspectorManager::Next(int step) {
+    std::vector<engine::Entity*> siblings = Siblings();
+    if (siblings.empty()) return;
+    auto at = std::find(siblings.begin(), siblings.end(), _selected.Get());
+    auto count = static_cast<long>(siblings.size());
+    long index = at == siblings.end() ? 0 : ((at - siblings.begin()) + step + count) % count;
+    Select(siblings[static_cast<size_t>(index)]);
+}
+
+void RuntimeInspectorManager::Into() {
+    engine::Entity* selected = _selected.Get();
+    if (!selected) return Next(0);
+    for (const auto& child : selected->Children())
+        if (!child->IsDoomed()) return Select(child.get());
+}
+
+void RuntimeInspectorManager::Up() {
+    if (engine::Entity* selected = _selected.Get(); selected && selected->Parent()) Select(selected->Parent());
+}
+
+void RuntimeInspectorManager::Refresh() {
+    engine::Entity* selected = _selected.Get();
+    if (!selected) {
+        std::vector<engine::Entity*> roots = Siblings();
+        if (roots.empty()) return;
+        _selected = engine::Ref<engine::Entity>(roots.front());
+        selected = roots.front();
+    }
+    if (_path)
+        _path->SetText(fmt::format("{}  ({}{} children)", selected->Path(),
+                                   selected->ActiveInHierarchy() ? "" : "off, ", selected->Children().size()));
+    if (_details) {
+        std::string text;
+        for (const std::string& line : Describe(*selected))
+            text += (text.empty() ? "" : "\n") + line;
+        _details->SetText(std::move(text));
+    }
+}
+
+} // namespace JX::Shell
+
+ENGINE_REGISTER(JX::Shell::RuntimeInspectorManager)
