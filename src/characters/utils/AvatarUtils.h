@@ -14,12 +14,35 @@
 #include "engine/render/VectorSpriteRenderer.h"
 #include "scene/ids/AnimalType.h"
 
+namespace QV::Brel::Core {
+class Animal;
+class ItemDraggable;
+namespace Animal2 {
+class Animal2CustomizedData;
+}
+} // namespace QV::Brel::Core
+
 namespace QV::Brel::Core::Avatar {
+
+/// A character's saved record with its type's abilities (none when the type has no definition).
+struct CombinedData;
 
 /// Small operations that the rig, the characters and the worn items share.
 class AvatarUtils {
 public:
     static constexpr std::string_view ClassName = "AvatarUtils";
+
+    // A character's look in its row, in the recoverable copy and on its rig. A type without a character row throws.
+    // The character's look, written back from its rig first when it is loaded.
+    static CombinedData LoadCharacterData(AnimalType animalType);
+    // Stores a confirmed look and presets, keeps a custom character's copy, and shows it on the character in the
+    // scene, which is returned (none when it is not there).
+    static Animal* SaveCharacterDataAndApplyToAnimal(AnimalType animalType, const AvatarCharacterData& data,
+                                                     const AvatarAccessoryPresetsData& presetsData);
+    // Back to the type's default look, hidden; what it held leaves it.
+    static void DeleteCharacter(AnimalType animalType);
+    // Takes everything off a loaded character: spawned things leave the scene, placed ones are returned detached.
+    static std::vector<ItemDraggable*> DetachOrDeleteItemsFrom(Animal& animal);
 
     // The renderer draws the graphic, or nothing for none; nothing happens without a renderer.
     static void SetGraphic(engine::Ref<engine::VectorSpriteRenderer> spriteRenderer,
