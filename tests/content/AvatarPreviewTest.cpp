@@ -36,9 +36,10 @@ namespace {
 
 constexpr int Width = 1800;
 constexpr int Height = 800;
-// The preview camera's half height, and where it looks.
+// Where the stage stands, the preview camera's half height, and where it looks.
+constexpr float StageY = -100.0f;
 constexpr float HalfHeight = 2.7f;
-constexpr float CameraY = 1.6f;
+constexpr float CameraY = StageY + 1.6f;
 constexpr float PixelsPerUnit = Height / (2 * HalfHeight);
 
 /// The preview stage with its five rigs, each dressed as a shipped character, drawn as the game draws its world.
@@ -154,8 +155,8 @@ TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
     sheet.Save("preview.png");
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.Rig);
-        EXPECT_GT(sheet.Inked({cell.X, cell.HeadY, 0}, 0.3f, 0.2f), 1000);
-        EXPECT_GT(sheet.Inked({cell.X, 0.15f, 0}, 0.5f, 0.12f), 300);
+        EXPECT_GT(sheet.Inked({cell.X, StageY + cell.HeadY, 0}, 0.3f, 0.2f), 1000);
+        EXPECT_GT(sheet.Inked({cell.X, StageY + 0.15f, 0}, 0.5f, 0.12f), 300);
         const AvatarAccessoryPresets& presets = *sheet.Rig(cell.Rig).AccessoryPresets();
         EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), cell.Hats);
         EXPECT_EQ(presets.GlassesArea()->PossessedObjectsCount(), cell.Glasses);
@@ -173,7 +174,7 @@ TEST(AvatarPreviewTest, ADraggedCharacterSwingsItsLimbsAndHair) {
     float armRest = arm.EulerAngles().z;
     float hairRest = back.EulerAngles().z;
     for (int frame = 1; frame <= 12; ++frame) {
-        root.SetPosition({-5.2f + 0.25f * frame, 0.0f, 0.0f});
+        root.SetPosition({-5.2f + 0.25f * frame, StageY, 0.0f});
         Runtime::Frame(1.0 / 60.0);
     }
     sheet.Draw();

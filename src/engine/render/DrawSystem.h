@@ -34,6 +34,8 @@ public:
     void RenderNow(const Camera& camera);
     // Every pixel of the target, rows from the bottom up, colours premultiplied.
     std::vector<Color32> ReadPixels(const RenderTexture& target);
+    // Fills the whole target with the colour.
+    void ClearTarget(const RenderTexture& target, Color color);
     // Target pixels a world unit covers, vertically, in the camera's viewport.
     float PixelsPerUnit(const Camera& camera);
 
