@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VectorSpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -105,6 +106,8 @@ std::optional<engine::Bounds> WorldBoundsOf(Entity& entity) {
         }
     for (auto& sprite : entity.GetComponents<engine::SpriteRenderer>())
         if (sprite->IsActiveAndEnabled()) return sprite->WorldBounds();
+    for (auto& picture : entity.GetComponents<engine::VectorSpriteRenderer>())
+        if (picture->IsActiveAndEnabled()) return picture->WorldBounds();
     return std::nullopt;
 }
 

@@ -30,7 +30,9 @@ void TapGraph::Run() {
             })
             .SetTarget(*water);
     }
+    // The sink stands beside the tap, not under its scale.
     engine::Entity* sink = Self().Find(SinkChild);
+    if (!sink && Self().Parent()) sink = Self().Parent()->Find(SinkChild);
     auto area =
         sink ? sink->GetComponent<QV::Brel::Core::ActionAreaAttach>() : engine::Ref<QV::Brel::Core::ActionAreaAttach>();
     if (!area) return;

@@ -5,7 +5,7 @@
 namespace MyGame::Graphs {
 
 /// On a kitchen tap: a tap on its handle outside edit mode runs the water for a moment and fills the container that
-/// stands in the sink below it, which drips a little afterwards.
+/// stands in the sink below it (a child "Sink" of the tap or of its parent), which drips a little afterwards.
 class TapGraph : public engine::Graph {
 public:
     static void Describe(engine::Type<TapGraph>&) {}

@@ -123,7 +123,9 @@ void ItemDraggableVisualEffects::UpdateCookedColor() {
     float w = std::clamp(std::pow(r, COOKING_PROGRESS_POW), 0.0f, 1.0f);
     engine::Color c = Blend(cookedColor, burntColor, w);
     SetSVGRenderColor(c, r);
-    if (engine::Application::IsPlaying() && steamEffect)
+    // Only a steam that shows: tinting makes its effect, and a made effect that was never played still shows its
+    // pictures, as on a cooked item just loaded.
+    if (engine::Application::IsPlaying() && steamEffect && isSteaming)
         steamEffect->SetColor(r <= burntPoint ? engine::Color(1, 1, 1, 1) : c);
 }
 
