@@ -9,10 +9,12 @@
 #include "engine/tween/Tween.h"
 #include "framework/kernel/Lg.h"
 #include "items/areas/ActionArea.h"
+#include "items/areas/ActionAreaCompHovering.h"
 #include "items/components/ItemCompDoNotSaveInRuntime.h"
 #include "items/components/ItemCompRotator.h"
 #include "items/components/ItemDraggableWithEventSlots.h"
 #include "items/components/ItemToggleable.h"
+#include "items/draggable/ItemCompDraggableHovering.h"
 
 namespace QV::Brel::Core {
 namespace {
@@ -111,6 +113,37 @@ TEST_F(ItemComponentsTest, ACheckerTellsWhetherItsSwitchIsOnAndOffWithoutOne) {
     lamp.Toggle();
     checker.Check();
     EXPECT_EQ(heard, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(ItemComponentsTest, HoveringEndsAnUpdateLateOrWhenADragStartsOrEndsTheAreaHearingFirstAtTheEdges) {
+    auto& item = Entity::Create("Cup").AddComponent<ItemDraggable>();
+    auto& hovering = item.GetEntity().AddComponent<ItemCompDraggableHovering>();
+    auto& tray = Entity::Create("Tray").AddComponent<ActionArea>();
+    auto& trayHovering = tray.GetEntity().AddComponent<ActionAreaCompHovering>();
+    auto& shelf = Entity::Create("Shelf").AddComponent<ActionArea>();
+    std::vector<std::string> heard;
+    hovering.OnItemHovering.Add(nullptr, [&](ActionArea& a) { heard.push_back("over " + a.GetEntity().Name()); });
+    hovering.OnItemHoveringEnd.Add(nullptr, [&](ActionArea& a) { heard.push_back("end " + a.GetEntity().Name()); });
+    trayHovering.OnItemHovering.Add(nullptr, [&](ItemDraggable&) { heard.push_back("tray hears over"); });
+    trayHovering.OnItemStopHovering.Add(nullptr, [&](ItemDraggable&) { heard.push_back("tray hears end"); });
+    auto update = [&](ActionArea* over) {
+        item.OnItemDragging.Raise(item);
+        if (over) item.OnItemHoveringOverArea.Raise(*over);
+    };
+
+    update(&shelf);
+    update(&shelf);
+    update(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"over Shelf", "over Shelf"})) << "no end yet";
+    update(nullptr);
+    EXPECT_EQ(heard.back(), "end Shelf");
+
+    heard.clear();
+    update(&tray);
+    item.OnItemDragStart.Raise(item); // a new drag: what the last one left is ended at once
+    update(nullptr);
+    item.OnItemDragEnd.Raise(item);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tray hears over", "over Tray", "tray hears end", "end Tray"}));
 }
 
 } // namespace
