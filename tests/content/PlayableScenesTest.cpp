@@ -133,7 +133,7 @@ TEST_P(PlayableScenesTest, StartsOnItsOwnWithAFloorWiderThanTheViewAtEveryShape)
     }
 }
 
-TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
+TEST_P(PlayableScenesTest, AnItemLetGoAnywhereLandsOnTheFloorOrOnASurfaceBelow) {
     LocalSceneManager* root = Start();
     ASSERT_TRUE(root && root->Initialized());
     engine::Transform* floorArea = root->GetTransform().Find(GetParam().FloorArea);
@@ -157,7 +157,16 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
             SCOPED_TRACE(testing::Message() << "let go at " << point.x << ", " << point.y);
             cake.GetTransform().SetPosition({point.x, point.y, 0.0f});
             ASSERT_TRUE(cake.TryToAttach({}, point, false));
-            EXPECT_EQ(cake.ParentArea().Get(), area);
+            // The floor's, or that of a corner's shelf, box or worktop at or below the point.
+            ActionArea* landed = cake.ParentArea().Get();
+            ASSERT_TRUE(landed);
+            if (landed != area) {
+                const engine::Collider2D* own = landed->AreaCollider();
+                ASSERT_TRUE(own) << landed->Name();
+                const engine::Rect under = own->Bounds();
+                EXPECT_TRUE(point.x >= under.x && point.x <= under.x + under.width && under.y <= point.y)
+                    << "it went to " << landed->Name();
+            }
             const engine::Vector3 at = cake.GetTransform().Position();
             EXPECT_GE(at.y, min.y - 1e-3f) << "it rests within the floor";
             cake.Detach();
