@@ -96,7 +96,7 @@ protected:
             if (!item->GetEntity().ActiveInHierarchy()) continue;
             if (std::find(names.begin(), names.end(), item->Name()) == names.end()) continue;
             engine::Ref<ActionArea> area = item->ParentArea();
-            lines.push_back(item->Name() + " in " + (area ? area->Name() : std::string("nothing")));
+            lines.push_back(fmt::format("{} in {}", item->Name(), area ? area->Name() : std::string("nothing")));
         }
         std::sort(lines.begin(), lines.end());
         return lines;
