@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct PlayableScene {
     const char* Path;
     const char* Root;
     const char* FloorArea;
+    // The surfaces of fixed corners that take the floor where they stand: an item let go there lands on them.
+    std::vector<const char*> StandingSurfaces = {};
 };
 
 void PrintTo(const PlayableScene& scene, std::ostream* out) {
@@ -59,7 +62,7 @@ void PrintTo(const PlayableScene& scene, std::ostream* out) {
 
 const PlayableScene Scenes[] = {
     {"scenes/Farm", "Farm", "Meadow"},
-    {"scenes/HouseDesigner_Summer01", "Home", "Boards"},
+    {"scenes/HouseDesigner_Summer01", "Home", "Boards", {"Kitchen/Worktop", "Pantry/Shelf"}},
 };
 
 /// The game's own scenes, exported into a shipped database and opened as the game opens them; the kitchen fixture
@@ -141,6 +144,12 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
     ActionAreaAttach* area = floorArea->GetEntity().GetComponent<ActionAreaAttach>().Get();
     ASSERT_TRUE(area);
 
+    std::set<const ActionArea*> standing;
+    for (const char* path : GetParam().StandingSurfaces) {
+        engine::Transform* surface = root->GetTransform().Find(path);
+        ASSERT_TRUE(surface) << path;
+        standing.insert(surface->GetEntity().GetComponent<ActionAreaAttach>().Get());
+    }
     engine::Entity& made =
         engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/GameItems/Shared/Food"));
     ItemDraggable& cake = *made.GetComponent<ItemDraggable>();
@@ -157,7 +166,9 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
             SCOPED_TRACE(testing::Message() << "let go at " << point.x << ", " << point.y);
             cake.GetTransform().SetPosition({point.x, point.y, 0.0f});
             ASSERT_TRUE(cake.TryToAttach({}, point, false));
-            EXPECT_EQ(cake.ParentArea().Get(), area);
+            const ActionArea* landed = cake.ParentArea().Get();
+            EXPECT_TRUE(landed == area || standing.contains(landed))
+                << "it went to " << (landed ? landed->GetEntity().Name() : "no area");
             const engine::Vector3 at = cake.GetTransform().Position();
             EXPECT_GE(at.y, min.y - 1e-3f) << "it rests within the floor";
             cake.Detach();
