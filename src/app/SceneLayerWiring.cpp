@@ -4,6 +4,7 @@
 #include "scene/app/AppShellLinks.h"
 #include "scene/app/ApplicationTracker.h"
 #include "scene/camera/CameraLinks.h"
+#include "scene/rendering/ProjectLayers.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "scene/saveable/SaveableObject.h"
@@ -13,6 +14,7 @@ namespace gorb {
 
 void WireSceneLayer() {
     using namespace QV::Brel::Core;
+    ProjectLayers::ApplyLayerCollisions();
     // A save while the root reads its rows back would write a half-loaded scene.
     AppShellLinks::Current().IsSceneLoading = [] { return LocalSceneManager::NSSIsLoading(); };
     AppShellLinks::Current().GameTimeNow = [] { return JX::Shell::GameTimeManager::Now(); };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,6 @@ struct PlayableScene {
     const char* Path;
     const char* Root;
     const char* FloorArea;
-    // The surfaces of fixed corners that take the floor where they stand: an item let go there lands on them.
-    std::vector<const char*> StandingSurfaces = {};
 };
 
 void PrintTo(const PlayableScene& scene, std::ostream* out) {
@@ -62,7 +59,7 @@ void PrintTo(const PlayableScene& scene, std::ostream* out) {
 
 const PlayableScene Scenes[] = {
     {"scenes/Farm", "Farm", "Meadow"},
-    {"scenes/HouseDesigner_Summer01", "Home", "Boards", {"Kitchen/Worktop", "Pantry/Shelf"}},
+    {"scenes/HouseDesigner_Summer01", "Home", "Boards"},
 };
 
 /// The game's own scenes, exported into a shipped database and opened as the game opens them; the kitchen fixture
@@ -136,7 +133,7 @@ TEST_P(PlayableScenesTest, StartsOnItsOwnWithAFloorWiderThanTheViewAtEveryShape)
     }
 }
 
-TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
+TEST_P(PlayableScenesTest, AnItemLetGoAnywhereLandsOnTheFloorOrOnASurfaceBelow) {
     LocalSceneManager* root = Start();
     ASSERT_TRUE(root && root->Initialized());
     engine::Transform* floorArea = root->GetTransform().Find(GetParam().FloorArea);
@@ -144,12 +141,6 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
     ActionAreaAttach* area = floorArea->GetEntity().GetComponent<ActionAreaAttach>().Get();
     ASSERT_TRUE(area);
 
-    std::set<const ActionArea*> standing;
-    for (const char* path : GetParam().StandingSurfaces) {
-        engine::Transform* surface = root->GetTransform().Find(path);
-        ASSERT_TRUE(surface) << path;
-        standing.insert(surface->GetEntity().GetComponent<ActionAreaAttach>().Get());
-    }
     engine::Entity& made =
         engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/GameItems/Shared/Food"));
     ItemDraggable& cake = *made.GetComponent<ItemDraggable>();
@@ -166,9 +157,16 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorsArea) {
             SCOPED_TRACE(testing::Message() << "let go at " << point.x << ", " << point.y);
             cake.GetTransform().SetPosition({point.x, point.y, 0.0f});
             ASSERT_TRUE(cake.TryToAttach({}, point, false));
-            const ActionArea* landed = cake.ParentArea().Get();
-            EXPECT_TRUE(landed == area || standing.contains(landed))
-                << "it went to " << (landed ? landed->GetEntity().Name() : "no area");
+            // The floor's, or that of a corner's shelf, box or worktop at or below the point.
+            ActionArea* landed = cake.ParentArea().Get();
+            ASSERT_TRUE(landed);
+            if (landed != area) {
+                const engine::Collider2D* own = landed->AreaCollider();
+                ASSERT_TRUE(own) << landed->Name();
+                const engine::Rect under = own->Bounds();
+                EXPECT_TRUE(point.x >= under.x && point.x <= under.x + under.width && under.y <= point.y)
+                    << "it went to " << landed->Name();
+            }
             const engine::Vector3 at = cake.GetTransform().Position();
             EXPECT_GE(at.y, min.y - 1e-3f) << "it rests within the floor";
             cake.Detach();

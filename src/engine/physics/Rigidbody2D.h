@@ -11,6 +11,11 @@ constexpr auto Describe(BodyType2D) {
                       EnumName<BodyType2D>{BodyType2D::Static, "Static"}};
 }
 
+constexpr auto Describe(ForceMode2D) {
+    return std::array{EnumName<ForceMode2D>{ForceMode2D::Force, "Force"},
+                      EnumName<ForceMode2D>{ForceMode2D::Impulse, "Impulse"}};
+}
+
 /// Moves its entity by the dynamics: a dynamic body writes its pose to the transform after each fixed step; the
 /// other kinds follow the transform. Colliders on this entity and below ride on it.
 class Rigidbody2D : public Component {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/Physics2D.h"
+
 namespace QV::Brel::Core {
 
 namespace {
@@ -46,6 +48,23 @@ int ProjectLayers::GetMask(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
         if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
     return static_cast<int>(mask);
+}
+
+void ProjectLayers::ApplyLayerCollisions() {
+    const int physics = NameToLayer("Physics");
+    const int physicsArea = NameToLayer("PhysicsArea");
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) {
+            bool collide = true;
+            if (a == physics || b == physics) {
+                const int other = a == physics ? b : a;
+                collide = other == physics || other == physicsArea;
+            } else if (a == physicsArea || b == physicsArea) {
+                collide = false;
+            }
+            engine::Physics2D::IgnoreLayerCollision(a, b, !collide);
+        }
+    }
 }
 
 } // namespace QV::Brel::Core

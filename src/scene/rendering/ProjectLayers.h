@@ -18,6 +18,10 @@ public:
     static int NameToLayer(std::string_view name);
     // The bits of the named layers; names the project lacks add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
+    // Sets which layers' colliders touch in the dynamics: bodies under physics meet only each other and the
+    // physics areas (walls, triggers, kill zones), so they pass through furniture and drop zones; every other pair
+    // touches.
+    static void ApplyLayerCollisions();
 };
 
 } // namespace QV::Brel::Core
