@@ -600,13 +600,13 @@ void Driver::State::RunLine(const ScriptLine& line) {
             Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.Display(), text->Value(), words[3].Text));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "colour") {
         // The tint of a picture, or of the first picture inside, near enough to the eye: as food browned by cooking.
-        arguments(3, 3, "expect colour TARGET #RRGGBB");
+        arguments(3, 3, "expect colour TARGET RRGGBB");
         Target target = Target::Parse(words[2]);
         Found found = Locate(target);
         auto renderer = found.Entity ? found.Entity->GetComponentInChildren<engine::Renderer>() : nullptr;
         if (!renderer) Fail(fmt::format("{} shows no picture", target.Display()));
         std::optional<engine::Color> wanted = engine::Color::FromHex(words[3].Text);
-        if (!wanted) Fail(fmt::format("'{}' is not a colour (like #C08040)", words[3].Text));
+        if (!wanted) Fail(fmt::format("'{}' is not a colour (like C08040)", words[3].Text));
         const engine::Color shown = renderer->GetColor();
         constexpr float Near = 8.0f / 255.0f;
         if (std::abs(shown.r - wanted->r) > Near || std::abs(shown.g - wanted->g) > Near ||

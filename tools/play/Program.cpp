@@ -30,7 +30,7 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  key NAME | type TEXT | wait SECONDS | until T | away 10m | restart [10m]\n"
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE\n"
                "    (a pointer's step [FIELD=VALUE] picks the list's element whose FIELD is VALUE)\n"
-               "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | expect colour T #RRGGBB | "
+               "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | expect colour T RRGGBB | "
                "tree | record | shot FILE.png\n"
                "  monkey STEPS\n"
                "  include FILE | allow-error TEXT | start-at 2027-03-10T09:00 (local, before the game starts) | "
