@@ -133,7 +133,7 @@ TEST_P(PlayableScenesTest, StartsOnItsOwnWithAFloorWiderThanTheViewAtEveryShape)
     }
 }
 
-TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorOrWhatStandsThere) {
+TEST_P(PlayableScenesTest, AnItemLetGoAnywhereLandsOnTheFloorOrOnASurfaceBelow) {
     LocalSceneManager* root = Start();
     ASSERT_TRUE(root && root->Initialized());
     engine::Transform* floorArea = root->GetTransform().Find(GetParam().FloorArea);
@@ -157,17 +157,15 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereOnTheFloorLandsOnTheFloorOrWhatSta
             SCOPED_TRACE(testing::Message() << "let go at " << point.x << ", " << point.y);
             cake.GetTransform().SetPosition({point.x, point.y, 0.0f});
             ASSERT_TRUE(cake.TryToAttach({}, point, false));
-            ASSERT_TRUE(cake.ParentArea());
-            if (cake.ParentArea().Get() != area) {
-                // Let go over a worktop, a shelf or a bin, the item may land there instead: only on what stands
-                // below the point.
-                engine::Collider2D* other = cake.ParentArea()->AreaCollider();
-                ASSERT_TRUE(other);
-                const engine::Rect below = other->Bounds();
-                const float margin = 0.5f;
-                EXPECT_TRUE(point.x >= below.x - margin && point.x <= below.Max().x + margin &&
-                            point.y >= below.y - margin)
-                    << cake.ParentArea()->GetEntity().Name();
+            // The floor's, or that of a corner's shelf, box or worktop at or below the point.
+            ActionArea* landed = cake.ParentArea().Get();
+            ASSERT_TRUE(landed);
+            if (landed != area) {
+                const engine::Collider2D* own = landed->AreaCollider();
+                ASSERT_TRUE(own) << landed->Name();
+                const engine::Rect under = own->Bounds();
+                EXPECT_TRUE(point.x >= under.x && point.x <= under.x + under.width && under.y <= point.y)
+                    << "it went to " << landed->Name();
             }
             const engine::Vector3 at = cake.GetTransform().Position();
             EXPECT_GE(at.y, min.y - 1e-3f) << "it rests within the floor";

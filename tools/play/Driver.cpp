@@ -25,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/ui/EventSystem.h"
@@ -645,6 +646,20 @@ void Driver::State::RunLine(const ScriptLine& line) {
         if (!shown)
             Fail(fmt::format("the console shows no line with \"{}\"; its last is \"{}\"", words[2].Text,
                              lines.empty() ? "" : lines.back()));
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "colour") {
+        // The tint of a picture, or of the first picture inside, near enough to the eye: as food browned by cooking.
+        arguments(3, 3, "expect colour TARGET RRGGBB");
+        Target target = Target::Parse(words[2]);
+        Found found = Locate(target);
+        auto renderer = found.Entity ? found.Entity->GetComponentInChildren<engine::Renderer>() : nullptr;
+        if (!renderer) Fail(fmt::format("{} shows no picture", target.Display()));
+        std::optional<engine::Color> wanted = engine::Color::FromHex(words[3].Text);
+        if (!wanted) Fail(fmt::format("'{}' is not a colour (like C08040)", words[3].Text));
+        const engine::Color shown = renderer->GetColor();
+        constexpr float Near = 8.0f / 255.0f;
+        if (std::abs(shown.r - wanted->r) > Near || std::abs(shown.g - wanted->g) > Near ||
+            std::abs(shown.b - wanted->b) > Near)
+            Fail(fmt::format("{} is tinted {}, not {}", target.Display(), shown.ToHex(), words[3].Text));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "at") {
         // Where a piece stands: some object of this name shows over the pixel.
         arguments(3, 3, "expect at X,Y NAME");

@@ -10,11 +10,11 @@ void ActionAreaItemDraggableFilter::Describe(engine::Type<ActionAreaItemDraggabl
 }
 
 void ActionAreaItemDraggableFilter::OnMade() {
-    Area = GetComponent<Core::ActionArea>();
-    if (!Area) return;
+    ActionArea = GetComponent<Core::ActionArea>();
+    if (!ActionArea) return;
     // A filter that has gone takes its answers with it: the area then takes nothing rather than reading a dead one.
     engine::Ref<ActionAreaItemDraggableFilter> self(this);
-    Area->ItemDraggableFilterDelegate = [self](ItemDraggable& item, bool ignoreActiveStatus) {
+    ActionArea->ItemDraggableFilterDelegate = [self](ItemDraggable& item, bool ignoreActiveStatus) {
         ActionAreaItemDraggableFilter* filter = self.Get();
         return filter && filter->IsAccept(item, ignoreActiveStatus);
     };
@@ -35,7 +35,7 @@ bool ActionAreaItemDraggableFilter::IsItemSizeAccepted(ItemDraggableSize itemSiz
 
 bool ActionAreaItemDraggableFilter::IsFilteredByActiveStatus(bool ignoreActiveStatus) const {
     if (ignoreActiveStatus) return true;
-    const Core::ActionArea* area = Area.Get();
+    const Core::ActionArea* area = ActionArea.Get();
     return area && area->CurrentState() == ObjectState::Active;
 }
 

@@ -27,7 +27,7 @@ public:
     AcceptedItemFilterType _acceptedItemFilterType = AcceptedItemFilterType::None;
     ItemDraggableSize _acceptedItemSizes{};
     // The area on the same object, found when the component is made.
-    engine::Ref<Core::ActionArea> Area;
+    engine::Ref<Core::ActionArea> ActionArea;
 
 protected:
     void OnMade() override;

@@ -14,60 +14,77 @@ bool Holds(const std::vector<engine::Ref<ActionArea>>& areas, const ActionArea* 
 }
 } // namespace
 
+void ItemCompDraggableHovering::HoveringAreas::Add(ActionArea& area) {
+    if (!Holds(_areas0, &area)) _areas0.emplace_back(area);
+}
+
+void ItemCompDraggableHovering::HoveringAreas::TakeDifferenceAndSwap(
+    const std::function<void(ActionArea&)>& onEachDifference) {
+    std::erase_if(_areas1, [this](const auto& area) { return !area || Holds(_areas0, area.Get()); });
+    // Taken out first: a handler may drag on and name areas again.
+    std::vector<engine::Ref<ActionArea>> left = std::move(_areas1);
+    _areas1 = std::move(_areas0);
+    _areas0.clear();
+    for (const auto& area : left)
+        if (area) onEachDifference(*area);
+}
+
+void ItemCompDraggableHovering::HoveringAreas::ForEachAndClear(const std::function<void(ActionArea&)>& func) {
+    std::vector<engine::Ref<ActionArea>> all = std::move(_areas1);
+    for (const auto& area : _areas0)
+        if (!Holds(all, area.Get())) all.push_back(area);
+    _areas0.clear();
+    _areas1.clear();
+    for (const auto& area : all)
+        if (area) func(*area);
+}
+
 void ItemCompDraggableHovering::Describe(engine::Type<ItemCompDraggableHovering>& type) {
-    type.Requires<ItemDraggable>();
+    type.Base<ItemComp>().Requires<ItemDraggable>();
 }
 
 void ItemCompDraggableHovering::OnEnable() {
-    _item = GetComponent<ItemDraggable>();
-    if (!_item) return;
-    _item->OnItemDragging.Add(this, &ItemCompDraggableHovering::HandleDragging);
-    _item->OnItemHoveringOverArea.Add(this, &ItemCompDraggableHovering::HandleHovering);
-    _item->OnItemDragEnd.Add(this, &ItemCompDraggableHovering::HandleDragEnd);
+    _itemDraggable = GetComponent<ItemDraggable>();
+    if (!_itemDraggable) return;
+    _itemDraggable->OnItemHoveringOverArea.Add(this, &ItemCompDraggableHovering::HandleHovering);
+    _itemDraggable->OnItemDragging.Add(this, &ItemCompDraggableHovering::HandleDragging);
+    _itemDraggable->OnItemDragStart.Add(this, &ItemCompDraggableHovering::HandleDragStartOrEnd);
+    _itemDraggable->OnItemDragEnd.Add(this, &ItemCompDraggableHovering::HandleDragStartOrEnd);
 }
 
 void ItemCompDraggableHovering::OnDisable() {
-    if (ItemDraggable* item = _item.Get()) {
-        item->OnItemDragging.Remove(this, &ItemCompDraggableHovering::HandleDragging);
+    ItemComp::OnDisable();
+    if (ItemDraggable* item = _itemDraggable.Get()) {
         item->OnItemHoveringOverArea.Remove(this, &ItemCompDraggableHovering::HandleHovering);
-        item->OnItemDragEnd.Remove(this, &ItemCompDraggableHovering::HandleDragEnd);
+        item->OnItemDragging.Remove(this, &ItemCompDraggableHovering::HandleDragging);
+        item->OnItemDragStart.Remove(this, &ItemCompDraggableHovering::HandleDragStartOrEnd);
+        item->OnItemDragEnd.Remove(this, &ItemCompDraggableHovering::HandleDragStartOrEnd);
     }
-    _current.clear();
-    _previous.clear();
 }
 
-// A new update begins: what the last one named and this one's predecessor did not has been left.
-void ItemCompDraggableHovering::HandleDragging(ItemDraggable&) {
-    std::vector<engine::Ref<ActionArea>> left;
-    for (const auto& area : _previous)
-        if (area && !Holds(_current, area.Get())) left.push_back(area);
-    _previous = std::move(_current);
-    _current.clear();
-    for (const auto& area : left)
-        if (area) End(*area);
+void ItemCompDraggableHovering::HandleDragging(ItemDraggable& item) {
+    engine::Ref<ItemDraggable> held(item);
+    hoveringAreas.TakeDifferenceAndSwap([this, held](ActionArea& area) {
+        OnItemHoveringEnd.Raise(area);
+        if (held)
+            if (auto hovering = area.GetComponent<ActionAreaCompHovering>()) hovering->RaiseItemStopHovering(*held);
+    });
 }
 
 void ItemCompDraggableHovering::HandleHovering(ActionArea& area) {
-    if (!Holds(_current, &area)) _current.emplace_back(area);
+    hoveringAreas.Add(area);
+    if (_itemDraggable)
+        if (auto hovering = area.GetComponent<ActionAreaCompHovering>()) hovering->RaiseItemHovering(*_itemDraggable);
     OnItemHovering.Raise(area);
-    if (_item)
-        if (auto hovering = area.GetComponent<ActionAreaCompHovering>()) hovering->OnItemHovering.Raise(*_item);
 }
 
-void ItemCompDraggableHovering::HandleDragEnd(ItemDraggable&) {
-    std::vector<engine::Ref<ActionArea>> all = std::move(_previous);
-    for (const auto& area : _current)
-        if (!Holds(all, area.Get())) all.push_back(area);
-    _previous.clear();
-    _current.clear();
-    for (const auto& area : all)
-        if (area) End(*area);
-}
-
-void ItemCompDraggableHovering::End(ActionArea& area) {
-    OnItemHoveringEnd.Raise(area);
-    if (_item)
-        if (auto hovering = area.GetComponent<ActionAreaCompHovering>()) hovering->OnItemStopHovering.Raise(*_item);
+void ItemCompDraggableHovering::HandleDragStartOrEnd(ItemDraggable& item) {
+    engine::Ref<ItemDraggable> held(item);
+    hoveringAreas.ForEachAndClear([this, held](ActionArea& area) {
+        if (held)
+            if (auto hovering = area.GetComponent<ActionAreaCompHovering>()) hovering->RaiseItemStopHovering(*held);
+        OnItemHoveringEnd.Raise(area);
+    });
 }
 
 } // namespace QV::Brel::Core

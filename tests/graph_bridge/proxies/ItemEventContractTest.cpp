@@ -199,7 +199,7 @@ TEST_F(ItemEventContractTest, HoveringIsToldEveryUpdateAndItsEndOnceAnUpdateLate
     for (const HeardEvent& event : RecordingGraph::Heard())
         if (event.entity != "Listener" && event.name.find("Hovering") != std::string::npos)
             hovering.push_back(event.entity + ":" + event.name);
-    EXPECT_EQ(hovering, (Strings{"Cake:OnItemHovering", "Top:OnItemHovering", "Cake:OnItemHovering",
+    EXPECT_EQ(hovering, (Strings{"Top:OnItemHovering", "Cake:OnItemHovering", "Cake:OnItemHovering",
                                  "Cake:OnItemHoveringEnd", "Top:OnItemStopHovering", "Cake:OnItemHoveringEnd"}));
     auto cakeHeard = RecordingGraph::Named("OnItemHoveringEnd");
     ASSERT_EQ(cakeHeard.size(), 2u);

@@ -125,13 +125,28 @@ TEST_F(ItemDraggableVisualEffectsTest, AboveTheBurntPointTheSteamTakesTheItemsCo
     EXPECT_EQ(cookingSounds, 0);
 }
 
-TEST_F(ItemDraggableVisualEffectsTest, ASavedCookedTimeIsKeptAndCookingGoesOnFromIt) {
+TEST_F(ItemDraggableVisualEffectsTest, ASavedCookedTimeShowsItsColourAndCookingGoesOnFromIt) {
+    effects->ApplySaveData(0);
+    ExpectColor(sponge->GetColor(), Color(1, 1, 1, 1)); // a raw item loads raw
+
     effects->ApplySaveData(4);
     EXPECT_EQ(effects->GetSaveData(), 4.0f);
-    ExpectColor(sponge->GetColor(), Color(1, 1, 1, 1)); // loading shows no tint
+    // r = 0.4: 40% of the way from its own white to the cooked colour; the tagged candle keeps its own.
+    ExpectColor(sponge->GetColor(), Color(0.92f, 0.84f, 0.7f, 1));
+    ExpectColor(candle->GetColor(), Color(0.5f, 0.5f, 1, 1));
+    EXPECT_FALSE(effects->SteamEffect()->IsPlaying()) << "a loaded cooked item does not steam";
+
     effects->StartCookingEffect(false);
     Wait(1);
     EXPECT_NEAR(effects->GetSaveData(), 5.0f, 1e-3f);
+    // Tinted from its raw colour, not from the loaded tint.
+    ExpectColor(sponge->GetColor(), Color(0.9f, 0.8f, 0.625f, 1));
+
+    // Loaded again at 0, as an orphan that comes back: it shows its raw colours again.
+    effects->StopCookingEffect();
+    effects->ApplySaveData(0);
+    ExpectColor(sponge->GetColor(), Color(1, 1, 1, 1));
+    ExpectColor(candle->GetColor(), Color(0.5f, 0.5f, 1, 1));
 
     effects->ResetToDefault();
     EXPECT_EQ(effects->GetSaveData(), 0.0f);
