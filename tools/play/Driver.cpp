@@ -514,6 +514,38 @@ void Driver::State::RunLine(const ScriptLine& line) {
         }
         host->Release(0, to);
         host->Step(1);
+    } else if (command == "seek") {
+        // Swipes a list from the first point to the second until the target shows well inside the screen, then the
+        // other way: a card of a long list found wherever the list was left.
+        arguments(3, 3, "seek TARGET FROM TO");
+        Target target = Target::Parse(words[1]);
+        Vector2 from = Aim(words[2], false);
+        Vector2 to = Aim(words[3], false);
+        const float margin = 120.0f;
+        const float width = static_cast<float>(engine::Screen::Width());
+        auto inView = [&] {
+            std::optional<Place> where = Locate(target).Where;
+            return where && where->Centre().x > margin && where->Centre().x < width - margin;
+        };
+        auto swipe = [&](Vector2 start, Vector2 end) {
+            int steps = std::max(2, static_cast<int>(std::ceil(DefaultDragSeconds / host->FrameSeconds())));
+            host->Press(0, start);
+            host->Step(1);
+            for (int i = 1; i <= steps; ++i) {
+                host->Move(0, Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(steps)));
+                host->Step(1);
+            }
+            host->Release(0, end);
+            // Until the list has come to rest.
+            host->Step(static_cast<int>(std::ceil(1.0 / host->FrameSeconds())));
+            CheckLog();
+        };
+        constexpr int SwipesEachWay = 12;
+        for (int i = 0; i < SwipesEachWay && !inView(); ++i)
+            swipe(from, to);
+        for (int i = 0; i < 2 * SwipesEachWay && !inView(); ++i)
+            swipe(to, from);
+        if (!inView()) Fail(fmt::format("{} did not show on either way along the list", target.Display()));
     } else if (command == "pull") {
         // Out of a list as a finger does it: straight up out of the target, then over to the point, let go there.
         arguments(2, 2, "pull TARGET TARGET");

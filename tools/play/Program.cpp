@@ -28,6 +28,7 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "  to-farm (answers the start's pages until the farm takes touches)\n"
                "  tap T | hold T SECONDS | drag T T [SECONDS] | press T [FINGER] | move T [FINGER] | release [FINGER]\n"
                "  pull T T (straight up out of the first, over to the second, let go)\n"
+               "  seek T FROM TO (swipes from FROM to TO, then back, until T shows well inside the screen)\n"
                "  key NAME | type TEXT | console LINE | wait SECONDS | until T | away 10m | restart [10m]\n"
                "  expect visible T | expect hidden T | expect scene NAME | expect record /POINTER VALUE\n"
                "    (a pointer's step [FIELD=VALUE] picks the list's element whose FIELD is VALUE)\n"
