@@ -93,6 +93,12 @@ TEST_F(QaToolsTest, TheConsoleShowsTheLogAndTheAnswersToTypedLinesAndTheToggleFl
     Frames(1);
     EXPECT_FALSE(InGameConsoleManager::HasInstance());
     EXPECT_FALSE(InGameConsoleManager::IsOn());
+
+    // A console that went with the game's objects (as at a restart) comes back on the next toggle.
+    InGameConsoleManager::ToggleConsole();
+    engine::Runtime::Reset();
+    InGameConsoleManager::ToggleConsole();
+    EXPECT_TRUE(InGameConsoleManager::HasInstance());
 }
 
 TEST_F(QaToolsTest, TheFrameRateMonitorCountsEachHalfSecondOfFrames) {
