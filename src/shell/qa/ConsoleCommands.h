@@ -48,8 +48,8 @@ public:
              void (*method)(A...));
     void Add(Command command);
 
-    // The longest line of the list of names that "help" gives.
-    static constexpr size_t HelpLineWidth = 110;
+    // The longest line of the list of names that "help" gives: it fits the console on a 4:3 screen.
+    static constexpr size_t HelpLineWidth = 90;
 
     // Runs one typed line. "help" lists the commands' names and "help NAME" says what one takes; a command that
     // throws is reported, not propagated.
