@@ -9,7 +9,7 @@
 
 namespace JX::Shell {
 
-RealStopwatch& SessionManager::Stopwatch() {
+RealStopwatch& SessionManager::SessionStopwatch() {
     static RealStopwatch stopwatch = [] {
         RealStopwatch started;
         started.Start();
@@ -19,12 +19,12 @@ RealStopwatch& SessionManager::Stopwatch() {
 }
 
 void SessionManager::Reset() {
-    Stopwatch().Restart();
+    SessionStopwatch().Restart();
     _savedSessionSeconds = 0.0;
 }
 
 void SessionManager::SessionStart() {
-    Stopwatch();
+    SessionStopwatch();
     StoredPrefs::Store().SetInt(SessionCountKey, SessionsCount() + 1);
 }
 
@@ -37,7 +37,7 @@ bool SessionManager::IsFirstSessionByStoredPref() {
 }
 
 engine::TimeSpan SessionManager::SessionTimeSpan() {
-    return Stopwatch().Elapsed();
+    return SessionStopwatch().Elapsed();
 }
 
 // Text that does not read as a number counts as no stored time. A total kept in a device's form with a decimal
