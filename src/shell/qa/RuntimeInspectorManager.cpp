@@ -46,7 +46,7 @@ public:
         if (!target) {
             Put("none");
         } else if (auto* component = dynamic_cast<const engine::Component*>(target)) {
-            Put(component->GetEntity().Path() + " (" + component->GetType().Name() + ")");
+            Put(fmt::format("{} ({})", component->GetEntity().Path(), component->GetType().Name()));
         } else if (auto* entity = dynamic_cast<const engine::Entity*>(target)) {
             Put(entity->Path());
         } else {
@@ -96,7 +96,10 @@ std::string RuntimeInspectorManager::FieldText(const engine::FieldInfo& field, c
     } catch (const std::exception& error) {
         text = fmt::format("(cannot be shown: {})", error.what());
     }
-    if (text.size() > LongestValue) text = text.substr(0, LongestValue - 3) + "...";
+    if (text.size() > LongestValue) {
+        text.resize(LongestValue - 3);
+        text.append("...");
+    }
     return text;
 }
 
