@@ -81,8 +81,7 @@ protected:
         // A text shown without a key must still be one the tables hold (a line pinned to one language). Labels
         // tagged "CodeText" show what the code writes at run time: the testers' log, fields and answers.
         for (const Ref<Text>& text : SceneManager::FindAll<Text>(true))
-            if (!text->Value().empty() && !WrittenByCode(text->Value()) &&
-                !text->GetEntity().CompareTag("CodeText")) {
+            if (!text->Value().empty() && !WrittenByCode(text->Value()) && !text->GetEntity().CompareTag("CodeText")) {
                 EXPECT_TRUE(authored.contains(text->Value()))
                     << source << ": " << text->GetEntity().Path() << " shows \"" << text->Value()
                     << "\", which no string table holds";

@@ -135,7 +135,8 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWentWrong) {
         {"include missing.play", "yard.play:1: cannot read " + Fixture("scripts/missing.play")},
         {"to-farm now", "yard.play:1: usage: to-farm"},
         {"expect record /Coins 1000", "yard.play:1: no player record has been read yet"},
-        {"console give coins", "yard.play:1: console is not available yet"},
+        {"console give coins", "yard.play:1: the console is not open: start with qa page, then switch it on"},
+        {"wait 1\nqa page", "yard.play:2: qa page comes before the game starts"},
     };
     for (const Case& c : cases) {
         driver.reset();

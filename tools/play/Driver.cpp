@@ -623,6 +623,8 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else if (command == "console") {
         // Typed into the console's line and sent, as a tester would; the console must be open.
         if (line.Rest.empty()) Fail("usage: console LINE");
+        if (!JX::Shell::InGameConsoleManager::HasInstance())
+            Fail("the console is not open: start with qa page, then switch it on");
         Tap(Aim(Word{std::string(ConsoleInput)}, true));
         host->Type(line.Rest);
         host->Step(1);

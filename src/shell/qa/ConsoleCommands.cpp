@@ -130,10 +130,24 @@ ConsoleResult ConsoleCommands::Execute(std::string_view line) const {
     if (words->empty()) return {false, "Type a command, or help for the list."};
     const std::string& name = words->front();
     if (SameIgnoringCase(name, "help") && !Find(name)) {
-        std::string list;
-        for (const Command& command : _commands)
-            list += fmt::format("{}{}  ({})", list.empty() ? "" : "\n", Usage(command), command.Description);
-        return {true, list};
+        if (words->size() == 2) {
+            const Command* asked = Find((*words)[1]);
+            if (!asked) return {false, fmt::format("No command is called {}. Type help for the list.", (*words)[1])};
+            return {true, fmt::format("{}  ({})", Usage(*asked), asked->Description)};
+        }
+        // The names only, a few lines of them, so that the whole list fits the console.
+        std::string list = "Commands:";
+        size_t lineStart = 0;
+        for (const Command& command : _commands) {
+            if (list.size() - lineStart + 2 + command.Name.size() > HelpLineWidth) {
+                list += '\n';
+                lineStart = list.size();
+            } else {
+                list += "  ";
+            }
+            list += command.Name;
+        }
+        return {true, list + "\nType help NAME for what a command takes."};
     }
     const Command* command = Find(name);
     if (!command) return {false, fmt::format("No command is called {}. Type help for the list.", name)};

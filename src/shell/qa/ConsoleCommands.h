@@ -48,7 +48,11 @@ public:
              void (*method)(A...));
     void Add(Command command);
 
-    // Runs one typed line. "help" lists the commands; a command that throws is reported, not propagated.
+    // The longest line of the list of names that "help" gives: it fits the console on a 4:3 screen.
+    static constexpr size_t HelpLineWidth = 90;
+
+    // Runs one typed line. "help" lists the commands' names and "help NAME" says what one takes; a command that
+    // throws is reported, not propagated.
     ConsoleResult Execute(std::string_view line) const;
 
     // The exact name first, else the one name that matches without regard to case.

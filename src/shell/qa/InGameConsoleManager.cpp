@@ -67,9 +67,11 @@ void InGameConsoleManager::OnMade() {
     });
 }
 
+// However the console went, the parameterless toggle makes it again next.
 void InGameConsoleManager::OnDestroy() {
     engine::Log::RemoveListener(_logListener);
     _logListener = -1;
+    _isOn = false;
 }
 
 // A frame later, so that the close button's own sound still finds the console.

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/reflect/Json.h"
+#include "engine/reflect/Archive.h"
 #include "engine/reflect/Type.h"
 #include "framework/helpers/RoutineExtensions.h"
 
@@ -17,30 +17,91 @@ namespace {
 // The longest value the page shows of one field.
 constexpr size_t LongestValue = 96;
 
-std::string FieldText(const engine::FieldInfo& field, const void* instance) {
-    engine::ObjectRefHooks hooks;
-    hooks.write = [](engine::Writer& writer, const engine::Object* target) {
+// A field's value as a tester reads it: like the text form, but numbers that were single precision in their
+// shortest form (0.3, not 0.30000001192092896), and references by the path of what they point at.
+class DisplayWriter final : public engine::Writer {
+public:
+    bool IsText() const override { return true; }
+    void Null() override { Put("null"); }
+    void Bool(bool value) override { Put(value ? "true" : "false"); }
+    void Int(int64_t value) override { Put(fmt::format("{}", value)); }
+    void UInt(uint64_t value) override { Put(fmt::format("{}", value)); }
+    void Float(double value) override {
+        const auto single = static_cast<float>(value);
+        Put(static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value));
+    }
+    void String(std::string_view value) override { Put(fmt::format("\"{}\"", value)); }
+    void Bytes(std::span<const uint8_t> value) override { Put(fmt::format("({} bytes)", value.size())); }
+    void BeginObject() override { Open("{"); }
+    void Key(std::string_view key) override {
+        if (!_first.empty() && !_first.back()) _text += ", ";
+        if (!_first.empty()) _first.back() = false;
+        _text += fmt::format("{}: ", key);
+        _afterKey = true;
+    }
+    void EndObject() override { Close("}"); }
+    void BeginArray() override { Open("["); }
+    void EndArray() override { Close("]"); }
+    void ObjectRef(const engine::Object* target) override {
         if (!target) {
-            writer.Null();
+            Put("none");
         } else if (auto* component = dynamic_cast<const engine::Component*>(target)) {
-            writer.String(component->GetEntity().Path() + " (" + component->GetType().Name() + ")");
+            Put(fmt::format("{} ({})", component->GetEntity().Path(), component->GetType().Name()));
         } else if (auto* entity = dynamic_cast<const engine::Entity*>(target)) {
-            writer.String(entity->Path());
+            Put(entity->Path());
         } else {
-            writer.String(target->DebugName());
+            Put(target->DebugName());
         }
-    };
+    }
+
+    const std::string& Text() const { return _text; }
+
+private:
+    // A value after a key follows it; one in a list follows a comma.
+    void Separate() {
+        if (_afterKey) {
+            _afterKey = false;
+            return;
+        }
+        if (_first.empty()) return;
+        if (!_first.back()) _text += ", ";
+        _first.back() = false;
+    }
+    void Put(std::string_view value) {
+        Separate();
+        _text += value;
+    }
+    void Open(std::string_view bracket) {
+        Put(bracket);
+        _first.push_back(true);
+    }
+    void Close(std::string_view bracket) {
+        _text += bracket;
+        if (!_first.empty()) _first.pop_back();
+    }
+
+    std::string _text;
+    std::vector<bool> _first;
+    bool _afterKey = false;
+};
+
+} // namespace
+
+std::string RuntimeInspectorManager::FieldText(const engine::FieldInfo& field, const void* instance) {
     std::string text;
     try {
-        text = engine::Json::WriteText([&](engine::Writer& writer) { field.Write(writer, instance); }, false, hooks);
+        DisplayWriter writer;
+        field.Write(writer, instance);
+        text = writer.Text();
     } catch (const std::exception& error) {
         text = fmt::format("(cannot be shown: {})", error.what());
     }
-    if (text.size() > LongestValue) text = text.substr(0, LongestValue - 3) + "...";
+    if (text.size() > LongestValue) {
+        text.resize(LongestValue - 3);
+        text.append("...");
+    }
     return text;
 }
-
-} // namespace
 
 void RuntimeInspectorManager::Describe(engine::Type<RuntimeInspectorManager>& type) {
     type.Base<engine::Component>()

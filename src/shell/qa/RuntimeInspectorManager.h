@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/SingleBehaviour.h"
@@ -32,6 +33,8 @@ public:
 
     // One line a component and a field: "Component" then "  field = value".
     static std::vector<std::string> Describe(const engine::Entity& entity);
+    // One field's value, short enough for a line.
+    static std::string FieldText(const engine::FieldInfo& field, const void* instance);
 
 private:
     void OnMade() override;

@@ -12,6 +12,8 @@ namespace JX::Shell {
 /// The device's country as a geolocation service tells it, asked once and kept in the stored preferences.
 class CountryCodeHelper {
 public:
+    using IpApiData = JX::Shell::IpApiData;
+
     static constexpr std::string_view CacheRegionKey = "CacheRegionKey";
     static constexpr std::string_view DefaultCode = "Default";
     // What the callback gets when the service could not be asked.

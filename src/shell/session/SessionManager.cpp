@@ -1,5 +1,6 @@
 #include "shell/session/SessionManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -8,7 +9,7 @@
 
 namespace JX::Shell {
 
-RealStopwatch& SessionManager::Stopwatch() {
+RealStopwatch& SessionManager::SessionStopwatch() {
     static RealStopwatch stopwatch = [] {
         RealStopwatch started;
         started.Start();
@@ -18,12 +19,12 @@ RealStopwatch& SessionManager::Stopwatch() {
 }
 
 void SessionManager::Reset() {
-    Stopwatch().Restart();
+    SessionStopwatch().Restart();
     _savedSessionSeconds = 0.0;
 }
 
 void SessionManager::SessionStart() {
-    Stopwatch();
+    SessionStopwatch();
     StoredPrefs::Store().SetInt(SessionCountKey, SessionsCount() + 1);
 }
 
@@ -36,12 +37,15 @@ bool SessionManager::IsFirstSessionByStoredPref() {
 }
 
 engine::TimeSpan SessionManager::SessionTimeSpan() {
-    return Stopwatch().Elapsed();
+    return SessionStopwatch().Elapsed();
 }
 
-// Text that does not read as a number counts as no stored time.
+// Text that does not read as a number counts as no stored time. A total kept in a device's form with a decimal
+// comma ("125,5") still reads; the next end of a session writes it in the invariant form.
 double SessionManager::StoredSeconds() {
-    const std::string text = StoredPrefs::Store().GetString(TotalPlayTimeKey);
+    std::string text = StoredPrefs::Store().GetString(TotalPlayTimeKey);
+    if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+        text[text.find(',')] = '.';
     double seconds = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0.0)) return 0.0;

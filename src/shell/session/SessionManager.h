@@ -31,7 +31,8 @@ public:
     static void Reset();
 
 private:
-    static RealStopwatch& Stopwatch();
+    // Started at the first use of the class in the process.
+    static RealStopwatch& SessionStopwatch();
     static double StoredSeconds();
 
     static inline double _savedSessionSeconds = 0.0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "shell/qa/ConsoleCommands.h"
 
@@ -89,9 +91,27 @@ TEST_F(ConsoleCommandsTest, ReportsACommandThatFailsAndListsEveryCommandOnHelp) 
 
     ConsoleResult help = commands.Execute("help");
     EXPECT_TRUE(help.Ran);
-    EXPECT_NE(help.Message.find("Give amount:whole number scale:number flag:true or false name:text  (gives)"),
-              std::string::npos);
-    EXPECT_NE(help.Message.find("Fail  (fails)"), std::string::npos);
+    EXPECT_EQ(help.Message, "Commands:  Give  Fail  FPS  fps\nType help NAME for what a command takes.");
+    ConsoleResult one = commands.Execute("help give");
+    EXPECT_TRUE(one.Ran);
+    EXPECT_EQ(one.Message, "Give amount:whole number scale:number flag:true or false name:text  (gives)");
+    EXPECT_FALSE(commands.Execute("help Take").Ran);
+}
+
+// However many commands there are, the list of names stays within the console's width.
+TEST_F(ConsoleCommandsTest, HelpWrapsTheNamesIntoShortLines) {
+    for (int i = 0; i < 40; ++i)
+        commands.Add(
+            "Command" + std::to_string(i), "", {}, +[] {});
+    std::string message = commands.Execute("help").Message;
+    size_t lines = 0;
+    for (size_t start = 0; start < message.size(); ++lines) {
+        size_t end = std::min(message.find('\n', start), message.size());
+        EXPECT_LE(end - start, ConsoleCommands::HelpLineWidth) << message.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_GT(lines, 3u);
+    EXPECT_NE(message.find("Command39"), std::string::npos);
 }
 
 } // namespace

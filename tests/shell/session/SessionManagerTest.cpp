@@ -70,9 +70,15 @@ TEST_F(SessionManagerTest, AddsEachSessionToTheTotalOnceInTheInvariantForm) {
 
     Restart();
     EXPECT_EQ(SessionManager::TotalPlayTime().TotalSeconds(), 125.0);
-    // A total written in another number form, or damaged, counts as none.
+    // A total kept with a decimal comma reads, and goes back in the invariant form; a damaged one counts as none.
     StoredPrefs::Store().SetString(SessionManager::TotalPlayTimeKey, "125,5");
-    EXPECT_EQ(SessionManager::TotalPlayTime().TotalSeconds(), 0.0);
+    EXPECT_EQ(SessionManager::TotalPlayTime().TotalSeconds(), 125.5);
+    SessionManager::SessionEnd();
+    EXPECT_EQ(StoredPrefs::Store().GetString(SessionManager::TotalPlayTimeKey), "125.5");
+    for (const char* damaged : {"1,000,5", "12 s", "-3", ""}) {
+        StoredPrefs::Store().SetString(SessionManager::TotalPlayTimeKey, damaged);
+        EXPECT_EQ(SessionManager::TotalPlayTime().TotalSeconds(), 0.0) << damaged;
+    }
 }
 
 TEST(SessionManagerFormat, ShowsTwoDigitsOfHoursMinutesAndSeconds) {
