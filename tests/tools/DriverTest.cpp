@@ -102,6 +102,7 @@ TEST_F(DriverTest, ChecksThatHoldPass) {
                      "expect hidden Hud/Secret/Hint\n"
                      "expect hidden Nobody\n"
                      "expect visible Crate\n"
+                     "expect at 340,610 Sign  # a picture with nothing to touch still shows\n"
                      "expect visible \"No clicks\"\n"
                      "tap Crate\n"
                      "wait 2.5\n"
@@ -124,6 +125,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWentWrong) {
         {"tap 2000,10", "yard.play:1: 2000,10 is off the screen"},
         {"expect visible Secret", "yard.play:1: Secret is not visible"},
         {"expect hidden CountButton", "yard.play:1: CountButton is visible"},
+        {"expect at 340,500 Sign", "yard.play:1: no Sign shows at 340,500"},
         {"\n# only a comment\nuntil \"Clicked 1\"", "yard.play:3: \"Clicked 1\" did not show within 30 s"},
         {"release", "yard.play:1: finger 0 is not down"},
         {"press Crate 1\npress Crate 1", "yard.play:2: finger 1 is down already"},

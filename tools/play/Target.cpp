@@ -96,7 +96,7 @@ std::optional<Place> UiPlace(Entity& entity, const engine::RectTransform& rect) 
     return place;
 }
 
-// The world box of what a finger would touch: the collider, else the sprite.
+// The world box of what a finger would touch: the collider, else the sprite or vector picture.
 std::optional<engine::Bounds> WorldBoundsOf(Entity& entity) {
     for (auto& collider : entity.GetComponents<engine::Collider2D>())
         if (collider->IsActiveAndEnabled()) {
@@ -107,7 +107,7 @@ std::optional<engine::Bounds> WorldBoundsOf(Entity& entity) {
     for (auto& sprite : entity.GetComponents<engine::SpriteRenderer>())
         if (sprite->IsActiveAndEnabled()) return sprite->WorldBounds();
     for (auto& picture : entity.GetComponents<engine::VectorSpriteRenderer>())
-        if (picture->IsActiveAndEnabled()) return picture->WorldBounds();
+        if (picture->IsActiveAndEnabled() && picture->Look()) return picture->WorldBounds();
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <SDL_syswm.h>
 #include <fmt/format.h>
 
+#include "engine/render/GlContext.h"
+
 namespace engine {
 
 struct Window::Native {
@@ -93,6 +95,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         throw SdlError("cannot make a GL ES 3.0 context with a stencil");
     }
     SDL_GL_MakeCurrent(_native->Handle, _native->Context);
+    GlContext::Changed();
     WatchForDestruction(_native->Handle);
     // Frame pacing is the loop's job; a blocking swap would hide its timing.
     SDL_GL_SetSwapInterval(0);
@@ -107,6 +110,7 @@ std::unique_ptr<Window> Window::Headless(int width, int height) {
 Window::~Window() {
     SDL_GL_MakeCurrent(_native->Handle, nullptr);
     SDL_GL_DeleteContext(_native->Context);
+    GlContext::Changed();
     SDL_DestroyWindow(_native->Handle);
     StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -33,6 +33,7 @@ RenderTexture::RenderTexture(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (_context != GlContext::Current()) return;
     glDeleteRenderbuffers(1, &_stencil);
     glDeleteFramebuffers(1, &_framebuffer);
 }

@@ -25,6 +25,7 @@ private:
     std::shared_ptr<Texture> _color;
     uint32_t _framebuffer = 0;
     uint32_t _stencil = 0;
+    uint64_t _context = GlContext::Current();
 };
 
 } // namespace engine

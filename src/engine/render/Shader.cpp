@@ -100,7 +100,7 @@ Shader::Shader(std::string name, std::string_view vertexSource, std::string_view
 }
 
 Shader::~Shader() {
-    if (_handle) glDeleteProgram(_handle);
+    if (_handle && _context == GlContext::Current()) glDeleteProgram(_handle);
 }
 
 const Shader::Uniform* Shader::Find(std::string_view name) const {

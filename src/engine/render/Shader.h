@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/GlContext.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ public:
 private:
     std::string _name;
     uint32_t _handle = 0;
+    uint64_t _context = GlContext::Current();
     std::vector<Uniform> _uniforms;
     std::vector<MaterialProperty> _defaults;
 };

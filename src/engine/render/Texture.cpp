@@ -51,7 +51,7 @@ Texture::Texture(int width, int height, std::span<const Color32> pixels, AlphaFo
 Texture::Texture(uint32_t handle, int width, int height) : _handle(handle), _width(width), _height(height) {}
 
 Texture::~Texture() {
-    if (_handle) glDeleteTextures(1, &_handle);
+    if (_handle && _context == GlContext::Current()) glDeleteTextures(1, &_handle);
 }
 
 void Texture::Update(PixelRegion rect, std::span<const Color32> pixels, AlphaForm form) {

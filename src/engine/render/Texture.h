@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/math/Color.h"
+#include "engine/render/GlContext.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ private:
     Texture(uint32_t handle, int width, int height);
 
     uint32_t _handle = 0;
+    uint64_t _context = GlContext::Current();
     int _width = 0;
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Clamp;

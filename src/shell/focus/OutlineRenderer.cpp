@@ -15,7 +15,7 @@ void OutlineRenderer::OnDestroy() {
 }
 
 void OutlineRenderer::CacheSprite() {
-    if (!_sprite) _sprite = GetComponent<engine::SpriteRenderer>();
+    if (!_sprite) _sprite = GetComponent<engine::Renderer>();
     // Taken once, before any outline: a sprite drawn with the plain default has no material of its own, and
     // reading it again later would take the outline for its own and never give it back.
     if (_defaultCached || !_sprite) return;

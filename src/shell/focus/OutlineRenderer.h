@@ -9,12 +9,13 @@
 
 namespace engine {
 class Material;
-class SpriteRenderer;
+class Renderer;
 } // namespace engine
 
 namespace JX::Shell {
 
-/// Switches the sprite of its entity between its own material and the outline materials of the outline table.
+/// Switches the renderer of its entity (a sprite or a vector picture) between its own material and the outline
+/// materials of the outline table.
 class OutlineRenderer : public engine::Component {
 public:
     static void Describe(engine::Type<OutlineRenderer>& type);
@@ -39,7 +40,7 @@ private:
 
     std::shared_ptr<engine::Material> _defaultMaterial;
     bool _defaultCached = false;
-    engine::Ref<engine::SpriteRenderer> _sprite;
+    engine::Ref<engine::Renderer> _sprite;
     bool _outlineEnabled = false;
     Common::TweenCache _tweenCache;
 };

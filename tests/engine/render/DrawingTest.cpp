@@ -119,6 +119,28 @@ TEST_F(RenderFixture, RenderTextureDrawsAsATexture) {
     EXPECT_EQ(At(32, 32), Green);
 }
 
+TEST_F(RenderFixture, WhatOutlivesItsContextLeavesTheNextContextsOwnAlone) {
+    // A texture, the shaders and a target kept past their context, as a game restarted in the same process keeps
+    // what a static holds.
+    auto staleTexture = std::make_shared<engine::Texture>(1, 1, std::vector<Color32>{Red});
+    std::shared_ptr<const engine::Shader> staleShader = device->BuiltinShader(BuiltinMaterial::Plain);
+    auto staleTarget = std::move(target);
+    device.reset();
+    window.reset();
+    window = engine::Window::Headless(Size, Size);
+    device = std::make_unique<engine::RenderDevice>();
+    target = std::make_unique<engine::RenderTexture>(Size, Size);
+    engine::Texture fresh(1, 1, std::vector<Color32>{Green});
+    ASSERT_EQ(fresh.Handle(), staleTexture->Handle()) << "the new context hands the same name out again";
+
+    staleTexture.reset();
+    staleShader.reset();
+    staleTarget.reset();
+    Fill(Color::White(), {.Texture = &fresh});
+    Draw();
+    EXPECT_EQ(At(32, 32), Green);
+}
+
 TEST_F(RenderFixture, ReadBackStartsAtTheLowerLeft) {
     list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 8}, {0, 0, 1, 1}, {1, 0, 0, 1}, {});
     Draw();

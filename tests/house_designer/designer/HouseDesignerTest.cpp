@@ -383,8 +383,22 @@ TEST_F(HouseDesignerTest, OwnedIsPlacedPlusFloatingPlusAvailableAfterRandomEdits
                 all.push_back(obj);
         return all;
     };
+    // A finger pulls one out of the list at a random place: it drags it and lets go, or leaves it held while edit mode
+    // ends, or lifts before the drag could start.
+    auto pullOut = [&](const std::string& path) {
+        std::uniform_real_distribution<float> x(-8.0f, 8.0f), y(-4.0f, 4.0f);
+        const engine::Vector3 at{x(random), y(random), 0.0f};
+        const int way = std::uniform_int_distribution<int>(0, 2)(random);
+        Down(0, Pixel(at));
+        Spawn(path, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0));
+        if (way == 0)
+            for (int i = 1; i <= 5; ++i)
+                Move(0, Pixel(at + engine::Vector3{0.5f * i, -0.3f * i, 0.0f}));
+        if (way == 1) ToggleEditMode();
+        Up(0, Pixel(at));
+    };
     for (int step = 0; step < 120; ++step) {
-        const int action = std::uniform_int_distribution<int>(0, 9)(random);
+        const int action = std::uniform_int_distribution<int>(0, 11)(random);
         std::vector<Core::SaveableObject*> objects = live();
         Core::SaveableObject* some =
             objects.empty() ? nullptr : objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(random)];
@@ -411,6 +425,9 @@ TEST_F(HouseDesignerTest, OwnedIsPlacedPlusFloatingPlusAvailableAfterRandomEdits
             ToggleEditMode();
         } else if (action == 9 && step % 3 == 0) {
             Restart();
+        } else if (action >= 10) {
+            const std::string& path = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(random)];
+            if (Available(path) > 0) pullOut(path);
         }
         Frames(std::uniform_int_distribution<int>(0, 20)(random));
         for (const std::string& path : rows)

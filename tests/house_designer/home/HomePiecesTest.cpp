@@ -84,6 +84,7 @@ TEST_F(HomePiecesTest, TheDeliveryBoxOpensOnATapShowsThePopUpAndGoesWhenItIsConf
 }
 
 TEST_F(HomePiecesTest, WithNoDeliveryDueTheBoxStaysHidden) {
+    engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/house_designer/no-delivery");
     MyGame::Inventory::InventoryManager::DestroySingleton();
     Start();
     engine::Entity& box = Make("templates/HouseDesigner/DeliveryPack");

@@ -10,6 +10,7 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VectorArt.h"
+#include "engine/render/VectorSpriteRenderer.h"
 #include "shell/focus/OutlineLut.h"
 #include "shell/focus/OutlineRenderer.h"
 #include "support/SourceFolder.h"
@@ -78,6 +79,18 @@ TEST_F(OutlineRendererTest, ASpriteWithThePlainDefaultGetsItBackWhenTheOutlineGo
         outline.SetOutLineActive(false);
         EXPECT_EQ(sprite.SharedMaterial(), nullptr) << "round " << round;
     }
+}
+
+TEST_F(OutlineRendererTest, APiecesVectorPictureIsOutlinedAsASpriteIs) {
+    engine::Entity& entity = engine::Entity::Create("Chair");
+    auto& picture = entity.AddComponent<engine::VectorSpriteRenderer>();
+    auto& outline = entity.AddComponent<OutlineRenderer>();
+
+    outline.SetOutLineActive(true);
+    outline.SetColor(OutlineState::Trouble);
+    EXPECT_EQ(picture.SharedMaterial(), Outline(OutlineState::Trouble));
+    outline.SetOutLineActive(false);
+    EXPECT_EQ(picture.SharedMaterial(), nullptr);
 }
 
 TEST_F(OutlineRendererTest, TheTableNamesItsColoursAndWidthsAndRefusesAMissingState) {
