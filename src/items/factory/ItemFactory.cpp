@@ -91,6 +91,8 @@ ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& item
         return nullptr;
     }
     ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
+    // Without its set-up a spawned piece has no drag camera and never saves its name.
+    item->Initialize();
     Database::BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
                                               ContentAccessType::Free);
     return item;
