@@ -13,9 +13,12 @@ void WireGameAudio() {
     sounds.Cooking = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::Cooking, &at); };
     sounds.WaterDripping = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::WaterDripping, &at); };
     sounds.FillDrinkable = [](engine::Transform& at) { return GameAudioLut::Play(GeneralSound::FillDrinkable, &at); };
-    QV::Brel::Core::ActionAreaSounds::Current().AnimalSitInChair = [](engine::Transform& at) {
+    QV::Brel::Core::ActionAreaSounds& areaSounds = QV::Brel::Core::ActionAreaSounds::Current();
+    areaSounds.AnimalSitInChair = [](engine::Transform& at) {
         GameAudioLut::Play(GeneralSound::AnimalSitInChair, &at);
     };
+    areaSounds.Eating = [](engine::Transform& at) { GameAudioLut::Play(GeneralSound::Eating, &at); };
+    areaSounds.Drinking = [](engine::Transform& at) { GameAudioLut::Play(GeneralSound::Drinking, &at); };
 }
 
 } // namespace gorb

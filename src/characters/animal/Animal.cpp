@@ -109,7 +109,8 @@ void Animal::SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container) {
     if (Avatar::AvatarVisualDatabase::Instance().TryGetCharacterDefinition(_animalType, definition) && definition)
         _constantData = definition->ConstantData;
     else
-        GameLogger::Log(ClassName, "Could not find character definition for animal type: " + AnimalTypeName(_animalType));
+        GameLogger::Log(ClassName,
+                        "Could not find character definition for animal type: " + AnimalTypeName(_animalType));
 }
 
 AnimalType Animal::SaveDataExt_GetAnimalType(const std::shared_ptr<SaveDataExt>& ext) {
@@ -160,8 +161,7 @@ bool Animal::PeekSaveData(const SaveData& saveData) {
     _inSceneData = ext->GetValue(InSceneDataKey, Animal2::AnimalInSceneData{});
     if (!_constantData) {
         Avatar::AvatarCharacterDefinition* definition = nullptr;
-        if (Avatar::AvatarVisualDatabase::Instance().TryGetCharacterDefinition(_animalType, definition) &&
-            definition) {
+        if (Avatar::AvatarVisualDatabase::Instance().TryGetCharacterDefinition(_animalType, definition) && definition) {
             _constantData = definition->ConstantData;
         } else {
             GameLogger::LogError(ClassName, "Cannot find constant of animal " + AnimalTypeName(_animalType), this);
@@ -177,8 +177,8 @@ void Animal::EnsureCharacterData() {
         CopyDataFromDefinition(*definition);
         return;
     }
-    GameLogger::LogError(ClassName, "Could not find character definition for animal type: " + AnimalTypeName(_animalType),
-                         this);
+    GameLogger::LogError(ClassName,
+                         "Could not find character definition for animal type: " + AnimalTypeName(_animalType), this);
     _constantData = Avatar::AvatarCharacterConstantData{};
     _customizedData = Animal2::Animal2CustomizedData{};
 }
@@ -400,18 +400,12 @@ ActionAreaAttach* Animal::AreaOf(AvatarBodyPart part) const {
     if (!_avatar || !_avatar->Configurator()) return nullptr;
     const Avatar::AvatarConfigurator& configurator = *_avatar->Configurator();
     switch (part) {
-    case AvatarBodyPart::LeftHand:
-        return configurator.LeftHandArea().Get();
-    case AvatarBodyPart::RightHand:
-        return configurator.RightHandArea().Get();
-    case AvatarBodyPart::Hat:
-        return configurator.HatArea().Get();
-    case AvatarBodyPart::Glasses:
-        return configurator.GlassesArea().Get();
-    case AvatarBodyPart::Mouth:
-        return configurator.MouthDecorationArea().Get();
-    default:
-        return nullptr;
+    case AvatarBodyPart::LeftHand: return configurator.LeftHandArea().Get();
+    case AvatarBodyPart::RightHand: return configurator.RightHandArea().Get();
+    case AvatarBodyPart::Hat: return configurator.HatArea().Get();
+    case AvatarBodyPart::Glasses: return configurator.GlassesArea().Get();
+    case AvatarBodyPart::Mouth: return configurator.MouthDecorationArea().Get();
+    default: return nullptr;
     }
 }
 

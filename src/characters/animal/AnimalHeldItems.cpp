@@ -121,7 +121,8 @@ void Animal::SettleSwappedEquipment(ItemDraggable& item, std::span<const engine:
     for (AvatarBodyPart part : {AvatarBodyPart::LeftHand, AvatarBodyPart::RightHand, AvatarBodyPart::Hat})
         if (ActionAreaAttach* area = AreaOf(part); area && area->TriggerAction(&item, true, std::nullopt)) return;
     RedirectItems(AvatarBodyPart::LeftHand);
-    if (ActionAreaAttach* left = AreaOf(AvatarBodyPart::LeftHand); left && left->TriggerAction(&item, true, std::nullopt))
+    if (ActionAreaAttach* left = AreaOf(AvatarBodyPart::LeftHand);
+        left && left->TriggerAction(&item, true, std::nullopt))
         return;
     std::vector<ActionArea*> ignored;
     for (const engine::Ref<ActionArea>& area : ignoreAreas)
@@ -252,8 +253,7 @@ bool Animal::CC_ChangeGlassesTo(const std::string& glassesName) {
     ActionAreaAttach* area = AreaOf(AvatarBodyPart::Glasses);
     if (!area) return false;
     std::shared_ptr<ItemDraggableTemplate> itemTemplate;
-    if (!IsBlank(glassesName) &&
-        !(itemTemplate = AccessoryTemplate(Avatar::AvatarVisualDefinitionType::Glasses, this)))
+    if (!IsBlank(glassesName) && !(itemTemplate = AccessoryTemplate(Avatar::AvatarVisualDefinitionType::Glasses, this)))
         return false;
     const bool madeSpace =
         MakeSpaceForNewItem(*area, [&](ItemDraggable& item) { return IsSameGlasses(item, glassesName); });

@@ -47,7 +47,8 @@ int SaveableAreaIndexOf(SaveableObject& obj) {
     ActionAreaAttach* area = obj.ParentArea().Get();
     engine::Ref<SaveableObject> holder = obj.Parent();
     if (!area || !holder) return 0;
-    const std::vector<engine::Ref<ActionAreaAttach>> areas = LocalSceneManager::FIX_GetAreasForSavingAndLoading(*holder);
+    const std::vector<engine::Ref<ActionAreaAttach>> areas =
+        LocalSceneManager::FIX_GetAreasForSavingAndLoading(*holder);
     for (std::size_t i = 0; i < areas.size(); ++i)
         if (areas[i].Get() == area) return static_cast<int>(i);
     return 0;
@@ -96,7 +97,8 @@ bool Animal::LoadInternal() {
             userDB.Rollback();
         }
 
-        if (ActionAreaAttach* parentArea = ParentArea().Get()) parentArea->SortInArea(*this, {position.x, position.y, 0});
+        if (ActionAreaAttach* parentArea = ParentArea().Get())
+            parentArea->SortInArea(*this, {position.x, position.y, 0});
         for (const engine::Ref<ActionAreaAttach>& area : AllOwnedSaveableAreas())
             if (area) area->SortChildObjects();
         UpdateObjectStateAfterLoad();

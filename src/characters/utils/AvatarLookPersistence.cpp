@@ -134,11 +134,12 @@ void AvatarUtils::DeleteCharacter(AnimalType animalType) {
     if (animal) animal->PeekSaveData(*record);
     RowSet below;
     UserDB().SubObjectsOf<Database::ObjectSaveData>(row.ObjectID, below, true);
-    if (!animal) below.push_back([&] {
-        Database::ObjectSaveData self;
-        self.ObjectID = row.ObjectID;
-        return self;
-    }());
+    if (!animal)
+        below.push_back([&] {
+            Database::ObjectSaveData self;
+            self.ObjectID = row.ObjectID;
+            return self;
+        }());
     UserDB().UpdateOrphans(below.IDs);
 }
 

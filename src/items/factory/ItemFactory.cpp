@@ -91,7 +91,7 @@ ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& item
         return nullptr;
     }
     ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
-    // Without its set-up a spawned piece has no drag camera and never saves its name.
+    // Set up once here, so that a spawned piece has its drag camera and saves its name like a loaded one.
     item->Initialize();
     Database::BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
                                               ContentAccessType::Free);

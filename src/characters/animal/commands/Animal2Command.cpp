@@ -38,7 +38,8 @@ SetPose& SetPose::GetStatic(Avatar::AvatarPose pose) {
 
 void SetPose::Accept(Animal& animal) {
     // The argument lives while the event is raised; graphs copy what they keep.
-    Avatar::AvatarPoseParametersArgument argument(Parameters);
+    PoseParametersHolder argument;
+    argument.Parameters = Parameters;
     const std::array<engine::Value, 2> arguments{engine::Value(static_cast<int>(_pose)),
                                                  engine::Value(engine::Ref<engine::Object>(&argument))};
     TriggerCustomEvent(animal.GetEntity(), EventName, arguments);
@@ -55,7 +56,8 @@ void SetPose::MatchPose(Animal& animal) {
         value.Is<engine::Ref<engine::Object>>())
         transformObject = value.Get<engine::Ref<engine::Object>>();
     engine::Ref<engine::Transform> matchingTransform(dynamic_cast<engine::Transform*>(transformObject.Get()));
-    std::optional<engine::Vector3> matchingPosition = Parameters.TryGet<engine::Vector3>(AvatarPoseParameter::MatchingPosition);
+    std::optional<engine::Vector3> matchingPosition =
+        Parameters.TryGet<engine::Vector3>(AvatarPoseParameter::MatchingPosition);
     if (!matchingTransform && !matchingPosition) {
         GameLogger::LogError("SetPose", "Don't know matching transform or position");
         return;

@@ -36,7 +36,8 @@ void GraphChangeAnimalVisual::ChangeVisual(Animal& animal) {
 }
 
 void GraphChangeAnimalVisual::ChangeVisual(Animal& animal, const Avatar::AvatarVisualDefinition& definition) {
-    animal.ExecuteCommand(Avatar::Commands::AvatarChangeVisual::GetStatic(definition.VisualDefinitionType, definition.Name()));
+    animal.ExecuteCommand(
+        Avatar::Commands::AvatarChangeVisual::GetStatic(definition.VisualDefinitionType, definition.Name()));
 }
 
 void GraphSetAnimalPose::Describe(engine::Type<GraphSetAnimalPose>&) {}

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "characters/animal/commands/Animal2Command.h"
-#include "characters/commands/AvatarPoseParametersArgument.h"
 #include "characters/look/AvatarPoseParameters.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
@@ -11,7 +10,13 @@
 
 namespace QV::Brel::Core::Animal2::Commands {
 
-/// Puts the character in a pose: its graph hears "SetPose" [pose as int, the parameters as an argument object]; with
+/// The parameters of a pose as an event argument: graphs read them from here while the event is raised.
+class PoseParametersHolder final : public engine::Object {
+public:
+    Avatar::AvatarPoseParameters Parameters;
+};
+
+/// Puts the character in a pose: its graph hears "SetPose" [pose as int, the parameters' holder]; with
 /// a matching target the character is then moved so that the body part lands on the matching point.
 class SetPose final : public Animal2Command {
 public:
@@ -37,7 +42,6 @@ private:
     void MatchPose(Animal& animal);
 
     Avatar::AvatarPose _pose = Avatar::AvatarPose::Normal;
-
 };
 
 } // namespace QV::Brel::Core::Animal2::Commands
