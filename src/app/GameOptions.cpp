@@ -6,6 +6,7 @@
 #include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
+#include "app/CharactersWiring.h"
 #include "app/HouseDesignerWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
@@ -102,6 +103,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireRewards();
     WireShop();
     WireHouseDesigner();
+    WireCharacters();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);
