@@ -1,7 +1,6 @@
 #include "app/CharacterReactionsWiring.h"
 
 #include "characters/animal/Animal.h"
-#include "characters/context/AnimalContext.h"
 #include "items/areas/ActionAreaAnimalHandSlot.h"
 #include "items/draggable/ItemDraggableServices.h"
 
@@ -9,7 +8,6 @@ namespace gorb {
 
 void WireCharacterReactions() {
     using namespace QV::Brel::Core;
-    Animal::ContextRegistry = []() -> Animal2::IAnimalContextRegistry* { return AnimalContext::Instance().Get(); };
     ItemDraggableServices::Current().HandSlotOwner = [](ActionArea& area) -> SaveableObject* {
         if (!dynamic_cast<ActionAreaAnimalHandSlot*>(&area)) return nullptr;
         return dynamic_cast<Animal*>(area.Owner().Get());

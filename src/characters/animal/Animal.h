@@ -140,7 +140,7 @@ public:
     bool IsNew() const { return _customizedData.IsNew; }
     bool IsHidden() const { return _customizedData.IsHidden; }
     int UsageCount() const { return _customizedData.Usage; }
-    AgeType Age() const { return _customizedData.Data.Age; }
+    Core::AgeType Age() const { return _customizedData.Data.Age; }
     bool IsLoaded() const { return static_cast<bool>(_avatar); }
     bool HasMud() const { return _inSceneData.IsDirty; }
     const Animal2::Animal2CustomizedData& CustomizedData() const { return _customizedData; }

@@ -174,7 +174,7 @@ void Interact::Accept(Animal& animal) {
 }
 
 void SetEmojiPoseAction::Accept(Animal& animal) {
-    if (animal.Age() == AgeType::Baby) return;
+    if (animal.Age() == Core::AgeType::Baby) return;
     const std::array<engine::Value, 1> arguments{_parameters};
     TriggerCustomEvent(animal.GetEntity(), "SetEmojiPoseAction", arguments);
 }
