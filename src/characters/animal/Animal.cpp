@@ -251,7 +251,11 @@ void Animal::ConfigureAvatar(Avatar::Avatar* avatar) {
                 equipment->RequestRemoveEquipment.Add(this, &Animal::HandleRequestRemoveEquipment);
             }
             configurator->SetEventReceiverTarget(this, engine::Ref<engine::Object>(&GetEntity()));
-            if (_dragCollider) configurator->SetupDragCollider(*_dragCollider);
+            if (_dragCollider) {
+                configurator->SetupDragCollider(*_dragCollider);
+                // The rig's own shape only gives the size: touches go to the character's collider.
+                if (engine::CapsuleCollider2D* shape = configurator->DragCollider().Get()) shape->SetEnabled(false);
+            }
         }
         return;
     }
