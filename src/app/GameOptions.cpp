@@ -1,12 +1,13 @@
 #include "app/GameOptions.h"
 
 #include "app/BookWiring.h"
+#include "app/CharacterReactionsWiring.h"
+#include "app/CharactersWiring.h"
 #include "app/FarmPlantsWiring.h"
 #include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
 #include "app/GameAudioWiring.h"
 #include "app/GameModulesWiring.h"
-#include "app/CharactersWiring.h"
 #include "app/HouseDesignerWiring.h"
 #include "app/MainUIWiring.h"
 #include "app/PlayerRecordWiring.h"
@@ -104,6 +105,7 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireShop();
     WireHouseDesigner();
     WireCharacters();
+    WireCharacterReactions();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

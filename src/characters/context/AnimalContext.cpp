@@ -35,8 +35,8 @@ float AnimalContext::GetCryingCheckDuration() {
 void AnimalContext::TriggerCustomEvent(Animal& animal, Events eventName, std::vector<engine::Value> args) {
     AnimalContextArguments arguments;
     arguments.Values = std::move(args);
-    engine::GraphEvents::Raise(engine::Ref<engine::Entity>(animal.GetEntity()), EventName,
-                               static_cast<int>(eventName), engine::Ref<engine::Object>(arguments));
+    engine::GraphEvents::Raise(engine::Ref<engine::Entity>(animal.GetEntity()), EventName, static_cast<int>(eventName),
+                               engine::Ref<engine::Object>(arguments));
 }
 
 void AnimalContext::TriggerCustomEventOnAllAnimals(Events eventName, std::vector<engine::Value> args) {

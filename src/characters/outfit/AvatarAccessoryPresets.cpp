@@ -60,8 +60,8 @@ bool AvatarAccessoryPresets::PutOn(ActionAreaAttach& area, AvatarVisualDefinitio
     // Made where it is worn, so that the area places it on its anchor rather than at the nearest edge to the
     // origin; worn, it is full size.
     item->GetTransform().SetPosition(area.GetTransform().Position());
-    if (madeHat) madeHat->ResetScale();
-    if (madeGlasses) madeGlasses->ResetScale();
+    if (madeHat) madeHat->ResetScale(true);
+    if (madeGlasses) madeGlasses->ResetScale(true);
     area.ForceTriggerAction(item, std::nullopt);
     item->ToggleObject(ObjectState::InActive, true);
     item->PostInitializeAfterHierarchyInitialized();

@@ -12,6 +12,8 @@
 
 namespace QV::Brel::Core {
 
+class ActionAreaGlasses;
+
 /// A pair of glasses as a thing in the scene: one template shows any pair of the look database by its name, which it
 /// saves.
 class ItemGlasses : public ItemDraggable, public JX::FromBrel::Utils::ICommandExecutor {
@@ -28,16 +30,33 @@ public:
     void UpdateVisual();
     engine::Bounds Bounds() const;
     void UpdateColliderAndHangingPivot();
-    // Full size, as worn on a face, at once.
-    void ResetScale();
+    // Full size, as worn on a face; animated unless immediate.
+    void ResetScale(bool immediate);
+    // Full size on a face or a stack, else shrunk so that its larger side is the database's small-item size.
+    void ScaleToProperSize(ActionArea& area, bool immediate);
+    // Puts `other` directly on this pair; what sat on this pair goes on top of `other`.
+    void TryStackOther(ItemGlasses& other);
+    ActionAreaGlasses* StackSlot() const;
+
+    // Something in the stack on this pair changed; the bottom pair hears every change.
+    engine::Event<ItemGlasses&> OnStackChanged;
 
     void Initialize() override;
     void ExecuteCommand(JX::FromBrel::Utils::ICommand& command) override;
     static std::string SaveDataExt_GetGlassesName(const std::shared_ptr<SaveDataExt>& saveDataExt);
 
+    // Set while code takes this pair out of a stack, so that it keeps its own stack.
     bool BreakingApart = false;
 
+protected:
+    void HandleDestroyed() override;
+
 private:
+    void HandleAttachedToArea(ActionArea& area);
+    void HandleDetachedFromArea(ActionArea& area);
+    void HandleStackAttached(ActionAreaAttach& area, ItemDraggable& item);
+    void HandleStackDetached(ActionAreaAttach& area, ItemDraggable& item);
+    void HandleStackChangedAbove(ItemGlasses& above);
     void SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container);
     void SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container);
 
@@ -45,6 +64,8 @@ private:
     engine::Ref<engine::VectorSpriteRenderer> _glassesRenderer;
     engine::Ref<engine::BoxCollider2D> _glassesCollider;
     engine::Ref<engine::Transform> _scalePivot;
+    engine::Ref<ActionAreaGlasses> _stackSlot;
+    engine::TweenHandle _scaleTween;
     bool _saveHandlersInjected = false;
 };
 

@@ -3,9 +3,16 @@
 #include "characters/database/AvatarVisualDatabase.h"
 #include "characters/look/AvatarShapeDefinitions.h"
 #include "characters/utils/AvatarUtils.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tween.h"
 #include "framework/commands/ICommand.h"
+#include "items/areas/ActionAreaDecoration.h"
 #include "scene/kernel/GameLogger.h"
+#include "scene/root/LocalSceneManager.h"
 
 namespace QV::Brel::Core {
 
@@ -31,6 +38,46 @@ void ItemHat::Initialize() {
     _saveHandlersInjected = true;
     KeyValueSaveDataExtContainer::Inject(GetEntity(), this, &ItemHat::SaveDataExt_WillSave,
                                          &ItemHat::SaveDataExt_OnLoaded);
+    if (!engine::Application::IsPlaying()) return;
+    OnItemAttachedToArea.Add(this, &ItemHat::HandleAttachedToArea);
+    OnItemDetachedFromArea.Add(this, &ItemHat::HandleDetachedFromArea);
+}
+
+void ItemHat::HandleAttachedToArea(ActionArea& area) {
+    bool immediate = !LocalSceneManager::Instance() || LocalSceneManager::NSSIsLoading() || area.ForceTrigger();
+    ScaleToProperSize(area, immediate);
+}
+
+void ItemHat::HandleDetachedFromArea(ActionArea&) {
+    ResetScale(false);
+}
+
+void ItemHat::ScaleToProperSize(ActionArea& area, bool immediate) {
+    if (dynamic_cast<ActionAreaHat*>(&area)) {
+        ResetScale(immediate);
+        return;
+    }
+    if (!_scalePivot || !_hatRenderer) return;
+    _scaleTween.Kill();
+    // Measured in the picture's own units, whatever the pivot's present scale and whether the hat is mirrored.
+    engine::Vector3 size = _hatRenderer->WorldBounds().Size();
+    float scaleX = std::abs(_hatRenderer->GetTransform().LossyScale().x);
+    float largest = scaleX > 0.0f ? std::max(size.x, size.y) / scaleX : 0.0f;
+    float small = AvatarVisualDatabase::Instance().SmallItemUnifiedSize();
+    float f = largest > 0.0f ? std::min(small / largest, 1.0f) : 1.0f;
+    if (immediate) {
+        _scalePivot->SetLocalScale({f, f, f});
+        UpdateColliderAndHangingPivot(false);
+        return;
+    }
+    _scaleTween = engine::Tween::Scale(*_scalePivot, engine::Vector3{f, f, f}, 0.1f).OnUpdate([this] {
+        UpdateColliderAndHangingPivot(false);
+    });
+}
+
+void ItemHat::HandleDestroyed() {
+    ItemDraggable::HandleDestroyed();
+    _scaleTween.Kill();
 }
 
 void ItemHat::SetHat(const std::string& hatName) {
@@ -67,11 +114,21 @@ void ItemHat::UpdateColliderAndHangingPivot(bool inHatArea) {
     }
 }
 
-void ItemHat::ResetScale() {
+void ItemHat::ResetScale(bool immediate) {
     if (!_scalePivot) return;
-    if (_rootPivot) _rootPivot->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    _scalePivot->SetLocalScale({1.0f, 1.0f, 1.0f});
-    UpdateColliderAndHangingPivot(true);
+    _scaleTween.Kill();
+    if (immediate) {
+        if (_rootPivot) _rootPivot->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        _scalePivot->SetLocalScale({1.0f, 1.0f, 1.0f});
+        UpdateColliderAndHangingPivot(true);
+        return;
+    }
+    engine::Sequence sequence = engine::Tween::NewSequence();
+    if (_rootPivot) sequence.Join(engine::Tween::MoveLocal(*_rootPivot, engine::Vector3{0.0f, 0.0f, 0.0f}, 0.1f));
+    sequence.Join(engine::Tween::Scale(*_scalePivot, engine::Vector3{1.0f, 1.0f, 1.0f}, 0.1f));
+    sequence.SetTarget(*this);
+    sequence.OnUpdate([this] { UpdateColliderAndHangingPivot(true); });
+    _scaleTween = sequence;
 }
 
 engine::Bounds ItemHat::Bounds() const {

@@ -29,14 +29,21 @@ public:
     // The picture's box; a unit box at the item without one.
     engine::Bounds Bounds() const;
     void UpdateColliderAndHangingPivot(bool inHatArea);
-    // Full size, as worn on a head, at once.
-    void ResetScale();
+    // Full size, as worn on a head; animated unless immediate.
+    void ResetScale(bool immediate);
+    // Full size in a hat slot, else shrunk so that its larger side is the database's small-item size (never grown).
+    void ScaleToProperSize(ActionArea& area, bool immediate);
 
     void Initialize() override;
     void ExecuteCommand(JX::FromBrel::Utils::ICommand& command) override;
     static std::string SaveDataExt_GetHatName(const std::shared_ptr<SaveDataExt>& saveDataExt);
 
+protected:
+    void HandleDestroyed() override;
+
 private:
+    void HandleAttachedToArea(ActionArea& area);
+    void HandleDetachedFromArea(ActionArea& area);
     void SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container);
     void SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container);
 
@@ -46,6 +53,7 @@ private:
     engine::Ref<engine::Transform> _rootPivot;
     engine::Ref<engine::Transform> _scalePivot;
     engine::Ref<engine::Transform> _hangingPivot;
+    engine::TweenHandle _scaleTween;
     bool _saveHandlersInjected = false;
 };
 
