@@ -64,10 +64,12 @@ protected:
         animal.Initialize();
         return animal;
     }
-    // Names of the events raised on the character, in order.
+    // Names of the character's command events raised on it, in order.
     std::vector<std::string>& Heard(Animal& animal) {
         engine::GraphEvents::HookAll(
             animal.GetEntity(), nullptr, [this](std::string_view name, std::span<const engine::Value> arguments) {
+                // The character's graph answers with events of its own: only the character's commands count here.
+                if (name.starts_with("Avatar")) return;
                 heard.emplace_back(name);
                 lastArguments.assign(arguments.begin(), arguments.end());
                 // The pose's parameters live only while the event is raised.
@@ -248,8 +250,6 @@ TEST_F(AnimalTest, ASnapshotKeepsTheAgeAndTheFirstOneStays) {
 
 TEST_F(AnimalTest, ItemsAreOfferedToTheSelectedHandsAndARefusingHandIsSkippedAfter) {
     Animal& animal = Character();
-    if (!animal.GetAvatar()->Configurator()->LeftHandArea() || !animal.GetAvatar()->Configurator()->RightHandArea())
-        GTEST_SKIP() << "the rig has no hands";
     ActionAreaAttach& left = animal.Animal2LeftHandArea();
     ActionAreaAttach& right = animal.Animal2RightHandArea();
     // A full left hand refuses: the second item goes straight to the right.
