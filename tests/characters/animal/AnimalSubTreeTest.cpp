@@ -52,11 +52,11 @@ protected:
         engine::Log::SetEcho(false, false);
         _shipped = new ::test::TemporaryFolder();
         gorb::exporter::ExportOptions options;
-        options.ContentFolders = {::test::SourceFolder() + "/content", Rendered()};
+        options.ContentFolders = {::test::SourceFolder() + "/content", Rendered(), Rooms()};
         options.OutputFolder = _shipped->Path();
         const gorb::exporter::ExportResult exported = gorb::exporter::GameExporter::Run(options);
         ASSERT_TRUE(exported.Succeeded()) << testing::PrintToString(exported.Errors);
-        ASSERT_EQ(exported.CharacterRows, 4);
+        ASSERT_EQ(exported.CharacterRows, 5) << "the household and the player's own character";
     }
     static void TearDownTestSuite() {
         delete _shipped;
@@ -70,6 +70,7 @@ protected:
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
         engine::Content::Mount(Rendered());
+        engine::Content::Mount(Rooms());
         engine::Content::Mount(_shipped->Path());
         engine::InstallContentLayer();
         Database::GorbGameDB::SetStreamingAssetsFolder(_shipped->Path());
@@ -83,8 +84,9 @@ protected:
     static std::filesystem::path Rendered() {
         return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
     }
-    LocalSceneManager& Start() {
-        engine::SceneManager::Load("scenes/HouseDesigner_Summer01");
+    static std::string Rooms() { return ::test::SourceFolder() + "/tests/characters/fixtures/rooms"; }
+    LocalSceneManager& Start(const std::string& scene = "scenes/HouseDesigner_Summer01") {
+        engine::SceneManager::Load(scene);
         engine::Runtime::Frame(1.0 / 60.0);
         engine::Runtime::Frame(1.0 / 60.0);
         LocalSceneManager* root = LocalSceneManager::Instance();
@@ -213,6 +215,27 @@ TEST_F(AnimalSubTreeTest, ALookOfAnotherBuildRebuildsTheCharacterWithWhatItHolds
         MySerializer::Deserialize<std::shared_ptr<SaveData>>(Row(mara.NSSGetObjectID()).Data)->Extension);
     EXPECT_EQ(stored.Data.Body, "BodyBig") << "the reload did not write the old look over the new one";
     EXPECT_NE(ownRowBefore, Row(mara.NSSGetObjectID()).Data);
+}
+
+TEST_F(AnimalSubTreeTest, ACustomCharactersLookSurvivesAResetOfThePlayersDatabase) {
+    Start("scenes/CharacterRoom");
+    Avatar::AvatarCharacterData look =
+        Avatar::AvatarUtils::LoadCharacterData(AnimalType::CustomCharacter01).CustomizedData.Data;
+    ASSERT_NE(look.Hair, "HairSpiky");
+    look.Hair = "HairSpiky";
+    ASSERT_TRUE(Avatar::AvatarUtils::SaveCharacterDataAndApplyToAnimal(AnimalType::CustomCharacter01, look, {}));
+    Quit();
+
+    // Only the recoverable copy remembers the look now.
+    Database::BrelNSS::LaunchDatabase();
+    Database::BrelNSS::ResetUserSaveDataAndApplyRecoverableData();
+    const Avatar::CombinedData restored = Avatar::AvatarUtils::LoadCharacterData(AnimalType::CustomCharacter01);
+    EXPECT_EQ(restored.CustomizedData.Data.Hair, "HairSpiky");
+    EXPECT_FALSE(restored.CustomizedData.IsHidden);
+    Quit();
+    Start("scenes/CharacterRoom");
+    Animal& own = Character(AnimalType::CustomCharacter01);
+    EXPECT_EQ(own.CustomizedData().Data.Hair, "HairSpiky") << "and the character wears it";
 }
 
 } // namespace

@@ -183,6 +183,15 @@ TEST_F(AnimalTest, AnAreaGivesItsPoseAndASleepAreaItsDirection) {
     EXPECT_FALSE(lastPoseParameters.Contains(AvatarPoseParameter::SleepDirection));
 }
 
+TEST_F(AnimalTest, NoCharacterIsTakenByAnotherCharactersAreas) {
+    Animal& grownUp = Character(AnimalType::Human01);
+    Animal& baby = Character(AnimalType::HumanBaby001);
+    for (const engine::Ref<ActionArea>& area : baby.ownedAreas)
+        EXPECT_FALSE(grownUp.CanAttachArea(*area));
+    engine::Entity& floorEntity = engine::Entity::Create("Floor");
+    EXPECT_TRUE(grownUp.CanAttachArea(floorEntity.AddComponent<ActionAreaAttach>()));
+}
+
 TEST_F(AnimalTest, AMatchingMoveOfNoLengthJumpsAndAMoveEndsWithItsTarget) {
     Animal& animal = Character();
     // Duration 0 is a jump onto the point, not a division by zero.
