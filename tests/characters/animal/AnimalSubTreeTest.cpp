@@ -18,6 +18,7 @@
 #include "export/GameExporter.h"
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
+#include "items/equipment/ItemHat.h"
 #include "items/factory/ItemFactory.h"
 #include "scene/database/BrelNSS.h"
 #include "scene/database/GorbUserDB.h"
@@ -215,6 +216,49 @@ TEST_F(AnimalSubTreeTest, ALookOfAnotherBuildRebuildsTheCharacterWithWhatItHolds
         MySerializer::Deserialize<std::shared_ptr<SaveData>>(Row(mara.NSSGetObjectID()).Data)->Extension);
     EXPECT_EQ(stored.Data.Body, "BodyBig") << "the reload did not write the old look over the new one";
     EXPECT_NE(ownRowBefore, Row(mara.NSSGetObjectID()).Data);
+}
+
+TEST_F(AnimalSubTreeTest, AHatPresetGivesExactlyOneHatThatStaysOverARestart) {
+    Start();
+    Animal& tomas = Character(static_cast<AnimalType>(62));
+    auto wantHat = [&tomas](const std::string& name) {
+        Avatar::AvatarAccessoryPresetsData& presets = tomas.CustomizedData().PresetsData;
+        presets.Hat = name;
+        presets.ShouldUpdateHat = true;
+        tomas.CC_ChangeAccessoriesAccordingToPresets();
+    };
+    auto hats = [&tomas] {
+        std::vector<engine::Ref<ItemHat>> worn;
+        tomas.Animal2HatArea().GetPossessedObjects(worn);
+        std::vector<std::string> names;
+        for (const engine::Ref<ItemHat>& hat : worn)
+            names.push_back(hat->HatName());
+        return names;
+    };
+    ErrorLines errors;
+    wantHat("HatSunHat");
+    EXPECT_EQ(hats(), (std::vector<std::string>{"HatSunHat"}));
+    EXPECT_FALSE(tomas.CustomizedData().PresetsData.ShouldUpdateHat) << "the presets are used up";
+    wantHat("HatSunHat");
+    EXPECT_EQ(hats(), (std::vector<std::string>{"HatSunHat"})) << "the hat worn already is kept, no second one";
+    LocalSceneManager::Instance()->SaveSceneData();
+    Quit();
+    Start();
+    Animal& again = Character(static_cast<AnimalType>(62));
+    std::vector<engine::Ref<ItemHat>> worn;
+    again.Animal2HatArea().GetPossessedObjects(worn);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->HatName(), "HatSunHat");
+    EXPECT_EQ(LiveCount(ItemHat::Hat2ItemID), 1);
+    // A blank hat takes the spawned one off and out of the scene.
+    Avatar::AvatarAccessoryPresetsData& presets = again.CustomizedData().PresetsData;
+    presets.Hat = "";
+    presets.ShouldUpdateHat = true;
+    again.CC_ChangeAccessoriesAccordingToPresets();
+    engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_EQ(again.Animal2HatArea().PossessedObjectsCount(), 0);
+    EXPECT_EQ(errors.Lines, (std::vector<std::string>{"LocalSceneManager Simulate Start"}))
+        << "the restart starts itself, and nothing else goes wrong";
 }
 
 TEST_F(AnimalSubTreeTest, ACustomCharactersLookSurvivesAResetOfThePlayersDatabase) {
