@@ -151,6 +151,8 @@ bool Animal::PeekSaveData(const SaveData& saveData) {
     if (!ext) return false;
     _recordRead = true;
     _animalType = ext->GetValue(AnimalTypeKey, DefaultAnimalType);
+    // Made from a row, the character goes by its type, so that it can be told apart from the others.
+    GetEntity().SetName(AnimalTypeName(_animalType));
     Animal2::Animal2CustomizedData stored;
     if (ext->TryGetValue(CustomizedDataKey, stored)) {
         _customizedData = std::move(stored.Ensure());
@@ -251,7 +253,11 @@ void Animal::ConfigureAvatar(Avatar::Avatar* avatar) {
                 equipment->RequestRemoveEquipment.Add(this, &Animal::HandleRequestRemoveEquipment);
             }
             configurator->SetEventReceiverTarget(this, engine::Ref<engine::Object>(&GetEntity()));
-            if (_dragCollider) configurator->SetupDragCollider(*_dragCollider);
+            if (_dragCollider) {
+                configurator->SetupDragCollider(*_dragCollider);
+                // The rig's own shape only gives the size: touches go to the character's collider.
+                if (engine::CapsuleCollider2D* shape = configurator->DragCollider().Get()) shape->SetEnabled(false);
+            }
         }
         return;
     }
@@ -316,6 +322,11 @@ void Animal::HandleOnDragStartSpecificActions() {
 void Animal::OnItemTriggeredArea(ActionArea& area) {
     ItemDraggable::OnItemTriggeredArea(area);
     if (_avatar) OnAnimalTriggeredAreaInternal(area);
+}
+
+bool Animal::CanAttachArea(ActionArea& area) {
+    if (dynamic_cast<Animal*>(area.Owner().Get())) return false;
+    return ItemDraggable::CanAttachArea(area);
 }
 
 void Animal::OnAnimalTriggeredAreaInternal(ActionArea& area) {

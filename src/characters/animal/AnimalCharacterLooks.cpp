@@ -17,7 +17,8 @@ std::shared_ptr<SaveData> Decode(const engine::Blob& saveData) {
 
 } // namespace
 
-engine::Blob AnimalCharacterLooks::WithCustomizedData(const engine::Blob& saveData, const engine::Blob& customizedData) {
+engine::Blob AnimalCharacterLooks::WithCustomizedData(const engine::Blob& saveData,
+                                                      const engine::Blob& customizedData) {
     std::shared_ptr<SaveData> record = Decode(saveData);
     if (!record->Extension) record->Extension = std::make_shared<KeyValueSaveDataExt>();
     Animal::SaveDataExt_SetCustomizedData(record->Extension,

@@ -44,7 +44,15 @@ const EnumerationType& ItemTypeHelper::SharedType() {
                                        {"Furniture", 1000},
                                        {"Hat", 1100},
                                        {"Glasses", 1200},
+                                       {"Gloves", 1300},
+                                       {"OutfitSuit", 1400},
+                                       {"Top", 1500},
+                                       {"Bottom", 1600},
+                                       {"Shoes", 1700},
+                                       {"FaceDecoration", 1800},
+                                       {"NeckAccessory", 1900},
                                        {"Seed", 2000},
+                                       {"Bag", 2100},
                                        {"Pet", 4000}}};
     return type;
 }
