@@ -247,6 +247,8 @@ void Animal::ConfigureAvatar(Avatar::Avatar* avatar) {
         if (configurator) {
             if (_reactionAreas) _reactionAreas->Configure(*this, *configurator);
             if (Avatar::AvatarEquipmentAreas* equipment = configurator->EquipmentAreas().Get()) {
+                // The rig is made after the scene's initialisation tree ran: its equipment areas start here.
+                equipment->Initialize();
                 equipment->RequestEquipItem.Add(this, &Animal::HandleRequestEquipItem);
                 equipment->RequestRemoveEquipment.Add(this, &Animal::HandleRequestRemoveEquipment);
             }

@@ -236,6 +236,8 @@ TEST_F(AnimalSubTreeTest, AHatPresetGivesExactlyOneHatThatStaysOverARestart) {
         return names;
     };
     ErrorLines errors;
+    // Hats the home holds elsewhere (one hangs on the wardrobe's hook) are not the character's.
+    const int elsewhere = LiveCount(ItemHat::Hat2ItemID);
     wantHat("HatSunHat");
     EXPECT_EQ(hats(), (std::vector<std::string>{"HatSunHat"}));
     EXPECT_FALSE(tomas.CustomizedData().PresetsData.ShouldUpdateHat) << "the presets are used up";
@@ -249,7 +251,7 @@ TEST_F(AnimalSubTreeTest, AHatPresetGivesExactlyOneHatThatStaysOverARestart) {
     again.Animal2HatArea().GetPossessedObjects(worn);
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0]->HatName(), "HatSunHat");
-    EXPECT_EQ(LiveCount(ItemHat::Hat2ItemID), 1);
+    EXPECT_EQ(LiveCount(ItemHat::Hat2ItemID), elsewhere + 1);
     // A blank hat takes the spawned one off and out of the scene.
     Avatar::AvatarAccessoryPresetsData& presets = again.CustomizedData().PresetsData;
     presets.Hat = "";

@@ -278,7 +278,9 @@ TEST_F(AnimalTest, ItemsAreOfferedToTheSelectedHandsAndARefusingHandIsSkippedAft
                                                           static_cast<int>(AvatarBodyPart::RightHand)),
                               items, false, false, failed);
     EXPECT_LE(leftOffers, 1) << "the left hand is asked once only";
-    EXPECT_EQ(right.PossessedObjectsCount() + static_cast<int>(failed.size()), 3);
+    // A hand is a swap slot: a full one pushes its item out for the next rather than refusing it.
+    EXPECT_EQ(right.PossessedObjectsCount(), 1);
+    for (ItemDraggable* item : items) EXPECT_NE(item->ParentArea().Get(), &left);
     EXPECT_EQ(animal.GetItemCount(AvatarBodyPart::RightHand), right.PossessedObjectsCount());
     std::vector<ItemDraggable*> listed;
     animal.GetItemsFrom(AvatarBodyPart::Mouth, listed);
