@@ -151,8 +151,6 @@ bool Animal::PeekSaveData(const SaveData& saveData) {
     if (!ext) return false;
     _recordRead = true;
     _animalType = ext->GetValue(AnimalTypeKey, DefaultAnimalType);
-    // Made from a row, the character goes by its type, so that it can be told apart from the others.
-    GetEntity().SetName(AnimalTypeName(_animalType));
     Animal2::Animal2CustomizedData stored;
     if (ext->TryGetValue(CustomizedDataKey, stored)) {
         _customizedData = std::move(stored.Ensure());
