@@ -324,6 +324,11 @@ void Animal::OnItemTriggeredArea(ActionArea& area) {
     if (_avatar) OnAnimalTriggeredAreaInternal(area);
 }
 
+bool Animal::CanAttachArea(ActionArea& area) {
+    if (dynamic_cast<Animal*>(area.Owner().Get())) return false;
+    return ItemDraggable::CanAttachArea(area);
+}
+
 void Animal::OnAnimalTriggeredAreaInternal(ActionArea& area) {
     Animal2::Commands::SetPose& pose = Animal2::Commands::SetPose::GetStatic(area.AnimalPose());
     if (area.AnimalPose() == Avatar::AvatarPose::Sleep)

@@ -131,6 +131,8 @@ public:
     // Drags, areas and what happens in the character's own areas.
     void HandleOnDragStartSpecificActions() override;
     void OnItemTriggeredArea(ActionArea& area) override;
+    // No character is held by another character's areas.
+    bool CanAttachArea(ActionArea& area) override;
     void OnItemAttachedToOwnedArea(ActionAreaAttach& area, ItemDraggable& item) override;
     void OnItemDetachedFromOwnedArea(ActionAreaAttach& area, ItemDraggable& item) override;
 

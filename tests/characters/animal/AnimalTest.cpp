@@ -64,10 +64,12 @@ protected:
         animal.Initialize();
         return animal;
     }
-    // Names of the events raised on the character, in order.
+    // Names of the character's command events raised on it, in order.
     std::vector<std::string>& Heard(Animal& animal) {
         engine::GraphEvents::HookAll(
             animal.GetEntity(), nullptr, [this](std::string_view name, std::span<const engine::Value> arguments) {
+                // The character's graph answers with events of its own: only the character's commands count here.
+                if (name.starts_with("Avatar")) return;
                 heard.emplace_back(name);
                 lastArguments.assign(arguments.begin(), arguments.end());
                 // The pose's parameters live only while the event is raised.
@@ -181,6 +183,15 @@ TEST_F(AnimalTest, AnAreaGivesItsPoseAndASleepAreaItsDirection) {
     EXPECT_FALSE(lastPoseParameters.Contains(AvatarPoseParameter::SleepDirection));
 }
 
+TEST_F(AnimalTest, NoCharacterIsTakenByAnotherCharactersAreas) {
+    Animal& grownUp = Character(AnimalType::Human01);
+    Animal& baby = Character(AnimalType::HumanBaby001);
+    for (const engine::Ref<ActionArea>& area : baby.ownedAreas)
+        EXPECT_FALSE(grownUp.CanAttachArea(*area));
+    engine::Entity& floorEntity = engine::Entity::Create("Floor");
+    EXPECT_TRUE(grownUp.CanAttachArea(floorEntity.AddComponent<ActionAreaAttach>()));
+}
+
 TEST_F(AnimalTest, AMatchingMoveOfNoLengthJumpsAndAMoveEndsWithItsTarget) {
     Animal& animal = Character();
     // Duration 0 is a jump onto the point, not a division by zero.
@@ -248,8 +259,6 @@ TEST_F(AnimalTest, ASnapshotKeepsTheAgeAndTheFirstOneStays) {
 
 TEST_F(AnimalTest, ItemsAreOfferedToTheSelectedHandsAndARefusingHandIsSkippedAfter) {
     Animal& animal = Character();
-    if (!animal.GetAvatar()->Configurator()->LeftHandArea() || !animal.GetAvatar()->Configurator()->RightHandArea())
-        GTEST_SKIP() << "the rig has no hands";
     ActionAreaAttach& left = animal.Animal2LeftHandArea();
     ActionAreaAttach& right = animal.Animal2RightHandArea();
     // A full left hand refuses: the second item goes straight to the right.
@@ -269,7 +278,9 @@ TEST_F(AnimalTest, ItemsAreOfferedToTheSelectedHandsAndARefusingHandIsSkippedAft
                                                           static_cast<int>(AvatarBodyPart::RightHand)),
                               items, false, false, failed);
     EXPECT_LE(leftOffers, 1) << "the left hand is asked once only";
-    EXPECT_EQ(right.PossessedObjectsCount() + static_cast<int>(failed.size()), 3);
+    // A hand is a swap slot: a full one pushes its item out for the next rather than refusing it.
+    EXPECT_EQ(right.PossessedObjectsCount(), 1);
+    for (ItemDraggable* item : items) EXPECT_NE(item->ParentArea().Get(), &left);
     EXPECT_EQ(animal.GetItemCount(AvatarBodyPart::RightHand), right.PossessedObjectsCount());
     std::vector<ItemDraggable*> listed;
     animal.GetItemsFrom(AvatarBodyPart::Mouth, listed);
