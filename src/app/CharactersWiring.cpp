@@ -41,7 +41,8 @@ void WireCharacters() {
         using QV::Brel::Core::AnimalContext;
         if (auto* animal = dynamic_cast<Animal*>(&character))
             AnimalContext::TriggerCustomEvent(
-                *animal, enterEditMode ? AnimalContext::Events::EnterEditMode : AnimalContext::Events::ExitEditMode, {});
+                *animal, enterEditMode ? AnimalContext::Events::EnterEditMode : AnimalContext::Events::ExitEditMode,
+                {});
     };
     Animal::ContextRegistry = []() -> QV::Brel::Core::Animal2::IAnimalContextRegistry* {
         return QV::Brel::Core::AnimalContext::Instance().Get();

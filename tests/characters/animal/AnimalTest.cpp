@@ -280,7 +280,8 @@ TEST_F(AnimalTest, ItemsAreOfferedToTheSelectedHandsAndARefusingHandIsSkippedAft
     EXPECT_LE(leftOffers, 1) << "the left hand is asked once only";
     // A hand is a swap slot: a full one pushes its item out for the next rather than refusing it.
     EXPECT_EQ(right.PossessedObjectsCount(), 1);
-    for (ItemDraggable* item : items) EXPECT_NE(item->ParentArea().Get(), &left);
+    for (ItemDraggable* item : items)
+        EXPECT_NE(item->ParentArea().Get(), &left);
     EXPECT_EQ(animal.GetItemCount(AvatarBodyPart::RightHand), right.PossessedObjectsCount());
     std::vector<ItemDraggable*> listed;
     animal.GetItemsFrom(AvatarBodyPart::Mouth, listed);
