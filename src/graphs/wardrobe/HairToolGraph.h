@@ -4,13 +4,12 @@
 
 namespace MyGame::Graphs {
 
-/// On a hair tool: let go over a character's head, a hair dye gives the hair the dye's colour and scissors give it
-/// a short cut. The character is found by the tool's command sender (a child "Tip").
+/// On a hair tool: put on a character's head, a hair dye gives the hair the dye's colour and scissors give it a
+/// short cut.
 class HairToolGraph : public engine::Graph {
 public:
     static void Describe(engine::Type<HairToolGraph>&) {}
 
-    static constexpr const char* TipChild = "Tip";
     // What the scissors leave.
     static constexpr const char* ShortCut = "HairSpiky";
 
