@@ -36,7 +36,11 @@ std::string FieldText(const engine::FieldInfo& field, const void* instance) {
     } catch (const std::exception& error) {
         text = fmt::format("(cannot be shown: {})", error.what());
     }
-    if (text.size() > LongestValue) text = text.substr(0, LongestValue - 3) + "...";
+    // Shortened in place: GCC 12 at -O2 misreads a concatenation here as an overflow.
+    if (text.size() > LongestValue) {
+        text.resize(LongestValue - 3);
+        text += "...";
+    }
     return text;
 }
 
