@@ -1,6 +1,8 @@
 #include "app/GameOptions.h"
 
 #include "app/BookWiring.h"
+#include "app/CharacterReactionsWiring.h"
+#include "app/CharactersWiring.h"
 #include "app/FarmPlantsWiring.h"
 #include "app/FarmSeedsWiring.h"
 #include "app/FarmWiring.h"
@@ -102,6 +104,8 @@ void StartGame(const GameOptions& options, const std::string& dataFolder) {
     WireRewards();
     WireShop();
     WireHouseDesigner();
+    WireCharacters();
+    WireCharacterReactions();
     // The option decides the platform over the build's table, and everything else asks the table.
     QV::Brel::Core::BuildConfig& build = QV::Brel::Core::BuildConfig::Instance();
     build.CurrentPlatform = PlatformOf(options.platform);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animal/Animal.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
@@ -157,10 +158,12 @@ TEST_P(PlayableScenesTest, AnItemLetGoAnywhereLandsOnTheFloorOrOnASurfaceBelow) 
             SCOPED_TRACE(testing::Message() << "let go at " << point.x << ", " << point.y);
             cake.GetTransform().SetPosition({point.x, point.y, 0.0f});
             ASSERT_TRUE(cake.TryToAttach({}, point, false));
-            // The floor's, or that of a corner's shelf, box or worktop at or below the point.
+            // The floor's, a character's where one stands, or that of a corner's shelf, box or worktop at or below
+            // the point.
             ActionArea* landed = cake.ParentArea().Get();
             ASSERT_TRUE(landed);
-            if (landed != area) {
+            const bool character = dynamic_cast<Animal*>(cake.Parent().Get()) != nullptr;
+            if (landed != area && !character) {
                 const engine::Collider2D* own = landed->AreaCollider();
                 ASSERT_TRUE(own) << landed->Name();
                 const engine::Rect under = own->Bounds();

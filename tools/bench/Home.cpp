@@ -77,7 +77,8 @@ public:
         for (const engine::Ref<Designer::Furniture>& piece : Designer::HouseDesigner::Instance()->ActivatedFurniture())
             if (piece && piece->Controller() && piece->Controller()->IsPlaced()) ++count;
         for (const engine::Ref<Core::ItemDraggable>& item : engine::SceneManager::FindAll<Core::ItemDraggable>(false))
-            if (item && !item->IsOrphan() && item->Parent()) ++count;
+            // What the home ships with (its household, a sweater on a hanger) stands there in every run.
+            if (item && !item->IsOrphan() && item->Parent() && item->NSSUserSpawned()) ++count;
         return count;
     }
 

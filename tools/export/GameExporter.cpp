@@ -1,5 +1,7 @@
 #include "export/GameExporter.h"
 
+#include "app/CharactersWiring.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -277,6 +279,8 @@ ExportResult GameExporter::Run(const ExportOptions& options) {
         }
     } restore{wasPlaying, wasEditor};
 
+    // Characters are written with their character rows.
+    gorb::WireCharacters();
     ErrorLines errors(result.Errors);
     std::map<std::string, std::string> strippedScenes;
     WorkFolder work;

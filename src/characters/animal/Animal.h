@@ -21,10 +21,6 @@
 #include "scene/ids/AnimalType.h"
 #include "scene/saveable/KeyValueSaveDataExtContainer.h"
 
-namespace engine {
-class Behaviour;
-}
-
 namespace QV::Brel::Core {
 
 class ActionAreaAttach;
@@ -86,6 +82,8 @@ public:
     // True when an avatar exists afterwards.
     bool LoadInternal();
     void Unload();
+    // Drops the avatar and what it holds without writing anything.
+    void UnloadWithoutWrite();
     void CC_UnloadWithoutSave();
     void SaveAnimalHierarchy();
     void DestroyAvatar();
@@ -127,12 +125,14 @@ public:
     // Takes the area's pose, loaded or not.
     void OnAnimalTriggeredAreaInternal(ActionArea& area);
     // Graph-callable; the face and the pose go through the animal's commands instead.
-    void ChangeFaceType(Animal2::AnimalFaceType faceType, float time) {}
-    void SetPose(Avatar::AvatarPose pose, Avatar::AvatarSleepDirection direction) {}
+    void ChangeFaceType(Animal2::AnimalFaceType /*faceType*/, float /*time*/) {}
+    void SetPose(Avatar::AvatarPose /*pose*/, Avatar::AvatarSleepDirection /*direction*/) {}
 
     // Drags, areas and what happens in the character's own areas.
     void HandleOnDragStartSpecificActions() override;
     void OnItemTriggeredArea(ActionArea& area) override;
+    // No character is held by another character's areas.
+    bool CanAttachArea(ActionArea& area) override;
     void OnItemAttachedToOwnedArea(ActionAreaAttach& area, ItemDraggable& item) override;
     void OnItemDetachedFromOwnedArea(ActionAreaAttach& area, ItemDraggable& item) override;
 
@@ -142,7 +142,7 @@ public:
     bool IsNew() const { return _customizedData.IsNew; }
     bool IsHidden() const { return _customizedData.IsHidden; }
     int UsageCount() const { return _customizedData.Usage; }
-    AgeType Age() const { return _customizedData.Data.Age; }
+    Core::AgeType Age() const { return _customizedData.Data.Age; }
     bool IsLoaded() const { return static_cast<bool>(_avatar); }
     bool HasMud() const { return _inSceneData.IsDirty; }
     const Animal2::Animal2CustomizedData& CustomizedData() const { return _customizedData; }
@@ -164,11 +164,14 @@ public:
 private:
     void SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container);
     void SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container);
+    enum class FxKind { NewReminder, Mud };
+    void InstantiateAvatar();
     void ConfigureAvatar(Avatar::Avatar* avatar);
+    void UpdateDataFromRig(Avatar::AvatarCharacterData& data);
+    void PlayFx(FxKind kind, bool play, Avatar::AvatarBodyPart bodyPart);
     void UpdateMudEffect();
     void UpdateAreasVariable(bool wired);
     void HandleOutfitChanged(Avatar::AvatarBodyPart bodyPart);
-    void HandleEquipRequest(ItemDraggable& item, std::vector<engine::Ref<ActionArea>>& ignoreAreas);
     // The selected areas among left hand, right hand, hat and glasses, in that order.
     std::vector<ActionAreaAttach*> SelectedAreas(Avatar::AvatarBodyPart areas) const;
     ActionAreaAttach* AreaOf(Avatar::AvatarBodyPart part) const;
@@ -176,7 +179,7 @@ private:
 
     std::vector<engine::Ref<ObjectInitializer>> _animalInitializers;
     engine::Ref<Animal2::IAnimalReactionAreas> _reactionAreas;
-    engine::Ref<engine::Behaviour> _stateMachine;
+    engine::Ref<engine::Component> _stateMachine;
     engine::Ref<Animal2::IAnimalEventHandler> _internalEventHandler;
     engine::Ref<engine::CapsuleCollider2D> _dragCollider;
     engine::Ref<engine::Entity> _eventReceiver;
@@ -186,6 +189,8 @@ private:
     std::optional<Avatar::AvatarCharacterConstantData> _constantData;
     engine::Ref<Avatar::Avatar> _avatar;
     bool _saveHandlersInjected = false;
+    // A record was read: the look comes from it, not from the definition.
+    bool _recordRead = false;
 };
 
 } // namespace QV::Brel::Core

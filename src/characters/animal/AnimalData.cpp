@@ -1,5 +1,6 @@
 #include "characters/animal/Animal2CustomizedData.h"
 #include "characters/animal/AnimalInSceneData.h"
+#include "scene/saveable/SaveData.h"
 
 namespace QV::Brel::Core::Animal2 {
 
@@ -20,3 +21,5 @@ void Animal2CustomizedData::Describe(engine::Type<Animal2CustomizedData>& type) 
 
 ENGINE_REGISTER(QV::Brel::Core::Animal2::AnimalInSceneData)
 ENGINE_REGISTER(QV::Brel::Core::Animal2::Animal2CustomizedData)
+// A look kept beside the character's own, under a key of its record.
+ENGINE_REGISTER(QV::Brel::Core::SaveValue<QV::Brel::Core::Avatar::AvatarCharacterData>)

@@ -14,7 +14,7 @@ class AvatarCharacterData final {
 public:
     static void Describe(engine::Type<AvatarCharacterData>& type);
 
-    AgeType Age = AgeType::Adult;
+    Core::AgeType Age = Core::AgeType::Adult;
     std::string Body;
     std::string LeftArmSpecShape;
     std::string RightArmSpecShape;

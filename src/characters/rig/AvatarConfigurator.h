@@ -21,7 +21,8 @@ public:
     const engine::Ref<ActionAreaAttach>& EyeLookingArea() const { return _eyeLookingArea; }
     const engine::Ref<ActionAreaAttach>& LeftHandReachingArea() const { return _leftHandReachingArea; }
     const engine::Ref<ActionAreaAttach>& RightHandReachingArea() const { return _rightHandReachingArea; }
-    const engine::Ref<ActionAreaAttach>& MouthArea() const { return _mouthArea; }
+    // The mouth eats and drinks; it holds nothing, so it is no attach area.
+    const engine::Ref<ActionArea>& MouthArea() const { return _mouthArea; }
     const engine::Ref<ActionAreaAttach>& MouthDecorationArea() const { return _mouthDecorationArea; }
     const engine::Ref<EmojiAttachEventReceiver>& EmojiEventReceiver() const { return _emojiEventReceiver; }
     const engine::Ref<EmojiPoseAttachEventReceiver>& EmojiPoseEventReceiver() const { return _emojiPoseEventReceiver; }
@@ -44,7 +45,7 @@ private:
     engine::Ref<ActionAreaAttach> _eyeLookingArea;
     engine::Ref<ActionAreaAttach> _leftHandReachingArea;
     engine::Ref<ActionAreaAttach> _rightHandReachingArea;
-    engine::Ref<ActionAreaAttach> _mouthArea;
+    engine::Ref<ActionArea> _mouthArea;
     engine::Ref<ActionAreaAttach> _mouthDecorationArea;
     engine::Ref<EmojiAttachEventReceiver> _emojiEventReceiver;
     engine::Ref<EmojiPoseAttachEventReceiver> _emojiPoseEventReceiver;

@@ -129,6 +129,7 @@ public:
     engine::Vector3 LastDraggingWorldPosition() const;
     engine::Vector3 NaviReferencePosition() const override { return LastDraggingWorldPosition(); }
     bool AllAttachedObjectsCanDestroy();
+    bool CanWrap() const { return _canWrap; }
     void SetCanWrap(bool canWrap) { _canWrap = canWrap; }
     // No item is ever wrapped.
     bool IsWrapped() const { return false; }

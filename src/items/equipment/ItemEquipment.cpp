@@ -16,6 +16,8 @@ void ItemEquipment::Initialize() {
     if (_initialized) return;
     _initialized = true;
     KeyValueSaveDataExtContainer::Inject(GetEntity(), this, &ItemEquipment::WillSave, &ItemEquipment::OnLoaded);
+    // Templates carry no pictures: a new item draws the look it names.
+    UpdateVisual();
     if (!engine::Application::IsPlaying()) return;
     OnItemDragStart.Add(this, &ItemEquipment::HandleDragStart);
     OnItemDragEnd.Add(this, &ItemEquipment::HandleDragEnd);

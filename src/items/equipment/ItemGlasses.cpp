@@ -42,6 +42,8 @@ void ItemGlasses::Initialize() {
     _saveHandlersInjected = true;
     KeyValueSaveDataExtContainer::Inject(GetEntity(), this, &ItemGlasses::SaveDataExt_WillSave,
                                          &ItemGlasses::SaveDataExt_OnLoaded);
+    // Templates carry no picture: a new item draws the one it names.
+    UpdateVisual();
     if (!engine::Application::IsPlaying()) return;
     if (_stackSlot) {
         _stackSlot->OnItemAttached.Add(this, &ItemGlasses::HandleStackAttached);

@@ -38,6 +38,8 @@ void ItemHat::Initialize() {
     _saveHandlersInjected = true;
     KeyValueSaveDataExtContainer::Inject(GetEntity(), this, &ItemHat::SaveDataExt_WillSave,
                                          &ItemHat::SaveDataExt_OnLoaded);
+    // Templates carry no picture: a new item draws the one it names.
+    UpdateVisual();
     if (!engine::Application::IsPlaying()) return;
     OnItemAttachedToArea.Add(this, &ItemHat::HandleAttachedToArea);
     OnItemDetachedFromArea.Add(this, &ItemHat::HandleDetachedFromArea);

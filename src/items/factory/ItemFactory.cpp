@@ -91,6 +91,8 @@ ItemDraggable* ItemFactory::SpawnItemDraggable(const ItemDraggableTemplate& item
         return nullptr;
     }
     ItemDraggable* item = InstantiateItem<ItemDraggable>(*itemTemplate.Template);
+    // Set up once here, so that a spawned piece has its drag camera and saves its name like a loaded one.
+    item->Initialize();
     Database::BrelNSS::SetupUserSpawnedObject(*item, LocationTypeHelper::GetCurrentLocationID(),
                                               ContentAccessType::Free);
     return item;

@@ -9,6 +9,7 @@ class HangArea : public ActionAreaAttach {
 public:
     static void Describe(engine::Type<HangArea>& type);
 
+    using ActionArea::Initialize;
     void Initialize() override;
     bool CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus) override;
 };

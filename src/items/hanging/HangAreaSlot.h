@@ -9,6 +9,7 @@ class HangAreaSlot : public ActionAreaAttachSlot {
 public:
     static void Describe(engine::Type<HangAreaSlot>& type);
 
+    using ActionArea::Initialize;
     void Initialize() override;
     bool CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus) override;
 };

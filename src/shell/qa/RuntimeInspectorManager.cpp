@@ -96,9 +96,10 @@ std::string RuntimeInspectorManager::FieldText(const engine::FieldInfo& field, c
     } catch (const std::exception& error) {
         text = fmt::format("(cannot be shown: {})", error.what());
     }
+    // Shortened in place: GCC 12 at -O2 misreads a concatenation here as an overflow.
     if (text.size() > LongestValue) {
         text.resize(LongestValue - 3);
-        text.append("...");
+        text += "...";
     }
     return text;
 }

@@ -22,7 +22,7 @@ class Animal2Command : public JX::FromBrel::Utils::ICommand {
 public:
     // Acts only on an animal; any other executor is ignored.
     void Accept(JX::FromBrel::Utils::ICommandExecutor& target) override;
-    virtual void Accept(Animal& animal) {}
+    virtual void Accept(Animal& /*animal*/) {}
     virtual void OnBeforeReturnToPool() {}
     virtual void OnAfterAllocFromPool() {}
 

@@ -10,14 +10,14 @@
 
 namespace QV::Brel::Core::Animal2::Commands {
 
-/// The parameters of a pose as an event argument: graphs read them from here.
+/// The parameters of a pose as an event argument: graphs read them from here while the event is raised.
 class PoseParametersHolder final : public engine::Object {
 public:
     Avatar::AvatarPoseParameters Parameters;
 };
 
-/// Puts the character in a pose: its graph hears "SetPose" [pose as int, the parameters' holder]; with a matching
-/// target the character is then moved so that the body part lands on the matching point.
+/// Puts the character in a pose: its graph hears "SetPose" [pose as int, the parameters' holder]; with
+/// a matching target the character is then moved so that the body part lands on the matching point.
 class SetPose final : public Animal2Command {
 public:
     static constexpr std::string_view EventName = "SetPose";
@@ -42,8 +42,6 @@ private:
     void MatchPose(Animal& animal);
 
     Avatar::AvatarPose _pose = Avatar::AvatarPose::Normal;
-    // Lives as long as the command, so that a graph may keep reading it during the event.
-    std::unique_ptr<PoseParametersHolder> _holder;
 };
 
 } // namespace QV::Brel::Core::Animal2::Commands
