@@ -171,6 +171,19 @@ void RenderDevice::UseMask(MaskInteraction mask) {
     }
 }
 
+bool RenderDevice::Flat(const CameraView& view) {
+    const Matrix4x4& m = view.ViewProjection;
+    return m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[3][3] == 1.0f && view.Viewport.Width > 0 &&
+           view.Viewport.Height > 0;
+}
+
+bool RenderDevice::HasDepth(const RenderTexture* target) {
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= 16;
+}
+
 bool RenderDevice::IsBuiltin(const Shader* shader) const {
     for (const auto& builtin : _builtins)
         if (builtin.get() == shader) return true;
@@ -185,8 +198,7 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view,
     _quadStarts.clear();
     const Matrix4x4& m = view.ViewProjection;
     const PixelRegion& vp = view.Viewport;
-    // A projection with depth is not flat.
-    if (m.m[0][3] != 0.0f || m.m[1][3] != 0.0f || m.m[3][3] != 1.0f || vp.Width <= 0 || vp.Height <= 0) return;
+    if (!Flat(view)) return;
     uint32_t quads = 0;
     _quadStarts.resize(list._entries.size());
     for (size_t k = 0; k < list._entries.size(); ++k) {
@@ -350,7 +362,6 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     glBindVertexArray(_vertexArray);
     Upload(list);
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -368,7 +379,29 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     std::optional<MaskInteraction> maskState;
     bool blending = true;
 
-    for (const Batch& batch : _batches) {
+    // Opaque art goes first, nearest first, leaving its depth; the rest follows in order and is tested against it.
+    // Pixels hidden under opaque art are then rejected before they are shaded, and the picture is the same: what
+    // shows on an opaque pixel is its nearest opaque art and the blended art in front of it.
+    auto early = [&](const Batch& batch) {
+        const DrawList::Item& item = list._items[batch.Item];
+        return batch.Opaque && item.Kind == DrawList::ItemKind::Geometry && item.Mask == MaskInteraction::None;
+    };
+    const bool depth = Flat(view) && HasDepth(view.Target) && std::any_of(_batches.begin(), _batches.end(), early);
+    if (depth) {
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1.0f);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    // Later batches lie nearer; every batch has a depth of its own.
+    const auto depthOf = [&](size_t b) { return 1.0f - 2.0f * float(b + 1) / float(_batches.size() + 2); };
+
+    auto drawBatch = [&](size_t b) {
+        const Batch& batch = _batches[b];
         const DrawList::Item& item = list._items[batch.Item];
         const Texture& texture = item.Texture ? *item.Texture : *_white;
         if (blending == batch.Opaque) {
@@ -385,6 +418,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
                 UseMask(item.Mask);
                 maskState = item.Mask;
             }
+            if (depth) glUniform1f(_shader->Location("_Depth"), depthOf(b));
         } else {
             if (_shader != _maskShader.get()) {
                 glUseProgram(_maskShader->Handle());
@@ -400,6 +434,8 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
             glStencilOp(GL_KEEP, GL_KEEP, item.Kind == DrawList::ItemKind::MaskAdd ? GL_INCR : GL_DECR);
             maskState.reset();
             ++_stats.MaskPasses;
+            // A mask shapes what is drawn in front of it, also where opaque art lies behind that.
+            if (depth) glDisable(GL_DEPTH_TEST);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.FirstIndex) * sizeof(uint32_t)));
@@ -407,7 +443,23 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         if (item.Kind != DrawList::ItemKind::Geometry) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            if (depth) glEnable(GL_DEPTH_TEST);
         }
+    };
+
+    if (depth) {
+        // Within a batch the later pixel wins, as in order.
+        glDepthFunc(GL_LEQUAL);
+        for (size_t b = _batches.size(); b-- > 0;)
+            if (early(_batches[b])) drawBatch(b);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LESS);
+    }
+    for (size_t b = 0; b < _batches.size(); ++b)
+        if (!depth || !early(_batches[b])) drawBatch(b);
+    if (depth) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
     }
     _stats.Items += list._items.size();
     _stats.Vertices += list._vertices.size();

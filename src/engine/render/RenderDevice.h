@@ -73,6 +73,10 @@ private:
     void UseMaterial(const Material& material, const CameraView& view);
     void UseTexture(const Texture& texture);
     void UseMask(MaskInteraction mask);
+    // Whether the view projects without depth onto a viewport with pixels.
+    static bool Flat(const CameraView& view);
+    // Whether the bound target has a depth buffer.
+    static bool HasDepth(const RenderTexture* target);
     // Whether a shader is one of ours, all of which multiply by the premultiplied tint.
     bool IsBuiltin(const Shader* shader) const;
     // Marks the quads of a sorted list that lie off the view or under opaque art drawn after them, so that the

@@ -300,5 +300,24 @@ TEST_F(RenderFixture, ArtWhollyUnderOpaqueArtOrOffTheViewIsNotDrawn) {
     }
 }
 
+TEST_F(RenderFixture, OpaqueArtKeepsItsPlaceInTheOrder) {
+    // Blue opaque at the back, half-transparent red over it, opaque green in front of the left half: each pixel shows
+    // what the order says, though opaque art is drawn ahead of the rest.
+    std::vector<Color32> redPixels(4, Red), bluePixels(16 * 16, Blue), greenPixels(16 * 16, Green);
+    engine::Texture red(2, 2, redPixels), blue(16, 16, bluePixels), green(16, 16, greenPixels);
+    const engine::VectorCoverage::Span whole{0, 0, 16, 16, true};
+    list.AddCoveredQuad(Matrix4x4::Identity(), {-24, -24, 48, 48}, {0, 0, 1, 1}, 16, 16, std::span(&whole, 1),
+                        Color::White(), {.Texture = &blue});
+    list.AddQuad(Matrix4x4::Identity(), {-16, -16, 32, 32}, {0, 0, 1, 1}, {1, 1, 1, 0.5f},
+                 {.Texture = &red, .Key = {SortingLayer::Default, 1}});
+    list.AddCoveredQuad(Matrix4x4::Identity(), {-24, -24, 24, 48}, {0, 0, 1, 1}, 16, 16, std::span(&whole, 1),
+                        Color::White(), {.Texture = &green, .Key = {SortingLayer::Default, 2}});
+    Draw();
+    EXPECT_PRED2(Near, At(12, 32), Green);
+    EXPECT_PRED2(Near, At(40, 32), (Color32{128, 0, 127, 255}));
+    EXPECT_PRED2(Near, At(52, 52), Blue);
+    EXPECT_PRED2(Near, At(60, 60), Black);
+}
+
 } // namespace
 } // namespace test
