@@ -11,6 +11,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 _ViewProjection;
+uniform float _Depth;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vWorld;
@@ -19,6 +20,8 @@ void main() {
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     vWorld = aPosition;
     gl_Position = _ViewProjection * vec4(aPosition, 0.0, 1.0);
+    // The draw's place in the order, for the depth test that spares hidden pixels; the plane is flat anyway.
+    gl_Position.z = _Depth * gl_Position.w;
 }
 )";
 

@@ -1,6 +1,10 @@
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -167,10 +171,93 @@ void RenderDevice::UseMask(MaskInteraction mask) {
     }
 }
 
+bool RenderDevice::Flat(const CameraView& view) {
+    const Matrix4x4& m = view.ViewProjection;
+    return m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[3][3] == 1.0f && view.Viewport.Width > 0 &&
+           view.Viewport.Height > 0;
+}
+
+bool RenderDevice::HasDepth(const RenderTexture* target) {
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= 16;
+}
+
 bool RenderDevice::IsBuiltin(const Shader* shader) const {
     for (const auto& builtin : _builtins)
         if (builtin.get() == shader) return true;
     return false;
+}
+
+void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view,
+                              const std::function<bool(const DrawList::Item&)>& opaque,
+                              const std::function<bool(const DrawList::Item&)>& skipped,
+                              const std::function<std::optional<uint32_t>(const DrawList::Item&, uint32_t)>& quadAt) {
+    _hidden.clear();
+    _quadStarts.clear();
+    const Matrix4x4& m = view.ViewProjection;
+    const PixelRegion& vp = view.Viewport;
+    if (!Flat(view)) return;
+    uint32_t quads = 0;
+    _quadStarts.resize(list._entries.size());
+    for (size_t k = 0; k < list._entries.size(); ++k) {
+        _quadStarts[k] = quads;
+        quads += (list._items[list._entries[k].Item].IndexCount + 5) / 6;
+    }
+    _hidden.assign(quads, 0);
+    constexpr int Block = 8;
+    const int columns = (vp.Width + Block - 1) / Block, rows = (vp.Height + Block - 1) / Block;
+    _filled.assign(size_t(columns) * rows, 0);
+    auto pixel = [&](const Vertex& v) {
+        const float x = m.m[0][0] * v.Position.x + m.m[1][0] * v.Position.y + m.m[3][0];
+        const float y = m.m[0][1] * v.Position.x + m.m[1][1] * v.Position.y + m.m[3][1];
+        return Vector2{(x + 1.0f) * 0.5f * float(vp.Width), (y + 1.0f) * 0.5f * float(vp.Height)};
+    };
+    // From the front: a quad all of whose pixels lie in blocks that opaque art in front of it fills is never seen; an
+    // opaque quad square to the screen fills the blocks wholly inside it.
+    for (size_t k = list._entries.size(); k-- > 0;) {
+        const DrawList::Item& item = list._items[list._entries[k].Item];
+        if (item.Kind != DrawList::ItemKind::Geometry || skipped(item) || item.IndexCount % 6 != 0) continue;
+        // Masked art may be cut away where it would have covered.
+        const bool fills = opaque(item) && item.Mask == MaskInteraction::None;
+        for (uint32_t q = item.IndexCount / 6; q-- > 0;) {
+            const std::optional<uint32_t> first = quadAt(item, q);
+            if (!first) continue;
+            Vector2 corners[4];
+            float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+            for (int c = 0; c < 4; ++c) {
+                corners[c] = pixel(list._vertices[*first + c]);
+                left = std::min(left, corners[c].x), right = std::max(right, corners[c].x);
+                bottom = std::min(bottom, corners[c].y), top = std::max(top, corners[c].y);
+            }
+            if (!(right > 0.0f && top > 0.0f && left < float(vp.Width) && bottom < float(vp.Height))) {
+                _hidden[_quadStarts[k] + q] = 1; // off the view
+                continue;
+            }
+            const int x0 = std::max(int(std::floor(left)), 0) / Block, x1 = std::min(int(right), vp.Width - 1) / Block;
+            const int y0 = std::max(int(std::floor(bottom)), 0) / Block, y1 = std::min(int(top), vp.Height - 1) / Block;
+            bool hidden = true;
+            for (int y = y0; y <= y1 && hidden; ++y)
+                for (int x = x0; x <= x1 && hidden; ++x)
+                    hidden = _filled[size_t(y) * columns + x] != 0;
+            if (hidden) {
+                _hidden[_quadStarts[k] + q] = 1;
+                continue;
+            }
+            if (!fills) continue;
+            bool square = true;
+            for (const Vector2& p : corners)
+                square &= (std::fabs(p.x - left) < 1e-3f || std::fabs(p.x - right) < 1e-3f) &&
+                          (std::fabs(p.y - bottom) < 1e-3f || std::fabs(p.y - top) < 1e-3f);
+            if (!square) continue;
+            for (int y = int(std::ceil(bottom)) / Block + (int(std::ceil(bottom)) % Block != 0); (y + 1) * Block <= top;
+                 ++y)
+                for (int x = int(std::ceil(left)) / Block + (int(std::ceil(left)) % Block != 0);
+                     (x + 1) * Block <= right; ++x)
+                    if (x < columns && y < rows && x >= 0 && y >= 0) _filled[size_t(y) * columns + x] = 1;
+        }
+    }
 }
 
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
@@ -195,6 +282,38 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
 
     list.Sort();
 
+    const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
+    const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
+    struct Drawn {
+        const Texture* texture;
+        const Material* material;
+        bool skipped; // nothing to see
+        bool opaque;  // drawn without blending
+    };
+    auto drawn = [&](const DrawList::Item& item) {
+        const Texture* texture = item.Texture ? item.Texture : _white.get();
+        const Material* material = item.Material ? item.Material : _default.get();
+        const bool geometry = item.Kind == DrawList::ItemKind::Geometry;
+        const Shader* shader = material->GetShader().get();
+        // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
+        const bool skipped = geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader);
+        // These two keep the art's alpha, so opaque art stays opaque.
+        const bool opaque = geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey);
+        return Drawn{texture, material, skipped, opaque};
+    };
+    // The four corners of each quad of an item, when it is drawn as quads (two triangles over four corners in a row,
+    // as quads and covered pictures are); none for other meshes.
+    auto quadAt = [&](const DrawList::Item& item, uint32_t quad) -> std::optional<uint32_t> {
+        if (item.FirstIndex == DrawList::QuadIndices) return item.FirstVertex;
+        const uint32_t* in = list._indices.data() + item.FirstIndex + quad * 6;
+        const bool corners =
+            in[1] == in[0] + 1 && in[2] == in[0] + 2 && in[3] == in[2] && in[4] == in[0] + 3 && in[5] == in[0];
+        return corners ? std::optional(item.FirstVertex + in[0]) : std::nullopt;
+    };
+    MarkHidden(
+        list, view, [&](const DrawList::Item& item) { return drawn(item).opaque; },
+        [&](const DrawList::Item& item) { return drawn(item).skipped; }, quadAt);
+
     // Indices in drawing order, cut into batches wherever the state changes.
     _indexScratch.resize(list._indexTotal);
     uint32_t* out = _indexScratch.data();
@@ -204,26 +323,29 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     MaskInteraction lastMask = MaskInteraction::None;
     bool lastOpaque = false;
     bool open = false;
-    const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
-    const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
-    for (const DrawList::Entry& entry : list._entries) {
+    for (size_t k = 0; k < list._entries.size(); ++k) {
+        const DrawList::Entry& entry = list._entries[k];
         const DrawList::Item& item = list._items[entry.Item];
-        const Texture* texture = item.Texture ? item.Texture : _white.get();
-        const Material* material = item.Material ? item.Material : _default.get();
-        bool geometry = item.Kind == DrawList::ItemKind::Geometry;
-        const Shader* shader = material->GetShader().get();
-        // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
-        if (geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader)) continue;
-        // These two keep the art's alpha, so opaque art stays opaque.
-        bool opaque = geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey);
-        if (!open || !geometry || texture != lastTexture || material != lastMaterial || item.Mask != lastMask ||
-            opaque != lastOpaque) {
-            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item, opaque});
+        const Drawn state = drawn(item);
+        if (state.skipped) continue;
+        const uint32_t firstQuad = _quadStarts.empty() ? 0 : _quadStarts[k];
+        const uint32_t quads = item.IndexCount / 6;
+        uint32_t shown = item.IndexCount;
+        if (!_hidden.empty() && item.IndexCount % 6 == 0) {
+            shown = 0;
+            for (uint32_t q = 0; q < quads; ++q)
+                shown += _hidden[firstQuad + q] ? 0 : 6;
+            if (shown == 0) continue;
+        }
+        const bool geometry = item.Kind == DrawList::ItemKind::Geometry;
+        if (!open || !geometry || state.texture != lastTexture || state.material != lastMaterial ||
+            item.Mask != lastMask || state.opaque != lastOpaque) {
+            _batches.push_back({static_cast<uint32_t>(out - _indexScratch.data()), 0, entry.Item, state.opaque});
             open = geometry;
-            lastTexture = texture;
-            lastMaterial = material;
+            lastTexture = state.texture;
+            lastMaterial = state.material;
             lastMask = item.Mask;
-            lastOpaque = opaque;
+            lastOpaque = state.opaque;
         }
         uint32_t base = item.FirstVertex;
         if (item.FirstIndex == DrawList::QuadIndices) {
@@ -232,15 +354,14 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         } else {
             const uint32_t* in = list._indices.data() + item.FirstIndex;
             for (uint32_t i = 0; i < item.IndexCount; ++i)
-                *out++ = base + in[i];
+                if (shown == item.IndexCount || !_hidden[firstQuad + i / 6]) *out++ = base + in[i];
         }
-        _batches.back().IndexCount += item.IndexCount;
+        _batches.back().IndexCount += shown;
     }
 
     glBindVertexArray(_vertexArray);
     Upload(list);
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -258,7 +379,29 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     std::optional<MaskInteraction> maskState;
     bool blending = true;
 
-    for (const Batch& batch : _batches) {
+    // Opaque art goes first, nearest first, leaving its depth; the rest follows in order and is tested against it.
+    // Pixels hidden under opaque art are then rejected before they are shaded, and the picture is the same: what
+    // shows on an opaque pixel is its nearest opaque art and the blended art in front of it.
+    auto early = [&](const Batch& batch) {
+        const DrawList::Item& item = list._items[batch.Item];
+        return batch.Opaque && item.Kind == DrawList::ItemKind::Geometry && item.Mask == MaskInteraction::None;
+    };
+    const bool depth = Flat(view) && HasDepth(view.Target) && std::any_of(_batches.begin(), _batches.end(), early);
+    if (depth) {
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1.0f);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    // Later batches lie nearer; every batch has a depth of its own.
+    const auto depthOf = [&](size_t b) { return 1.0f - 2.0f * float(b + 1) / float(_batches.size() + 2); };
+
+    auto drawBatch = [&](size_t b) {
+        const Batch& batch = _batches[b];
         const DrawList::Item& item = list._items[batch.Item];
         const Texture& texture = item.Texture ? *item.Texture : *_white;
         if (blending == batch.Opaque) {
@@ -275,6 +418,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
                 UseMask(item.Mask);
                 maskState = item.Mask;
             }
+            if (depth) glUniform1f(_shader->Location("_Depth"), depthOf(b));
         } else {
             if (_shader != _maskShader.get()) {
                 glUseProgram(_maskShader->Handle());
@@ -290,6 +434,8 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
             glStencilOp(GL_KEEP, GL_KEEP, item.Kind == DrawList::ItemKind::MaskAdd ? GL_INCR : GL_DECR);
             maskState.reset();
             ++_stats.MaskPasses;
+            // A mask shapes what is drawn in front of it, also where opaque art lies behind that.
+            if (depth) glDisable(GL_DEPTH_TEST);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.FirstIndex) * sizeof(uint32_t)));
@@ -297,7 +443,23 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         if (item.Kind != DrawList::ItemKind::Geometry) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            if (depth) glEnable(GL_DEPTH_TEST);
         }
+    };
+
+    if (depth) {
+        // Within a batch the later pixel wins, as in order.
+        glDepthFunc(GL_LEQUAL);
+        for (size_t b = _batches.size(); b-- > 0;)
+            if (early(_batches[b])) drawBatch(b);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LESS);
+    }
+    for (size_t b = 0; b < _batches.size(); ++b)
+        if (!depth || !early(_batches[b])) drawBatch(b);
+    if (depth) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
     }
     _stats.Items += list._items.size();
     _stats.Vertices += list._vertices.size();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,8 +73,19 @@ private:
     void UseMaterial(const Material& material, const CameraView& view);
     void UseTexture(const Texture& texture);
     void UseMask(MaskInteraction mask);
+    // Whether the view projects without depth onto a viewport with pixels.
+    static bool Flat(const CameraView& view);
+    // Whether the bound target has a depth buffer.
+    static bool HasDepth(const RenderTexture* target);
     // Whether a shader is one of ours, all of which multiply by the premultiplied tint.
     bool IsBuiltin(const Shader* shader) const;
+    // Marks the quads of a sorted list that lie off the view or under opaque art drawn after them, so that the
+    // rasteriser never shades pixels that are overwritten: what the heaped pieces of a furnished room cost most.
+    // `quadAt` gives the first of a quad's four corners, or none where the item is no quad there.
+    void MarkHidden(const DrawList& list, const CameraView& view,
+                    const std::function<bool(const DrawList::Item&)>& opaque,
+                    const std::function<bool(const DrawList::Item&)>& skipped,
+                    const std::function<std::optional<uint32_t>(const DrawList::Item&, uint32_t)>& quadAt);
 
     std::array<std::shared_ptr<const Shader>, 5> _builtins;
     std::shared_ptr<const Shader> _maskShader;
@@ -87,6 +99,10 @@ private:
     std::vector<uint32_t> _indexScratch;
     std::vector<Batch> _batches; // kept across frames, with the index scratch, so steady frames allocate nothing
     RenderStats _stats;
+    // From MarkHidden: a flag a quad, each entry's first quad, and the blocks of the view opaque art fills.
+    std::vector<uint8_t> _hidden;
+    std::vector<uint32_t> _quadStarts;
+    std::vector<uint8_t> _filled;
 
     // What is bound now, within one Draw.
     const Shader* _shader = nullptr;

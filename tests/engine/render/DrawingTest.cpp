@@ -285,5 +285,61 @@ TEST_F(RenderFixture, ClearTintDrawsNothingAndCostsNoCall) {
     EXPECT_LT(At(32, 32).g, 250);
 }
 
+TEST_F(RenderFixture, ArtWhollyUnderOpaqueArtOrOffTheViewIsNotDrawn) {
+    // A blended red square of its own texture under an opaque blue picture that covers the middle of the target:
+    // where the red one lies decides whether it is drawn at all; what shows is the same either way.
+    struct Case {
+        const char* name;
+        engine::Rect red;
+        engine::MaskInteraction cover;
+        uint64_t draws;
+        engine::Color32 atRed;
+    };
+    const engine::Color32 halfRed{128, 0, 0, 255};
+    for (const Case& c :
+         {Case{"under the cover", {-8, -8, 16, 16}, engine::MaskInteraction::None, 1, Blue},
+          Case{"partly out from under it", {16, -8, 16, 16}, engine::MaskInteraction::None, 2, halfRed},
+          Case{"off the view", {40, 40, 8, 8}, engine::MaskInteraction::None, 1, Black},
+          // Masked art may not cover where it stands, so it hides nothing.
+          Case{"under masked art", {-8, -8, 16, 16}, engine::MaskInteraction::VisibleOutsideMask, 2, Blue}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Color32> redPixels(4, Color32{255, 0, 0, 255}), bluePixels(16 * 16, Color32{0, 0, 255, 255});
+        engine::Texture red(2, 2, redPixels), blue(16, 16, bluePixels);
+        list.Clear();
+        list.AddQuad(Matrix4x4::Identity(), c.red, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, {.Texture = &red});
+        const engine::VectorCoverage::Span whole{0, 0, 16, 16, true};
+        engine::DrawState cover{.Texture = &blue, .Key = {SortingLayer::Default, 1}};
+        cover.Mask = c.cover;
+        list.AddCoveredQuad(Matrix4x4::Identity(), {-24, -24, 48, 48}, {0, 0, 1, 1}, 16, 16, std::span(&whole, 1),
+                            Color::White(), cover);
+        device->ResetStats();
+        Draw();
+        EXPECT_EQ(device->Stats().DrawCalls, c.draws);
+        EXPECT_PRED2(Near, At(32, 32), Blue);
+        if (c.red.x < 32) {
+            EXPECT_PRED2(Near, At(int(c.red.x + c.red.width) + 32 - 2, 32), c.atRed);
+        }
+    }
+}
+
+TEST_F(RenderFixture, OpaqueArtKeepsItsPlaceInTheOrder) {
+    // Blue opaque at the back, half-transparent red over it, opaque green in front of the left half: each pixel shows
+    // what the order says, though opaque art is drawn ahead of the rest.
+    std::vector<Color32> redPixels(4, Red), bluePixels(16 * 16, Blue), greenPixels(16 * 16, Green);
+    engine::Texture red(2, 2, redPixels), blue(16, 16, bluePixels), green(16, 16, greenPixels);
+    const engine::VectorCoverage::Span whole{0, 0, 16, 16, true};
+    list.AddCoveredQuad(Matrix4x4::Identity(), {-24, -24, 48, 48}, {0, 0, 1, 1}, 16, 16, std::span(&whole, 1),
+                        Color::White(), {.Texture = &blue});
+    list.AddQuad(Matrix4x4::Identity(), {-16, -16, 32, 32}, {0, 0, 1, 1}, {1, 1, 1, 0.5f},
+                 {.Texture = &red, .Key = {SortingLayer::Default, 1}});
+    list.AddCoveredQuad(Matrix4x4::Identity(), {-24, -24, 24, 48}, {0, 0, 1, 1}, 16, 16, std::span(&whole, 1),
+                        Color::White(), {.Texture = &green, .Key = {SortingLayer::Default, 2}});
+    Draw();
+    EXPECT_PRED2(Near, At(12, 32), Green);
+    EXPECT_PRED2(Near, At(40, 32), (Color32{128, 0, 127, 255}));
+    EXPECT_PRED2(Near, At(52, 52), Blue);
+    EXPECT_PRED2(Near, At(60, 60), Black);
+}
+
 } // namespace
 } // namespace test

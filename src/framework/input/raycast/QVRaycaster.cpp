@@ -55,6 +55,32 @@ engine::Entity& EntityOf(const engine::ColliderHit2D& hit) {
     return hit.collider->GetEntity();
 }
 
+// From where the ray met the collider to its body's (or else its own) origin.
+float DistanceToBody(const engine::ColliderHit2D& hit) {
+    engine::Ref<engine::Rigidbody2D> body = hit.collider->AttachedRigidbody();
+    Vector3 position = body ? body->GetTransform().Position() : hit.collider->GetTransform().Position();
+    return (hit.point - Vector2{position.x, position.y}).Magnitude();
+}
+
+// A hit with what it sorts by, looked up once: a finger over a heaped room lies over many colliders, and the sort
+// compares each with many others.
+struct SortedHit {
+    const engine::ColliderHit2D* Hit;
+    IQVRaycastReceiverSortingProxy* Proxy;
+    int Layer = 0, Order = 0;
+    float Distance = 0.0f;
+};
+
+// As QVRaycaster::SortRaycastHit2D, over the looked-up keys.
+int CompareSorted(const SortedHit& a, const SortedHit& b) {
+    if (!a.Proxy || !b.Proxy) return 0;
+    if (a.Layer != b.Layer) return a.Layer > b.Layer ? -1 : 1;
+    if (a.Order != b.Order) return a.Order > b.Order ? -1 : 1;
+    if (a.Distance < b.Distance) return -1;
+    if (a.Distance > b.Distance) return 1;
+    return 0;
+}
+
 // The pixels of the target the camera draws into.
 std::pair<int, int> TargetSize(const engine::Camera& camera) {
     if (const auto& target = camera.TargetTexture()) return {target->Width(), target->Height()};
@@ -171,16 +197,40 @@ int QVRaycaster::SortRaycastHit2D(const engine::ColliderHit2D& a, const engine::
 }
 
 int QVRaycaster::SortRaycastHit2DByPosition(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b) {
-    auto distance = [](const engine::ColliderHit2D& hit) {
-        engine::Ref<engine::Rigidbody2D> body = hit.collider->AttachedRigidbody();
-        Vector3 position = body ? body->GetTransform().Position() : hit.collider->GetTransform().Position();
-        return (hit.point - Vector2{position.x, position.y}).Magnitude();
-    };
-    float distanceA = distance(a);
-    float distanceB = distance(b);
+    float distanceA = DistanceToBody(a);
+    float distanceB = DistanceToBody(b);
     if (distanceA < distanceB) return -1;
     if (distanceA > distanceB) return 1;
     return 0;
+}
+
+const engine::ColliderHit2D* QVRaycaster::FirstSorted(const std::vector<engine::ColliderHit2D>& hits) {
+    if (hits.size() < 2) return hits.empty() ? nullptr : &hits.front();
+    std::vector<SortedHit> sorted;
+    sorted.reserve(hits.size());
+    bool proxied = true;
+    for (const engine::ColliderHit2D& hit : hits) {
+        SortedHit entry{&hit, nullptr};
+        if (GetSortingProxy(hit, entry.Proxy)) {
+            entry.Layer = entry.Proxy->GetSortingLayerValue();
+            entry.Order = entry.Proxy->GetOrderInLayer();
+            entry.Distance = DistanceToBody(hit);
+        } else {
+            engine::Log::Error("Raycast receiver: {} doesn't implement IQVRaycastReceiverSortingProxy.",
+                               hit.collider ? EntityOf(hit).Name() : std::string("null"));
+            proxied = false;
+        }
+        sorted.push_back(entry);
+    }
+    // With every key known the order is strict, and the first of the sorted list is the first of the least.
+    if (proxied) {
+        const SortedHit* best = &sorted.front();
+        for (const SortedHit& entry : sorted)
+            if (CompareSorted(entry, *best) < 0) best = &entry;
+        return best->Hit;
+    }
+    InsertionSort(sorted, &CompareSorted);
+    return sorted.front().Hit;
 }
 
 bool QVRaycaster::IsBlockedByUI(const QVTouch& touch, const QVRaycastCamera& camera) {
@@ -233,8 +283,7 @@ bool QVRaycaster::RaycastHitReceiver(QVTouch& touch) {
             } else {
                 std::vector<engine::ColliderHit2D> hits =
                     engine::Physics2D::RaycastAll(origin, direction, raycastCamera->rayDistance, filter);
-                InsertionSort(hits, &QVRaycaster::SortRaycastHit2D);
-                if (!hits.empty()) rayHit2D = hits.front();
+                if (const engine::ColliderHit2D* first = FirstSorted(hits)) rayHit2D = *first;
             }
             if (rayHit2D && rayHit2D->collider) {
                 point = Vector3{rayHit2D->point.x, rayHit2D->point.y, 0.0f};

@@ -53,6 +53,8 @@ public:
     static int SortCamera(const QVRaycastCamera& a, const QVRaycastCamera& b);
     static int SortRaycastHit2D(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b);
     static int SortRaycastHit2DByPosition(const engine::ColliderHit2D& a, const engine::ColliderHit2D& b);
+    // The hit that sorts first by SortRaycastHit2D, each hit's keys looked up once; none for no hits.
+    static const engine::ColliderHit2D* FirstSorted(const std::vector<engine::ColliderHit2D>& hits);
     static bool GetSortingProxy(const engine::ColliderHit2D& hit, IQVRaycastReceiverSortingProxy*& proxy);
     static bool IsBlockedByUI(const QVTouch& touch, const QVRaycastCamera& camera);
 
