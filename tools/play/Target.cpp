@@ -24,6 +24,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/input/raycast/QVRaycastReceiver.h"
 
 namespace play {
 
@@ -160,8 +161,11 @@ std::vector<Entity*> WorldHits(Vector2 pixel) {
         if (!Rect{float(view.X), float(view.Y), float(view.Width), float(view.Height)}.Contains(pixel)) continue;
         Vector3 world = (*camera)->ScreenToWorldPoint({pixel.x, pixel.y, 0.0f}, width, height);
         std::vector<Entity*> hits;
+        // As the game's touches: only what can take a touch.
         for (auto& collider : engine::Physics2D::OverlapPointAll({world.x, world.y}))
-            if ((*camera)->Sees(collider->GetEntity().Layer())) hits.push_back(&collider->GetEntity());
+            if ((*camera)->Sees(collider->GetEntity().Layer()) &&
+                collider->GetEntity().GetComponent<QVCommon::QVRaycastReceiver>())
+                hits.push_back(&collider->GetEntity());
         if (hits.empty()) continue;
         std::stable_sort(hits.begin(), hits.end(),
                          [](const Entity* a, const Entity* b) { return SortKey(*a) > SortKey(*b); });

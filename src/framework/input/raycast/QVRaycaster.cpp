@@ -283,6 +283,11 @@ bool QVRaycaster::RaycastHitReceiver(QVTouch& touch) {
             } else {
                 std::vector<engine::ColliderHit2D> hits =
                     engine::Physics2D::RaycastAll(origin, direction, raycastCamera->rayDistance, filter);
+                // Only what can take a touch competes for it: a zone that merely notices things, such as a
+                // character's gaze, hides nothing behind it.
+                std::erase_if(hits, [](const engine::ColliderHit2D& hit) {
+                    return !hit.collider || !hit.collider->GetEntity().GetComponent<QVRaycastReceiver>();
+                });
                 if (const engine::ColliderHit2D* first = FirstSorted(hits)) rayHit2D = *first;
             }
             if (rayHit2D && rayHit2D->collider) {
