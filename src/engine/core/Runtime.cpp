@@ -108,8 +108,7 @@ void Runtime::Enable(Component& component) {
         if (!added) return found->second;
         uint8_t own = 0;
         for (int i = 0; i < 3; ++i)
-            if ((Call)(made.*members[i]) != (Call)(bare.*members[i]))
-                own |= uint8_t(1u << i);
+            if ((Call)(made.*members[i]) != (Call)(bare.*members[i])) own |= uint8_t(1u << i);
         return found->second = own;
 #pragma GCC diagnostic pop
     };

@@ -46,7 +46,9 @@ std::vector<Color32> DrawSystem::ReadPixels(const RenderTexture& target) {
     return _device.ReadPixels(&target, {0, 0, target.Width(), target.Height()});
 }
 
-void DrawSystem::ClearTarget(const RenderTexture& target, Color color) { _device.Clear(&target, color); }
+void DrawSystem::ClearTarget(const RenderTexture& target, Color color) {
+    _device.Clear(&target, color);
+}
 
 void DrawSystem::Prepare(const Camera& camera, const std::vector<Renderer*>& renderers) {
     float pixelsPerUnit = PixelsPerUnit(camera);
