@@ -100,16 +100,16 @@ void Runtime::Enable(Component& component) {
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
         using Call = void (*)(Component*);
         using Member = void (Component::*)();
-        static const Member members[3] = {&Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
         struct Bare final : Component {};
         static Bare bare;
         static std::unordered_map<std::type_index, uint8_t> known;
         auto [found, added] = known.try_emplace(std::type_index(typeid(made)), uint8_t{0});
         if (!added) return found->second;
-        uint8_t own = 0;
-        for (int i = 0; i < 3; ++i)
-            if ((Call)(made.*members[i]) != (Call)(bare.*members[i])) own |= uint8_t(1u << i);
-        return found->second = own;
+        auto own = [&](Member member, uint8_t bit) -> uint8_t {
+            return (Call)(made.*member) != (Call)(bare.*member) ? bit : uint8_t{0};
+        };
+        return found->second = uint8_t(own(&Component::OnFixedUpdate, 1u) | own(&Component::OnUpdate, 2u) |
+                                       own(&Component::OnLateUpdate, 4u));
 #pragma GCC diagnostic pop
     };
     const uint8_t phases = dynamic_cast<Transform*>(&component) ? 0 : ownUpdates(component);
