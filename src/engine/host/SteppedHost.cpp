@@ -70,6 +70,8 @@ void SteppedHost::Step(int frames) {
         MoveClocks(_frameSeconds);
         if (Runtime::IsPaused()) continue;
         Runtime::Frame(_frameSeconds);
+        // Nothing presents these frames, and a driver left to queue them holds gigabytes of commands.
+        _services->Render().EndFrame();
         if (Runtime::IsQuitting()) _quit = true;
     }
 }

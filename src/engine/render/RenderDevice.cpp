@@ -42,6 +42,7 @@ RenderDevice::RenderDevice() {
 }
 
 RenderDevice::~RenderDevice() {
+    if (_frameDrawn) glDeleteSync(static_cast<GLsync>(_frameDrawn));
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -82,6 +83,15 @@ std::vector<Color32> RenderDevice::ReadPixels(const RenderTexture* target, Pixel
 
 void RenderDevice::Finish() {
     glFinish();
+}
+
+void RenderDevice::EndFrame() {
+    if (_frameDrawn) {
+        auto drawn = static_cast<GLsync>(_frameDrawn);
+        glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(drawn);
+    }
+    _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void RenderDevice::Upload(const DrawList& list) {

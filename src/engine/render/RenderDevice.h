@@ -49,6 +49,9 @@ public:
     std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRegion rect);
     // Waits until the GPU has done everything asked so far.
     void Finish();
+    // Ends a frame where nothing presents it: waits for the frame before to be drawn, so the driver holds at most one
+    // frame of commands queued. A window's swap does this for a shown frame.
+    void EndFrame();
 
     // A fresh material of a built-in shader, to be changed freely.
     Material CreateMaterial(BuiltinMaterial material) const;
@@ -103,6 +106,8 @@ private:
     std::vector<uint8_t> _hidden;
     std::vector<uint32_t> _quadStarts;
     std::vector<uint8_t> _filled;
+
+    void* _frameDrawn = nullptr; // the GL fence EndFrame set, kept opaque so GL stays out of this header
 
     // What is bound now, within one Draw.
     const Shader* _shader = nullptr;
