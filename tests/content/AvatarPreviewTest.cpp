@@ -21,13 +21,8 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace engine;
 using namespace QV::Brel::Core::Avatar;
@@ -109,20 +104,12 @@ public:
         int count = 0;
         for (float y = centre.y - halfHeight; y < centre.y + halfHeight; y += 1.0f / PixelsPerUnit)
             for (float x = centre.x - halfWidth; x < centre.x + halfWidth; x += 1.0f / PixelsPerUnit) {
-                Color32 c = At({x, y, 0});
-                if (std::abs(c.r - 0xEA) + std::abs(c.g - 0xF7) + std::abs(c.b - 0xEF) > 30) ++count;
+                if (test::ColourDistance(At({x, y, 0}), test::Sky) > 30) ++count;
             }
         return count;
     }
     // GORB_SHOT=dir writes the sheet.
-    void Save(const std::string& name) const {
-        const char* folder = std::getenv("GORB_SHOT");
-        if (!folder) return;
-        std::vector<Color32> rows(_pixels.size());
-        for (int y = 0; y < Height; ++y)
-            std::copy_n(&_pixels[size_t(Height - 1 - y) * Width], Width, &rows[size_t(y) * Width]);
-        stbi_write_png((std::string(folder) + "/" + name).c_str(), Width, Height, 4, rows.data(), Width * 4);
-    }
+    void Save(const std::string& name) const { test::SaveShot(_pixels, Width, Height, name); }
 
 private:
     std::unique_ptr<Window> _window;

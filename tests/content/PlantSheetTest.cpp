@@ -22,13 +22,8 @@
 #include "farm/plants/PlantLut.h"
 #include "farm/plants/PlantVisual.h"
 #include "items/factory/ItemFactory.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace engine;
 using MyGame::Farm::PlantConfig;
@@ -103,27 +98,14 @@ public:
     }
     // How many pixels of the rectangle around a world point differ from the sky.
     int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
-        int count = 0;
-        int x0 = int(Width / 2.0f + (centre.x - halfWidth) * PixelsPerUnit);
-        int x1 = int(Width / 2.0f + (centre.x + halfWidth) * PixelsPerUnit);
-        int y0 = int(Height / 2.0f + (centre.y - halfHeight) * PixelsPerUnit);
-        int y1 = int(Height / 2.0f + (centre.y + halfHeight) * PixelsPerUnit);
-        for (int y = std::max(y0, 0); y < std::min(y1, Height); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, Width); ++x) {
-                Color32 c = _pixels[size_t(y) * Width + x];
-                if (std::abs(c.r - 0xEA) + std::abs(c.g - 0xF7) + std::abs(c.b - 0xEF) > 30) ++count;
-            }
-        return count;
+        return test::CountInk(_pixels, Width, Height,
+                              {int(Width / 2.0f + (centre.x - halfWidth) * PixelsPerUnit),
+                               int(Height / 2.0f + (centre.y - halfHeight) * PixelsPerUnit),
+                               int(Width / 2.0f + (centre.x + halfWidth) * PixelsPerUnit),
+                               int(Height / 2.0f + (centre.y + halfHeight) * PixelsPerUnit)});
     }
     // GORB_SHOT=dir writes the sheet.
-    void Save() const {
-        const char* folder = std::getenv("GORB_SHOT");
-        if (!folder) return;
-        std::vector<Color32> rows(_pixels.size());
-        for (int y = 0; y < Height; ++y)
-            std::copy_n(&_pixels[size_t(Height - 1 - y) * Width], Width, &rows[size_t(y) * Width]);
-        stbi_write_png((std::string(folder) + "/plants.png").c_str(), Width, Height, 4, rows.data(), Width * 4);
-    }
+    void Save() const { test::SaveShot(_pixels, Width, Height, "plants.png"); }
 
 private:
     std::unique_ptr<Window> _window;

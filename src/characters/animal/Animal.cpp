@@ -98,6 +98,7 @@ void Animal::SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container) {
     UpdateDataFromRig(_customizedData.Data);
     container.AddOrUpdate(CustomizedDataKey, _customizedData.Ensure());
     container.AddOrUpdate(InSceneDataKey, _inSceneData);
+    container.AddOrUpdate(NameKey, GetEntity().Name());
 }
 
 void Animal::SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container) {
@@ -105,6 +106,7 @@ void Animal::SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container) {
     _customizedData = container.GetValue(CustomizedDataKey, Animal2::Animal2CustomizedData{});
     _customizedData.Ensure();
     _inSceneData = container.GetValue(InSceneDataKey, Animal2::AnimalInSceneData{});
+    TakeStoredName(container.GetValue(NameKey, std::string()));
     Avatar::AvatarCharacterDefinition* definition = nullptr;
     if (Avatar::AvatarVisualDatabase::Instance().TryGetCharacterDefinition(_animalType, definition) && definition)
         _constantData = definition->ConstantData;
@@ -146,6 +148,11 @@ bool Animal::SaveDataExt_IsNew(const std::shared_ptr<SaveDataExt>& ext) {
 
 // ---- peeking and the avatar ----
 
+void Animal::TakeStoredName(const std::string& name) {
+    // Rows written before characters kept their names keep the template's.
+    if (!name.empty()) GetEntity().SetName(name);
+}
+
 bool Animal::PeekSaveData(const SaveData& saveData) {
     const auto* ext = dynamic_cast<const KeyValueSaveDataExt*>(saveData.Extension.get());
     if (!ext) return false;
@@ -159,6 +166,7 @@ bool Animal::PeekSaveData(const SaveData& saveData) {
         EnsureCharacterData();
     }
     _inSceneData = ext->GetValue(InSceneDataKey, Animal2::AnimalInSceneData{});
+    TakeStoredName(ext->GetValue(NameKey, std::string()));
     if (!_constantData) {
         Avatar::AvatarCharacterDefinition* definition = nullptr;
         if (Avatar::AvatarVisualDatabase::Instance().TryGetCharacterDefinition(_animalType, definition) && definition) {

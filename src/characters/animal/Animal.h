@@ -48,6 +48,8 @@ public:
     static constexpr const char* AnimalTypeKey = "AnimalType";
     static constexpr const char* CustomizedDataKey = "CustomizedData";
     static constexpr const char* InSceneDataKey = "InSceneData";
+    // The name the scene gives the character: a character is made from its row's template, which names none.
+    static constexpr const char* NameKey = "Name";
     static constexpr const char* ItemDraggableMessageRedirectionAreasKey = "Areas";
     // Game 0, scene 1000, item 0: the item id of every character.
     static constexpr int Animal2ItemID = 1000;
@@ -164,6 +166,7 @@ public:
 private:
     void SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container);
     void SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container);
+    void TakeStoredName(const std::string& name);
     enum class FxKind { NewReminder, Mud };
     void InstantiateAvatar();
     void ConfigureAvatar(Avatar::Avatar* avatar);

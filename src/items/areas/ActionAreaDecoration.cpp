@@ -27,6 +27,43 @@ void ActionAreaGlasses::Describe(engine::Type<ActionAreaGlasses>& type) {
     type.Base<ActionAreaDecoration>();
 }
 
+bool ActionAreaGlasses::TriggerAction(ItemDraggable* item, bool useTween,
+                                      std::optional<engine::Vector2> desiredPosition) {
+    auto* pair = dynamic_cast<ItemGlasses*>(item);
+    if (pair && CanItemTriggerArea(*pair, false)) {
+        ActionAreaGlasses& face = FaceSlot();
+        if (&face != this) return face.PutOn(*pair);
+    }
+    return ActionAreaDecoration::TriggerAction(item, useTween, desiredPosition);
+}
+
+ActionAreaGlasses& ActionAreaGlasses::FaceSlot() {
+    ActionAreaGlasses* slot = this;
+    // Stacks are a few pairs high; the bound only guards against a pair that somehow holds itself.
+    for (int depth = 0; depth < 32; ++depth) {
+        engine::Ref<ItemGlasses> owner = slot->GetEntity().GetComponentInParent<ItemGlasses>(true);
+        if (!owner || owner->StackSlot() != slot) break;
+        auto* below = dynamic_cast<ActionAreaGlasses*>(owner->ParentArea().Get());
+        if (!below) break;
+        slot = below;
+    }
+    return *slot;
+}
+
+bool ActionAreaGlasses::PutOn(ItemGlasses& pair) {
+    if (pair.ParentArea()) pair.Detach();
+    std::vector<engine::Ref<ItemGlasses>> worn;
+    GetPossessedObjects<ItemGlasses>(worn);
+    for (const auto& old : worn) {
+        if (!old || old.Get() == &pair) continue;
+        old->BreakingApart = true;
+        old->Detach();
+        old->BreakingApart = false;
+        pair.TryStackOther(*old);
+    }
+    return ForceTriggerAction(&pair, std::nullopt);
+}
+
 bool ActionAreaGlasses::CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus) {
     return ActionAreaDecoration::CanItemTriggerArea(item, ignoreActiveStatus) &&
            dynamic_cast<ItemGlasses*>(&item) != nullptr;

@@ -26,13 +26,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Text.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace engine;
 using namespace QV::Brel::Core::Avatar;
@@ -104,7 +99,7 @@ protected:
     static int Inked(const std::vector<Color32>& cell) {
         int count = 0;
         for (Color32 c : cell) {
-            bool backdrop = std::abs(c.r - 0xEA) + std::abs(c.g - 0xF7) + std::abs(c.b - 0xEF) < 20;
+            bool backdrop = test::ColourDistance(c, test::Sky) < 20;
             bool white = c.r > 250 && c.g > 250 && c.b > 250;
             if (!backdrop && !white) ++count;
         }
@@ -113,7 +108,7 @@ protected:
     static int Differing(const std::vector<Color32>& a, const std::vector<Color32>& b) {
         int count = 0;
         for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30) ++count;
+            if (test::ColourDistance(a[i], b[i]) > 30) ++count;
         return count;
     }
     // GORB_SHOT=dir writes the page.
@@ -121,11 +116,7 @@ protected:
         const char* folder = std::getenv("GORB_SHOT");
         if (!folder) return;
         std::shared_ptr<RenderTexture> page = list.GetTexture(fragment);
-        std::vector<Color32> all = draw->ReadPixels(*page), rows(all.size());
-        const int w = page->Width(), h = page->Height();
-        for (int y = 0; y < h; ++y)
-            std::copy_n(&all[size_t(h - 1 - y) * w], w, &rows[size_t(y) * w]);
-        stbi_write_png((std::string(folder) + "/" + name).c_str(), w, h, 4, rows.data(), w * 4);
+        test::SaveShot(draw->ReadPixels(*page), page->Width(), page->Height(), name);
     }
     void WaitForStage() {
         for (int i = 0; i < 10 && !AvatarRTLoader::Instance()->IsLoaded(); ++i)

@@ -286,6 +286,29 @@ TEST_F(WearableItemsTest, GlassesStayOneSizeOffTheFaceAndStackOnIt) {
     EXPECT_NEAR(scale.LocalScale().x, 1.0f, 1e-3f) << "carried, it is full size";
 }
 
+// A pair dropped on a face that wears one is put on: the worn pair, with what sits on it, goes on top of the new one.
+TEST_F(WearableItemsTest, APairDroppedOnAWornPairIsPutOnUnderIt) {
+    auto& face = Area<ActionAreaGlasses>("Face", {-3.0f, 1.0f, 0.0f}, {2.0f, 0.5f});
+    auto& a = Make<ItemGlasses>("GameItems/Shared/Glasses", -2.0f);
+    auto& b = Make<ItemGlasses>("GameItems/Shared/Glasses", 0.0f);
+    auto& c = Make<ItemGlasses>("GameItems/Shared/Glasses", 2.0f);
+    face.ForceTriggerAction(&a, std::nullopt);
+    a.TryStackOther(b);
+    Frames(10);
+    ASSERT_TRUE(Holds(*a.StackSlot(), b));
+
+    const Vector2 onTop = PixelOf(b, 0.0f);
+    DragTo(PixelOf(c, 0.0f), onTop);
+    Up(0, onTop);
+    Frames(60);
+    EXPECT_TRUE(Holds(face, c)) << "the newest pair is worn";
+    EXPECT_FALSE(Holds(face, a));
+    EXPECT_TRUE(Holds(*c.StackSlot(), a)) << "the old pair sits on the new one";
+    EXPECT_TRUE(Holds(*a.StackSlot(), b)) << "carrying its own stack";
+    EXPECT_EQ(c.StackSlot()->CurrentState(), ObjectState::Active);
+    EXPECT_NEAR(c.GetEntity().Find("Scale")->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+}
+
 // A shoulder bag unfolds its strap while carried and folds before the area takes it; a handbag keeps its variant
 // and puts its hand point at that variant's height over a save.
 TEST_F(WearableItemsTest, BagsFoldTheirStrapAndKeepTheirVariant) {
