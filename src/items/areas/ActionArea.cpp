@@ -16,6 +16,7 @@
 #include "scene/rendering/LayerMaskConstants.h"
 #include "scene/rendering/ObjectSorter.h"
 #include "scene/rendering/SortingAlgo.h"
+#include "scene/root/LocalSceneManager.h"
 #include "scene/saveable/ISaveDataExtContainer.h"
 
 namespace QV::Brel::Core {
@@ -233,7 +234,14 @@ void ActionArea::PositionItem(ItemDraggable& item, bool useTween, std::optional<
     engine::Transform& itemTransform = item.GetTransform();
     itemTransform.SetParent(&GetTransform(), true);
 
-    engine::Vector2 target = GetItemTargetPositionInArea(item, desiredPosition);
+    std::optional<engine::Vector2> wanted = desiredPosition;
+    if (wanted && MatchPivotDelegate && ForceTrigger() && LocalSceneManager::NSSIsLoading()) {
+        // A saved place is where the item's origin stood once its pivot was matched: take it back to the matched
+        // point, or every reload would move the item by the match once more.
+        engine::Vector3 matched = MatchPivotDelegate({wanted->x, wanted->y, 0.0f}, item);
+        *wanted = *wanted - (engine::Vector2{matched.x, matched.y} - *wanted);
+    }
+    engine::Vector2 target = GetItemTargetPositionInArea(item, wanted);
     if (MatchPivotDelegate) {
         engine::Vector3 matched = MatchPivotDelegate({target.x, target.y, 0.0f}, item);
         target = {matched.x, matched.y};

@@ -103,8 +103,14 @@ TEST_F(AnimalTest, APlacedCharacterWearsItsDefinitionsLookOnARigOfItsBuild) {
 
 TEST_F(AnimalTest, TheSaveExtensionCarriesTypeLookAndStateAndFallsBackOnItsDefaults) {
     Animal& animal = Character(static_cast<AnimalType>(62));
+    animal.GetEntity().SetName("Mara");
     animal.LetItemMud();
     std::shared_ptr<SaveData> saved = animal.GetSaveData();
+    // A character is made from the template of its row, which names none: the row keeps the scene's name.
+    Animal& reloaded = Character(static_cast<AnimalType>(62));
+    ASSERT_EQ(reloaded.GetEntity().Name(), "Character");
+    reloaded.ApplySaveData(*saved);
+    EXPECT_EQ(reloaded.GetEntity().Name(), "Mara");
     EXPECT_EQ(Animal::SaveDataExt_GetAnimalType(saved->Extension), static_cast<AnimalType>(62));
     const Animal2CustomizedData look = Animal::SaveDataExt_GetCustomizedData(saved->Extension);
     EXPECT_EQ(look.Data.Body, animal.CustomizedData().Data.Body);
@@ -117,6 +123,7 @@ TEST_F(AnimalTest, TheSaveExtensionCarriesTypeLookAndStateAndFallsBackOnItsDefau
     Animal& other = Character(static_cast<AnimalType>(62));
     other.ApplySaveData(record);
     EXPECT_EQ(other.GetAnimalType(), AnimalType::Human01);
+    EXPECT_EQ(other.GetEntity().Name(), "Character") << "an older row keeps the template's name";
     EXPECT_EQ(Animal::SaveDataExt_GetAnimalType(bare), AnimalType::None);
     EXPECT_FALSE(other.HasMud());
 
