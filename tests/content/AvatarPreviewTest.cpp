@@ -21,6 +21,8 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
+#include "items/areas/ActionAreaDecoration.h"
+#include "items/draggable/ItemDraggable.h"
 #include "support/Pixels.h"
 #include "support/SourceFolder.h"
 
@@ -147,6 +149,21 @@ TEST(AvatarPreviewTest, EveryBuildDrawsAWholeDressedCharacter) {
         const AvatarAccessoryPresets& presets = *sheet.Rig(cell.Rig).AccessoryPresets();
         EXPECT_EQ(presets.HatArea()->PossessedObjectsCount(), cell.Hats);
         EXPECT_EQ(presets.GlassesArea()->PossessedObjectsCount(), cell.Glasses);
+    }
+    // Worn, a hat or a pair is full size, not the small size of one lying about, also once any tween has run.
+    for (int frame = 0; frame < 20; ++frame)
+        Runtime::Frame(1.0 / 60.0);
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.Rig);
+        const AvatarAccessoryPresets& presets = *sheet.Rig(cell.Rig).AccessoryPresets();
+        std::vector<Ref<QV::Brel::Core::ItemDraggable>> worn;
+        presets.HatArea()->GetPossessedObjects(worn);
+        presets.GlassesArea()->GetPossessedObjects(worn);
+        for (const auto& piece : worn) {
+            EXPECT_NEAR(piece->GetEntity().Find("Scale")->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+            // A kid's rig is drawn at 0.9: the piece is scaled with the head, not shrunk on it.
+            EXPECT_GT(piece->GetEntity().Find("Scale")->GetTransform().LossyScale().x, 0.85f);
+        }
     }
 }
 

@@ -252,6 +252,10 @@ TEST_F(AnimalSubTreeTest, AHatPresetGivesExactlyOneHatThatStaysOverARestart) {
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0]->HatName(), "HatSunHat");
     EXPECT_EQ(LiveCount(ItemHat::Hat2ItemID), elsewhere + 1);
+    for (int frame = 0; frame < 20; ++frame)
+        engine::Runtime::Frame(1.0 / 60.0);
+    EXPECT_NEAR(worn[0]->GetEntity().Find("Scale")->GetTransform().LocalScale().x, 1.0f, 1e-3f)
+        << "worn, the reloaded hat is full size";
     // A blank hat takes the spawned one off and out of the scene.
     Avatar::AvatarAccessoryPresetsData& presets = again.CustomizedData().PresetsData;
     presets.Hat = "";
