@@ -1,5 +1,7 @@
 #include "items/areas/ActionAreaDecoration.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "items/areas/ActionAreaAnimalHandSlot.h"
 #include "items/equipment/ItemGlasses.h"
@@ -32,7 +34,7 @@ bool ActionAreaGlasses::TriggerAction(ItemDraggable* item, bool useTween,
     auto* pair = dynamic_cast<ItemGlasses*>(item);
     if (pair && CanItemTriggerArea(*pair, false)) {
         ActionAreaGlasses& face = FaceSlot();
-        if (&face != this) return face.PutOn(*pair);
+        if (&face != this || WearsAnotherPair(*pair)) return face.PutOn(*pair);
     }
     return ActionAreaDecoration::TriggerAction(item, useTween, desiredPosition);
 }
@@ -65,8 +67,18 @@ bool ActionAreaGlasses::PutOn(ItemGlasses& pair) {
 }
 
 bool ActionAreaGlasses::CanItemTriggerArea(ItemDraggable& item, bool ignoreActiveStatus) {
-    return ActionAreaDecoration::CanItemTriggerArea(item, ignoreActiveStatus) &&
-           dynamic_cast<ItemGlasses*>(&item) != nullptr;
+    auto* pair = dynamic_cast<ItemGlasses*>(&item);
+    if (!pair) return false;
+    if (ActionAreaDecoration::CanItemTriggerArea(item, ignoreActiveStatus)) return true;
+    // Full as it is, a face that wears a pair takes a new one on under it.
+    return WearsAnotherPair(*pair) && ActionArea::CanItemTriggerArea(item, ignoreActiveStatus);
+}
+
+bool ActionAreaGlasses::WearsAnotherPair(ItemGlasses& pair) {
+    if (PossessedObjectsCount() == 0 || &FaceSlot() != this) return false;
+    std::vector<engine::Ref<ItemGlasses>> worn;
+    GetPossessedObjects<ItemGlasses>(worn);
+    return std::any_of(worn.begin(), worn.end(), [&](const auto& old) { return old && old.Get() != &pair; });
 }
 
 void ActionAreaGlasses::OnItemPositioned(ItemDraggable& item) {

@@ -36,6 +36,8 @@ public:
     ActionAreaGlasses& FaceSlot();
 
 private:
+    // True on a face that wears a pair other than `pair`.
+    bool WearsAnotherPair(ItemGlasses& pair);
     // Puts `pair` on the face this slot is, taking the worn pair off onto it.
     bool PutOn(ItemGlasses& pair);
 };

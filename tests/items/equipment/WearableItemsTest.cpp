@@ -307,6 +307,18 @@ TEST_F(WearableItemsTest, APairDroppedOnAWornPairIsPutOnUnderIt) {
     EXPECT_TRUE(Holds(*a.StackSlot(), b)) << "carrying its own stack";
     EXPECT_EQ(c.StackSlot()->CurrentState(), ObjectState::Active);
     EXPECT_NEAR(c.GetEntity().Find("Scale")->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+
+    // Dropped on the face beside the stack, a pair is put on all the same.
+    auto& d = Make<ItemGlasses>("GameItems/Shared/Glasses", 0.0f);
+    const Vector2 onFace = Pixel(-2.05f, 1.2f);
+    DragTo(PixelOf(d, 0.0f), onFace);
+    Up(0, onFace);
+    Frames(60);
+    EXPECT_TRUE(Holds(face, d));
+    EXPECT_EQ(face.PossessedObjectsCount(), 1);
+    EXPECT_TRUE(Holds(*d.StackSlot(), c));
+    EXPECT_TRUE(Holds(*c.StackSlot(), a));
+    EXPECT_TRUE(Holds(*a.StackSlot(), b));
 }
 
 // A shoulder bag unfolds its strap while carried and folds before the area takes it; a handbag keeps its variant
