@@ -137,13 +137,37 @@ TEST_F(AnimalSubTreeTest, TheHouseholdComesFromItsRowsWithTheirLooksAndStaysOver
     EXPECT_EQ(baby.Age(), AgeType::Baby);
     EXPECT_EQ(baby.GetAvatar()->BodyType(), Avatar::AvatarBodyType::Baby);
     EXPECT_NE(baby.Parent().Get(), nullptr) << "the boards hold it";
-    LocalSceneManager::Instance()->SaveSceneData();
-    Quit();
-    Start();
+    // Made from the template of their rows, they keep the names the scene gives them; what hangs by a pivot in the
+    // wardrobe hangs at the same height after every restart.
+    auto names = [] {
+        std::vector<std::string> found;
+        for (AnimalType type :
+             {AnimalType::Human01, static_cast<AnimalType>(62), AnimalType::HumanChild001, AnimalType::HumanBaby001})
+            found.push_back(Character(type).GetEntity().Name());
+        return found;
+    };
+    const std::vector<std::string> family = {"Mara", "Tomas", "Pip", "Bean"};
+    EXPECT_EQ(names(), family);
+    auto at = [](const char* path) {
+        engine::Entity* entity = engine::SceneManager::Active().Find(path);
+        return entity ? entity->GetTransform().Position() : engine::Vector3{-99.0f, -99.0f, 0.0f};
+    };
+    const engine::Vector3 hoodie = at("Home/Wardrobe/Hanger1/Top"), hat = at("Home/Wardrobe/Hook/Hat");
+    ASSERT_GT(hoodie.y, -99.0f);
+    ASSERT_GT(hat.y, -99.0f);
+    for (int restart = 0; restart < 2; ++restart) {
+        LocalSceneManager::Instance()->SaveSceneData();
+        Quit();
+        Start();
+        EXPECT_EQ(names(), family);
+        EXPECT_NEAR(at("Home/Wardrobe/Hanger1/Top").y, hoodie.y, 1e-3f);
+        EXPECT_NEAR(at("Home/Wardrobe/Hook/Hat").y, hat.y, 1e-3f);
+    }
     EXPECT_EQ(LiveCount(Animal::Animal2ItemID), 4) << "a restart adds no one";
     EXPECT_EQ(Character(AnimalType::HumanBaby001).Age(), AgeType::Baby);
     EXPECT_EQ(errors.Lines,
-              (std::vector<std::string>{"LocalSceneManager Simulate Start", "LocalSceneManager Simulate Start"}));
+              (std::vector<std::string>{"LocalSceneManager Simulate Start", "LocalSceneManager Simulate Start",
+                                        "LocalSceneManager Simulate Start"}));
 }
 
 TEST_F(AnimalSubTreeTest, AnUnloadedCharacterKeepsWhereItWasPutAndItsHandsItemInThatHand) {
