@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/VectorSpriteRenderer.h"
 #include "items/consumables/IDrinkable.h"
 #include "scene/kernel/IInitializeable.h"
 
@@ -31,8 +31,8 @@ public:
     engine::Color LiquidColor() const { return _liquidColor; }
     engine::Color DefaultLiquidColor() const { return _defaultLiquidColor; }
 
-    engine::Ref<engine::Renderer> _liquidRender;
-    engine::Ref<engine::Renderer> _liquidTopRender;
+    engine::Ref<engine::VectorSpriteRenderer> _liquidRender;
+    engine::Ref<engine::VectorSpriteRenderer> _liquidTopRender;
     engine::Color _defaultLiquidColor{0.43f, 0.76f, 0.89f, 1.0f};
     // How far the top's colour goes from the liquid's towards white, 0 to 1.
     float _topColorLerp = 0.8f;

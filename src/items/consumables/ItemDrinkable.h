@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/VectorSpriteRenderer.h"
 #include "framework/helpers/TweenCache.h"
 #include "items/consumables/DrinkSpecialEffectType.h"
 #include "items/draggable/ItemDraggable.h"
@@ -45,7 +45,7 @@ public:
     virtual void Rotate();
 
     bool isConsumable = true;
-    engine::Ref<engine::Renderer> liquidSVG;
+    engine::Ref<engine::VectorSpriteRenderer> liquidSVG;
     DrinkSpecialEffectType defaultDrinkEffect = DrinkSpecialEffectType::None;
     engine::Ref<EffectController> pourLiquidEffect;
     engine::Ref<engine::Transform> rotateTransformLid;

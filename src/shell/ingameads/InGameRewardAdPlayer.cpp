@@ -1,6 +1,7 @@
 #include "shell/ingameads/InGameRewardAdPlayer.h"
 
 #include "engine/reflect/Type.h"
+#include "framework/kernel/Lg.h"
 
 namespace JX::Shell {
 
@@ -11,6 +12,12 @@ void InGameRewardAdPlayer::Describe(engine::Type<InGameRewardAdPlayer>& type) {
 
 void InGameRewardAdPlayer::DoShow(std::function<void(bool)> callback) {
     OnShowInternal();
+    // A page built without its countdown has nothing to count: closing it then earns nothing.
+    if (!_countingController) {
+        FromBrel::Utils::Lg::LogError("InGameRewardAdPlayer has no counting controller", this);
+        _callback = std::move(callback);
+        return;
+    }
     _countingController->StartCounting(InGameAdsLut::Instance().AdsConfig.at(0));
     _callback = std::move(callback);
 }

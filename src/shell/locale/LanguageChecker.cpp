@@ -72,18 +72,30 @@ std::string LanguageChecker::GetLocaleString() {
     return DeviceLocale();
 }
 
+std::string LanguageChecker::GetDisplayLanguage() {
+    if (!IsAndroid()) {
+        Lg::Log("Unable to get Android language string.");
+        return {};
+    }
+    return LanguageNameOf(DeviceLocale());
+}
+
 InGameLanguage LanguageChecker::GetLanguage() {
-    return GetLanguage(SystemLanguage(), GetLocaleString());
+    std::string language = SystemLanguage();
+    // The device's own language name comes first; the locale only refines it.
+    if (Lower(language) == "unknown") language = KnownLanguage(GetDisplayLanguage());
+    return GetLanguage(language, GetLocaleString());
+}
+
+std::string LanguageChecker::KnownLanguage(std::string display) {
+    if (display.empty()) display = "english";
+    Lg::Log("System language is unknown; using the locale's language " + display);
+    return Lower(display);
 }
 
 InGameLanguage LanguageChecker::GetLanguage(std::string_view systemLanguage, std::string_view localeString) {
     std::string language = Lower(systemLanguage);
-    if (language == "unknown") {
-        std::string display = LanguageNameOf(localeString);
-        if (display.empty()) display = "english";
-        Lg::Log("System language is unknown; using the locale's language " + display);
-        language = Lower(display);
-    }
+    if (language == "unknown") language = KnownLanguage(LanguageNameOf(localeString));
     std::string locale = Lower(localeString);
     if (language.find("chinese") != std::string::npos) {
         bool traditional = locale.find("tw") != std::string::npos || locale.find("hk") != std::string::npos ||

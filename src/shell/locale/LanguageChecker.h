@@ -18,6 +18,12 @@ public:
     static std::string GetLocaleString();
     // The engine's name of the device's language in English ("English", "Chinese"); "Unknown" when it has none.
     static std::string SystemLanguage();
+    // The locale's language named in US English ("French") on Android; empty elsewhere.
+    static std::string GetDisplayLanguage();
+
+private:
+    // The language to use when the system's is unknown: the given name, or English without one.
+    static std::string KnownLanguage(std::string display);
 };
 
 } // namespace JX::Shell

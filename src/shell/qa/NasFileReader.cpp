@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "framework/kernel/Lg.h"
 #include "shell/clock/sources/TimeRequests.h"
 #include "shell/qa/TestModeSettings.h"
@@ -20,6 +22,7 @@ engine::Task<std::optional<std::string>> NasFileReader::SendRequestAsync() {
             Lg::Log("Request failed: " + FailureText(response));
             co_return std::nullopt;
         }
+        Lg::Log(fmt::format("Success, status {}", response.Code));
         Lg::Log("Response: " + response.Body);
         co_return response.Body;
     } catch (const std::exception& error) {

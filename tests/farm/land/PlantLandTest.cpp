@@ -7,12 +7,14 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/graph/GraphEvents.h"
+#include "engine/reflect/Registry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VectorSpriteRenderer.h"
 #include "farm/PlantsFixture.h"
 #include "farm/collection/CollectionManager.h"
 #include "farm/inventory/InventoryManager.h"
 #include "farm/land/LandColorController.h"
+#include "farm/land/LandLocker.h"
 #include "farm/land/PlantConstants.h"
 #include "farm/land/PlantLand.h"
 #include "farm/plants/Plant.h"
@@ -212,6 +214,11 @@ TEST_F(PlantLandTest, FocusLiftsTheFocusedSoilAndDarkensOnlyTheOtherPlants) {
     RunFrames(10);
     EXPECT_EQ(b->ColorController()->SortingOrder(), LandColorController::BelowFocusMaskOrder);
     EXPECT_FLOAT_EQ(PlantTint(*a).r, 1.0f);
+}
+
+// A plot's template may mark it locked: content names the marker by its type.
+TEST(LandLockerTest, ContentCanPlaceTheLockedPlotMarker) {
+    EXPECT_NE(engine::Registry::Find("MyGame::Farm::LandLocker"), nullptr);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
     static ItemDrinkable& Glass(const char* name, bool empty, Color liquid = Juice) {
         Entity& entity = Entity::Create(name);
         auto& glass = entity.AddComponent<ItemDrinkable>();
-        glass.liquidSVG = &Entity::Create("Liquid", &entity).AddComponent<engine::SpriteRenderer>();
+        glass.liquidSVG = &Entity::Create("Liquid", &entity).AddComponent<engine::VectorSpriteRenderer>();
         glass.isEmpty = empty;
         glass.liquidColor = liquid;
         glass.defaultDrinkEffect = T::Heart;
@@ -172,8 +172,8 @@ TEST_F(DrinkTest, ACupFillsOnceShowsALighterTopEmptiesAndKeepsItsStateInTheItems
         Entity& entity = Entity::Create(name);
         entity.AddComponent<ItemDraggable>();
         auto& drink = entity.AddComponent<DrinkableComp>();
-        drink._liquidRender = &Entity::Create("Liquid", &entity).AddComponent<engine::SpriteRenderer>();
-        drink._liquidTopRender = &Entity::Create("Top", &entity).AddComponent<engine::SpriteRenderer>();
+        drink._liquidRender = &Entity::Create("Liquid", &entity).AddComponent<engine::VectorSpriteRenderer>();
+        drink._liquidTopRender = &Entity::Create("Top", &entity).AddComponent<engine::VectorSpriteRenderer>();
         drink._topColorLerp = 0.5f;
         drink.Initialize();
         return drink;

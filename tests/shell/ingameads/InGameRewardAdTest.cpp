@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "shell/ingameads/InGameRewardAdPlayer.h"
 
@@ -60,6 +61,20 @@ TEST_F(InGameRewardAdTest, TimeInTheBackgroundCountsOnTheGameClock) {
     EXPECT_TRUE(page().CountingController()->HasWatchedEnoughTime());
     page().OnBackButtonClicked();
     EXPECT_EQ(rewarded, true);
+}
+
+TEST_F(InGameRewardAdTest, APageWithoutItsCountdownLogsAndEarnsNothing) {
+    // A template that lost its countdown.
+    engine::Runtime::Destroy(*page().CountingController());
+    Frames(1);
+    ASSERT_EQ(page().CountingController(), nullptr);
+    std::optional<bool> rewarded;
+    page().DoShow([&](bool result) { rewarded = result; });
+    Frames(200);
+    page().OnBackButtonClicked();
+    EXPECT_EQ(rewarded, false);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("no counting controller"), std::string::npos);
 }
 
 } // namespace

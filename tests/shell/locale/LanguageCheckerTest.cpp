@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,26 @@ TEST(LanguageCheckerTest, ALanguageTheGameDoesNotListGivesEnglishAndALine) {
     engine::Log::RemoveListener(listener);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Unable to parse language string. Setting language to: English\n"),
               lines.end());
+}
+
+TEST(LanguageCheckerTest, AnUnknownSystemLanguageOffAndroidReadsNoBridgeAndGivesEnglish) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string kept = saved ? saved : "";
+    ::setenv("LC_ALL", "C", 1);
+    std::vector<std::string> lines;
+    int listener =
+        engine::Log::AddListener([&](const engine::LogMessage& message) { lines.emplace_back(message.text); });
+    EXPECT_EQ(LanguageChecker::GetLanguage(), InGameLanguage::English);
+    engine::Log::RemoveListener(listener);
+    if (saved)
+        ::setenv("LC_ALL", kept.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    const auto language = std::find(lines.begin(), lines.end(), "Unable to get Android language string.");
+    const auto locale = std::find(lines.begin(), lines.end(), "Unable to get Android locale string.");
+    ASSERT_NE(language, lines.end());
+    ASSERT_NE(locale, lines.end());
+    EXPECT_LT(language, locale);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "shell/qa/NasFileReader.h"
 #include "shell/qa/TestModeNasWifiDetector.h"
 #include "shell/qa/TestModeSettings.h"
 
@@ -158,6 +159,30 @@ TEST_F(TestServerCheckTest, FailsQuietlyOnSilenceGarbageNoServerOrNoMarker) {
     EXPECT_EQ(Check(), false);
     EXPECT_TRUE(Logged("TestMode WIFI: no marker is set."));
     EXPECT_FALSE(TestModeNasWifiDetector::Passes("anything", ""));
+}
+
+TEST_F(TestServerCheckTest, TheHandReaderLogsTheResultBeforeTheReplyAndNothingOnFailure) {
+    const auto run = [](auto task) {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (!task.IsDone() && std::chrono::steady_clock::now() < end) {
+            engine::Runtime::Frame(0.01);
+            std::this_thread::sleep_for(1ms);
+        }
+        return task.Result();
+    };
+    web.Answer("qa", {200, "gorb-qa-marker-0001"});
+    TestModeSettings::Current().ServerAddress = web.Url("qa");
+    EXPECT_EQ(run(NasFileReader::SendRequestAsync()), std::optional<std::string>("gorb-qa-marker-0001"));
+    const auto result = std::find(lines.begin(), lines.end(), "Success, status 200");
+    ASSERT_NE(result, lines.end());
+    ASSERT_NE(result + 1, lines.end());
+    EXPECT_EQ(*(result + 1), "Response: gorb-qa-marker-0001");
+
+    lines.clear();
+    web.Answer("qa", {404, "gone"});
+    EXPECT_EQ(run(NasFileReader::SendRequestAsync()), std::nullopt);
+    EXPECT_TRUE(Logged("Request failed: "));
+    EXPECT_FALSE(Logged("Response: "));
 }
 
 } // namespace
