@@ -5,7 +5,6 @@
 #include "engine/services/GameServices.h"
 #include "scene/kernel/GameLogger.h"
 #include "scene/root/SceneRootServices.h"
-#include "shell/services/ads/AdsManager.h"
 #include "shell/services/hub/HubServiceManager.h"
 #include "shell/starters/GeneralManager.h"
 
@@ -23,7 +22,6 @@ void WireGameModules() {
         }
     };
     root.InitializeGameModules = [] { JX::Shell::GeneralManager::Init(); };
-    root.PreloadRewardAd = [] { JX::Shell::AdsManager::TryLoad(JX::Shell::AdsType::Reward, {}); };
 }
 
 } // namespace gorb

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Material;
+class Texture;
 
 class Text;
 
@@ -42,6 +43,8 @@ struct UiDrawItem {
     Kind kind = Kind::Quad;
     // Resource path of the picture; empty draws plain colour.
     std::string sprite;
+    // A texture made at run time, drawn instead of the sprite; the corners' coordinates are within it.
+    std::shared_ptr<const Texture> texture;
     // Bottom left, top left, top right, bottom right for a rectangle.
     std::array<UiVertex, 4> corners;
     // Tint with every canvas group's alpha applied.

@@ -216,6 +216,11 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
                        {world.MultiplyPoint3x4({a.x, a.y + a.height, 0}), {0, 0}},
                        {world.MultiplyPoint3x4({a.x + a.width, a.y + a.height, 0}), {1, 0}},
                        {world.MultiplyPoint3x4({a.x + a.width, a.y, 0}), {1, 1}}};
+        } else if (item.texture) {
+            drawn.Texture = item.texture.get();
+            for (const UiVertex& corner : item.corners)
+                polygon.push_back({corner.position, corner.uv});
+            if (polygon[3].position == polygon[2].position) polygon.pop_back();
         } else {
             std::optional<Sprite> sprite = UiSprites::Find(item.sprite, density);
             if (sprite) drawn.Texture = sprite->Page.get();

@@ -9,6 +9,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QV::Brel::Core {
 
@@ -179,6 +182,16 @@ engine::Rect BrelUtils::CoverFitUVRect(Vector2 boxSize, Vector2 textureSize, eng
     if (region < box)
         return {uv.x, uv.y + uv.height * (1.0f - region / box) * 0.5f, uv.width, uv.height * (region / box)};
     return {uv.x + uv.width * (1.0f - box / region) * 0.5f, uv.y, uv.width * (box / region), uv.height};
+}
+
+void BrelUtils::SetRawImageAndUpdateUVRect(engine::RawImage& rawImage, std::shared_ptr<engine::Texture> texture,
+                                           engine::Rect textureUVRect) {
+    rawImage.SetTexture(texture);
+    if (!texture) return;
+    engine::Rect box = rawImage.Rect().GetRect();
+    rawImage.SetUVRect(CoverFitUVRect({box.width, box.height},
+                                      {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                                      textureUVRect));
 }
 
 float BrelUtils::Remap(float a, float b, float rA, float rB, float t) {

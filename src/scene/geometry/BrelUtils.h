@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -23,6 +24,8 @@ class EdgeCollider2D;
 class Entity;
 class ParticleSystem;
 class PolygonCollider2D;
+class RawImage;
+class Texture;
 class Transform;
 } // namespace engine
 
@@ -114,6 +117,9 @@ public:
     // The texture region that fills a box of this size, centred and cropped to its aspect ratio.
     static engine::Rect CoverFitUVRect(engine::Vector2 boxSize, engine::Vector2 textureSize,
                                        engine::Rect textureUVRect);
+    // Shows the texture region on the raw image, cropped to fill it; without a texture the region is left as it was.
+    static void SetRawImageAndUpdateUVRect(engine::RawImage& rawImage, std::shared_ptr<engine::Texture> texture,
+                                           engine::Rect textureUVRect);
     static float Remap(float a, float b, float rA, float rB, float t);
     static engine::Vector2 MirrorX(engine::Vector2 v) { return {-v.x, v.y}; }
     // Where the whole line through p along dir meets the circle: none, the tangent point, or two points.

@@ -5,8 +5,10 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +66,24 @@ TEST_F(UiDrawingTest, ImagesDrawInPlaceAndMasksClipThem) {
     EXPECT_EQ(At(28, 32), Red) << "inside the mask";
     EXPECT_EQ(At(22, 32), Black) << "the image goes on, the mask does not";
     EXPECT_EQ(At(32, 10), Black) << "outside the image";
+}
+
+TEST_F(UiDrawingTest, ARawImageShowsItsTextureOrTheRegionOfItThatItNames) {
+    using ::test::Blue, ::test::Green;
+    const Color32 pixels[] = {Red, Green, Green, Green, Green, Green, Green, Blue};
+    auto texture = std::make_shared<Texture>(8, 1, pixels);
+    // Both 20 wide: the first spans pixels 6 to 25, the second 38 to 57.
+    RawImage& whole = Box(*root, {-16, 0}, {20, 20}).AddComponent<RawImage>();
+    whole.SetTexture(texture);
+    RawImage& part = Box(*root, {16, 0}, {20, 20}).AddComponent<RawImage>();
+    part.SetTexture(texture);
+    part.SetUVRect({0.25f, 0.0f, 0.5f, 1.0f});
+    DrawUi();
+    EXPECT_EQ(At(6, 32), Red) << "the whole texture starts with its first pixel";
+    EXPECT_EQ(At(25, 32), Blue) << "and ends with its last";
+    EXPECT_EQ(At(38, 32), Green) << "the region leaves the ends out";
+    EXPECT_EQ(At(57, 32), Green);
+    EXPECT_EQ(At(48, 40), Green);
 }
 
 TEST_F(UiDrawingTest, AnImageWithAMaterialOfItsOwnIsDrawnWithIt) {

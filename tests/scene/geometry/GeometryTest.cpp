@@ -12,8 +12,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/host/Window.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "scene/geometry/BrelLineUtils.h"
 #include "scene/geometry/BrelUtils.h"
 #include "scene/geometry/Geom.h"
@@ -152,6 +156,34 @@ TEST(BrelUtilsTest, RemapMirrorPathAndCoverFit) {
     std::vector<int> data{1, 2, 3, 4, 5};
     EXPECT_EQ(BrelUtils::SubArray(std::span<const int>(data), 1, 3), (std::vector<int>{2, 3, 4}));
     EXPECT_THROW(BrelUtils::SubArray(std::span<const int>(data), 3, 3), std::out_of_range);
+}
+
+TEST(BrelUtilsTest, ARawImageShowsTheMiddleOfItsTextureCroppedToItsShape) {
+    std::unique_ptr<engine::Window> window = engine::Window::Headless(8, 8);
+    engine::Runtime::Reset();
+    engine::Entity& box = engine::Entity::Create("Picture", nullptr, &engine::Registry::Of<engine::RectTransform>());
+    dynamic_cast<engine::RectTransform&>(box.GetTransform()).SetSizeDelta({200, 100});
+    engine::RawImage& image = box.AddComponent<engine::RawImage>();
+    image.SetUVRect({0.1f, 0.2f, 0.3f, 0.4f});
+
+    // Without a texture the image is emptied and its region left as it was.
+    BrelUtils::SetRawImageAndUpdateUVRect(image, nullptr, {0, 0, 1, 1});
+    EXPECT_EQ(image.GetTexture(), nullptr);
+    EXPECT_FLOAT_EQ(image.UVRect().x, 0.1f);
+    EXPECT_FLOAT_EQ(image.UVRect().height, 0.4f);
+
+    // A square texture in a wide image keeps its width and loses height, centred; a region of it is cropped alike.
+    auto square = std::make_shared<engine::Texture>(64, 64);
+    BrelUtils::SetRawImageAndUpdateUVRect(image, square, {0, 0, 1, 1});
+    EXPECT_EQ(image.GetTexture(), square);
+    EXPECT_FLOAT_EQ(image.UVRect().y, 0.25f);
+    EXPECT_FLOAT_EQ(image.UVRect().height, 0.5f);
+    EXPECT_FLOAT_EQ(image.UVRect().width, 1.0f);
+    BrelUtils::SetRawImageAndUpdateUVRect(image, square, {0.5f, 0.5f, 0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(image.UVRect().x, 0.5f);
+    EXPECT_FLOAT_EQ(image.UVRect().y, 0.625f);
+    EXPECT_FLOAT_EQ(image.UVRect().height, 0.25f);
+    engine::Runtime::Reset();
 }
 
 TEST(BrelUtilsTest, LineMeetsCircleInNoneOneOrTwoPoints) {
