@@ -33,6 +33,7 @@ void AnimalLimpMovement::Describe(engine::Type<AnimalLimpMovement>& type) {
         .Field("dragLimits", &AnimalLimpMovement::dragLimits)
         .Field("moveSpeedFactor", &AnimalLimpMovement::moveSpeedFactor)
         .Field("lockedSitRotation", &AnimalLimpMovement::lockedSitRotation)
+        .Field("sitLength", &AnimalLimpMovement::sitLength)
         .Field("_lockedSleepRotationLookup", &AnimalLimpMovement::_lockedSleepRotationLookup)
         .Field("moveSensitivity", &AnimalLimpMovement::moveSensitivity)
         .Field("swimRotation", &AnimalLimpMovement::swimRotation)
@@ -110,8 +111,22 @@ void AnimalLimpMovement::KillSwim() {
     _moveTweener = {};
 }
 
+void AnimalLimpMovement::SetLength(float share) {
+    // Only this changes the bone's scale, so the first one found is its rest length.
+    if (!_restScaleY) _restScaleY = GetTransform().LocalScale().y;
+    Vector3 scale = GetTransform().LocalScale();
+    scale.y = *_restScaleY * share;
+    GetTransform().SetLocalScale(scale);
+}
+
+void AnimalLimpMovement::LockToSit() {
+    LockToAngle(lockedSitRotation, false);
+    SetLength(sitLength);
+}
+
 void AnimalLimpMovement::LockToAngle(float targetAngle, bool immediate) {
     KillSwim();
+    SetLength(1.0f);
     _status = Status::Locked;
     _targetRotation = RotationFor(targetAngle);
     if (immediate) GetTransform().SetLocalRotation(_targetRotation);
@@ -137,6 +152,7 @@ void AnimalLimpMovement::LockToSleep(const Avatar::AvatarPoseParameters& paramet
 
 void AnimalLimpMovement::LockToSwim() {
     KillSwim();
+    SetLength(1.0f);
     _status = Status::Locked;
     _targetRotation = RotationFor(dragLimits.defaultAngle);
     _swimAngle = dragLimits.defaultAngle;
@@ -155,11 +171,13 @@ void AnimalLimpMovement::LockToSwim() {
 
 void AnimalLimpMovement::StartAnimating() {
     KillSwim();
+    SetLength(1.0f);
     _status = Status::ManagedByAnimation;
 }
 
 void AnimalLimpMovement::StartSimulatingRagdoll() {
     KillSwim();
+    SetLength(1.0f);
     _status = Status::SimulatingRagdoll;
 }
 

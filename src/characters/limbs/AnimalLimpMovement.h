@@ -41,7 +41,7 @@ public:
     void LockToAngle(float targetAngle, bool immediate);
     void LockToAngle(const Avatar::AvatarPoseParameters& parameters);
     void LockToNormal() { LockToAngle(dragLimits.defaultAngle, false); }
-    void LockToSit() { LockToAngle(lockedSitRotation, false); }
+    void LockToSit();
     void LockToStand() { LockToAngle(dragLimits.moveUpLimit, false); }
     void LockToSwim();
     void LockToSwimRing() { LockToAngle(swimRotation, false); }
@@ -64,6 +64,8 @@ public:
     MovementLimits dragLimits;
     float moveSpeedFactor = 1.0f;
     float lockedSitRotation = 0.0f;
+    // The share of the bone's length drawn while sitting: a leg that points at the viewer from a seat looks shorter.
+    float sitLength = 1.0f;
     float moveSensitivity = 0.1f;
     float swimRotation = 1.0f;
     float startDelay = 0.0f;
@@ -75,6 +77,8 @@ private:
     void Reach();
     void Ease();
     void KillSwim();
+    // Draws the bone at the given share of its rest length.
+    void SetLength(float share);
     engine::Quaternion SwingRotation(engine::Vector2 d) const;
 
     Avatar::EnumMap<Avatar::AvatarSleepDirection, float> _lockedSleepRotationLookup;
@@ -86,6 +90,7 @@ private:
     engine::TweenHandle _moveTweener;
     float _swimAngle = 0.0f;
     engine::Vector3 _defaultRotation;
+    std::optional<float> _restScaleY;
     bool _initialized = false;
 };
 

@@ -112,6 +112,23 @@ TEST_F(AvatarCommandsTest, SleepingLiesDownOnlyWithADirectionAndAnyOtherPoseStan
     EXPECT_TRUE(rig->IsUsingSittingAvatarMask);
 }
 
+TEST_F(AvatarCommandsTest, SittingDrawsTheLegsShortAndAnyOtherPoseGivesThemBackTheirLength) {
+    auto length = [this](const char* path) { return rig->GetEntity().Find(path)->GetTransform().LocalScale().y; };
+    const float leg = length("Rig/Hips/LeftLeg"), arm = length("Rig/Hips/Torso/LeftArm");
+    rig->ExecuteCommand(AvatarSetPose::GetStatic(AvatarPose::Sit).SetParameters({}));
+    EXPECT_LT(length("Rig/Hips/LeftLeg"), leg * 0.7f);
+    EXPECT_LT(length("Rig/Hips/RightLeg"), leg * 0.7f);
+    EXPECT_FLOAT_EQ(length("Rig/Hips/Torso/LeftArm"), arm) << "arms hang as they are";
+    // Again at each load: the shortened length never becomes the rest one.
+    rig->LimpManager()->Initialize();
+    for (AvatarPose pose : {AvatarPose::Normal, AvatarPose::Sit, AvatarPose::Sleep}) {
+        rig->ExecuteCommand(AvatarSetPose::GetStatic(pose).SetParameters({}));
+        if (pose != AvatarPose::Sit) {
+            EXPECT_FLOAT_EQ(length("Rig/Hips/LeftLeg"), leg);
+        }
+    }
+}
+
 TEST_F(AvatarCommandsTest, EquippingByNameReportsTheReplacedPieceAndTakingOffLeavesNone) {
     Commands::AvatarEquipItem equip(AvatarVisualDefinitionType::Top, "TopStripeSweater", false);
     rig->ExecuteCommand(equip);
