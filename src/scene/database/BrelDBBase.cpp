@@ -1,6 +1,7 @@
 #include "scene/database/BrelDBBase.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DatabaseError.h"
 #include "framework/kernel/PersistentData.h"
 #include "scene/kernel/GameLogger.h"
 
@@ -38,19 +39,57 @@ void BrelDBBase::Connect(bool asReadonly) {
 
 void BrelDBBase::Close() {
     Conn.reset();
+    _depth = 0;
+}
+
+std::optional<std::string> BrelDBBase::FindDamage() {
+    try {
+        // The quick check reads every page and every row, but not whether each index matches its table.
+        engine::Statement check = Conn->Prepare("PRAGMA quick_check(5)");
+        std::vector<std::string> problems;
+        while (check.Step())
+            problems.push_back(check.Column(0).AsText());
+        if (problems.size() == 1 && problems.front() == "ok") return std::nullopt;
+        return fmt::format("{}", fmt::join(problems, "; "));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
 }
 
 void BrelDBBase::BeginTransaction() {
-    Conn->ExecuteScript("begin transaction");
+    // The library may have ended an outer transaction after a failure; what was begun inside it went with it.
+    if (_depth > 0 && !Conn->InTransaction()) _depth = 0;
+    if (_depth == 0)
+        Conn->ExecuteScript("begin transaction");
+    else
+        Conn->ExecuteScript(fmt::format("savepoint nested{}", _depth));
+    ++_depth;
 }
 
 void BrelDBBase::Commit() {
-    Conn->ExecuteScript("commit");
+    if (_depth <= 1) {
+        // A failed commit leaves the transaction open for the caller's rollback.
+        Conn->ExecuteScript("commit");
+        _depth = 0;
+        return;
+    }
+    if (!Conn->InTransaction()) {
+        _depth = 0;
+        throw engine::DatabaseError(Conn->Path(), "release", "the transaction was rolled back by a failure");
+    }
+    Conn->ExecuteScript(fmt::format("release nested{}", _depth - 1));
+    --_depth;
 }
 
 void BrelDBBase::Rollback() {
     try {
         if (!Conn) throw std::runtime_error("the database is not connected");
+        if (_depth > 1 && Conn->InTransaction()) {
+            --_depth;
+            Conn->ExecuteScript(fmt::format("rollback to nested{0}; release nested{0}", _depth));
+            return;
+        }
+        _depth = 0;
         Conn->ExecuteScript("rollback");
     } catch (const std::exception& error) {
         GameLogger::LogError(ClassName, "Exception caught when Rollback");

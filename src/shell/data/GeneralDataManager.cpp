@@ -160,10 +160,25 @@ void GeneralDataManager::TryPatchNotificationDataFromLocalDB() {
 
 void GeneralDataManager::SaveAllData(bool toCloud, SavePoint savePoint) {
     if (const auto& saveSettings = GeneralDataLinks::Current().SaveSettings) saveSettings();
-    if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance()) root->SaveSceneData();
     // A scene started on its own in the editor has no trustworthy record to push.
     if (engine::Application::IsEditor() && !QV::Brel::Core::ApplicationTracker::LaunchedFromStart()) toCloud = false;
-    SaveDataInternal(toCloud, savePoint);
+    // The scene's rows and the record go in one transaction: a piece put back into the inventory is in one of the
+    // two, never in both or in neither, whenever the process ends.
+    GorbUserDB* db = BrelNSS::UserDB();
+    bool begun = false;
+    try {
+        if (db && db->IsConnected()) {
+            db->BeginTransaction();
+            begun = true;
+        }
+        if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance())
+            root->SaveSceneData();
+        SaveDataInternal(toCloud, savePoint);
+        if (begun) db->Commit();
+    } catch (const std::exception& error) {
+        Lg::LogError(fmt::format("Saving data failed, the last save is kept: {}", error.what()));
+        if (begun) db->Rollback();
+    }
 }
 
 void GeneralDataManager::SaveDataInternal(bool toCloud, SavePoint savePoint) {
