@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -9,11 +10,13 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -43,28 +46,69 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+/// Copies what a process writes into a pipe to a file, from this process, so that limits set on the other one do not
+/// reach the file.
+class Relay {
+public:
+    // The file is emptied at once: nothing of an earlier run may be read as this one's.
+    explicit Relay(const std::string& file) : _file(file, std::ios::binary | std::ios::trunc) {
+        if (pipe2(_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        _thread = std::thread([this] {
+            std::ofstream& out = _file;
+            char buffer[4096];
+            for (;;) {
+                const ssize_t count = read(_fds[0], buffer, sizeof buffer);
+                if (count < 0 && errno == EINTR) continue;
+                if (count <= 0) break;
+                out.write(buffer, count);
+                out.flush();
+            }
+        });
+    }
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+    ~Relay() {
+        CloseWriteEnd();
+        if (_thread.joinable()) _thread.join();
+        close(_fds[0]);
+    }
+    int WriteEnd() const { return _fds[1]; }
+    void CloseWriteEnd() {
+        if (_fds[1] >= 0) close(_fds[1]);
+        _fds[1] = -1;
+    }
+    // Once the other process has ended: everything it wrote is in the file.
+    void Finish() {
+        CloseWriteEnd();
+        if (_thread.joinable()) _thread.join();
+    }
+
+private:
+    std::ofstream _file;
+    int _fds[2] = {-1, -1};
+    std::thread _thread;
+};
+
 /// The play driver as a process of its own on a data folder, its output and errors kept in files.
 class PlayProcess {
 public:
     // `prepare` runs in the child before the program starts: limits and a plainer user.
     PlayProcess(const std::string& dataFolder, const std::string& script, const std::string& outFile,
                 const std::string& errorFile, const std::function<void()>& prepare = {})
-        : _outFile(outFile), _errorFile(errorFile) {
+        : _outFile(outFile), _errorFile(errorFile), _out(outFile), _errors(errorFile) {
         std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
                                              "HOME=" + dataFolder + "-home"};
         // A sanitizer run's settings pass on to the game.
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
             if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
-        std::vector<std::string> arguments{GORB_PLAY_PROGRAM, "--data-dir", dataFolder, "--seed", "5", script};
-        // Nothing of an earlier run may be read as this one's.
-        std::filesystem::remove(_outFile);
-        std::filesystem::remove(_errorFile);
+        // GORB_PLAY_PROGRAM names another driver, such as a copy kept for a long run while the build goes on.
+        const char* program = std::getenv("GORB_PLAY_PROGRAM");
+        std::vector<std::string> arguments{
+            program && *program ? program : GORB_PLAY_PROGRAM, "--data-dir", dataFolder, "--seed", "5", script};
         _pid = fork();
         if (_pid == 0) {
-            const int out = open(_outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int error = open(_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(error, 2);
+            dup2(_out.WriteEnd(), 1);
+            dup2(_errors.WriteEnd(), 2);
             if (prepare) prepare();
             std::vector<char*> argv;
             for (std::string& argument : arguments)
@@ -74,9 +118,11 @@ public:
             for (std::string& variable : environment)
                 envp.push_back(variable.data());
             envp.push_back(nullptr);
-            execve(GORB_PLAY_PROGRAM, argv.data(), envp.data());
+            execve(argv.front(), argv.data(), envp.data());
             _exit(127);
         }
+        _out.CloseWriteEnd();
+        _errors.CloseWriteEnd();
     }
     PlayProcess(const PlayProcess&) = delete;
     PlayProcess& operator=(const PlayProcess&) = delete;
@@ -88,8 +134,7 @@ public:
     std::optional<int> Poll() {
         if (_status) return _status;
         int status = 0;
-        if (waitpid(_pid, &status, WNOHANG) == _pid)
-            _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        if (waitpid(_pid, &status, WNOHANG) == _pid) Ended(status);
         return _status;
     }
     int Wait(std::chrono::seconds limit) {
@@ -105,7 +150,7 @@ public:
         kill(_pid, SIGKILL);
         int status = 0;
         waitpid(_pid, &status, 0);
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        Ended(status);
         return *_status;
     }
     std::string Out() const { return ReadFile(_outFile); }
@@ -123,10 +168,18 @@ public:
     }
 
 private:
+    void Ended(int status) {
+        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        _out.Finish();
+        _errors.Finish();
+    }
+
     pid_t _pid = -1;
     std::optional<int> _status;
     std::string _outFile;
     std::string _errorFile;
+    Relay _out;
+    Relay _errors;
 };
 
 // A tester's start through the QA page with the console open, then `saves` times one coin more and a save (the pause
@@ -231,6 +284,108 @@ TEST_F(SaveSurvivalTest, AKilledGameStartsAgainWithItsLastFinishedSaveOrTheOneUn
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_GE(saved.front() - 1, lowest);
     EXPECT_LE(saved.front() - 1, highest);
+}
+
+// Runs the child as a plain user when this process is the administrator, whom no file mode stops.
+void AsPlainUser() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
+}
+
+// Hands the folder and everything in it to the plain user.
+void GiveToPlainUser(const std::string& folder) {
+    if (geteuid() != 0) return;
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+}
+
+// A disk that takes no more bytes, and a save folder that became read-only: every save is refused, the log says so
+// and the play goes on; the old save stays whole and the next start finds it.
+TEST_F(SaveSurvivalTest, AFullDiskOrAReadOnlySaveFolderGivesALoggedErrorAndLeavesTheOldSaveWhole) {
+    {
+        PlayProcess first(Data(), folder / "check.play", folder / "out.txt", folder / "errors.txt");
+        ASSERT_EQ(first.Wait(Patience()), 0) << first.Errors();
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+    GiveToPlainUser(folder.Path());
+    const std::string whole = ReadFile(UserFile());
+    const std::string start = "qa page\nqa ignore-guide\n";
+    const std::string play = "to-farm\nwait 3\nkey Backquote\nwait 0.2\nconsole AddCoin 1\naway 1m\nrestart 1m\n";
+
+    struct Case {
+        const char* name;
+        // What the game may log besides the refused save.
+        std::vector<std::string> alsoRefused;
+        std::function<void()> before, after;
+        std::function<void()> prepare;
+    };
+    const std::string data = Data();
+    const std::vector<Case> cases{
+        {"a full disk",
+         {"preferences not saved", "Exception caught when save local data", "Exception caught while SaveLocalObject",
+          "GorbUserDB.db: update ", "GorbUserDB.db: insert into ", "the transaction was rolled back by a failure",
+          "File too large", "GorbServices.db"},
+         {},
+         {},
+         [] {
+             // Not one byte more fits in any file.
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit none{0, 0};
+             setrlimit(RLIMIT_FSIZE, &none);
+             AsPlainUser();
+         }},
+        {"a read-only save folder",
+         {"preferences not saved", "Exception caught when save local data", "Exception caught while SaveLocalObject",
+          "GorbUserDB.db: update ", "GorbUserDB.db: insert into ", "cannot create a temporary file"},
+         [data] {
+             for (const std::string& path : {data + "/Gorb/GorbUserDB.db", data + "/Gorb/GorbRecoverableDB.db"})
+                 std::filesystem::permissions(path, std::filesystem::perms(0444));
+             std::filesystem::permissions(data + "/Gorb", std::filesystem::perms(0555));
+             std::filesystem::permissions(data, std::filesystem::perms(0555));
+         },
+         [data] {
+             std::filesystem::permissions(data, std::filesystem::perms(0700));
+             std::filesystem::permissions(data + "/Gorb", std::filesystem::perms(0700));
+             for (const std::string& path : {data + "/Gorb/GorbUserDB.db", data + "/Gorb/GorbRecoverableDB.db"})
+                 std::filesystem::permissions(path, std::filesystem::perms(0644));
+         },
+         AsPlainUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) c.before();
+        std::string allowed;
+        for (const std::string& text : c.alsoRefused)
+            allowed += "allow-error " + text + "\n";
+        // First the refusal itself is what fails the play, so it is logged; then, allowed, the play goes on through
+        // pauses and a quit with every save refused.
+        std::ofstream(folder / "refused.play") << start << allowed << play;
+        std::ofstream(folder / "goes-on.play") << start << allowed << "allow-error Saving data failed\n" << play;
+        {
+            PlayProcess game(Data(), folder / "refused.play", folder / "out.txt", folder / "errors.txt", c.prepare);
+            EXPECT_EQ(game.Wait(Patience()), 1);
+            EXPECT_NE(game.Errors().find("the game logged an error: Saving data failed, the last save is kept: " +
+                                         UserFile()),
+                      std::string::npos)
+                << game.Errors();
+        }
+        {
+            PlayProcess game(Data(), folder / "goes-on.play", folder / "out.txt", folder / "errors.txt", c.prepare);
+            EXPECT_EQ(game.Wait(Patience()), 0) << game.Errors();
+        }
+        if (c.after) c.after();
+        EXPECT_TRUE(ReadFile(UserFile()) == whole) << "the save was written";
+
+        PlayProcess next(Data(), folder / "check.play", folder / "out.txt", folder / "errors.txt", AsPlainUser);
+        ASSERT_EQ(next.Wait(Patience()), 0) << next.Errors();
+        const std::vector<int> saved = next.SavedCoins();
+        ASSERT_EQ(saved.size(), 2u);
+        EXPECT_EQ(saved.front(), 1003) << "the old save had 1002 coins";
+        // Back to the old save for the next case.
+        std::filesystem::remove(UserFile() + "-journal");
+        std::ofstream(UserFile(), std::ios::binary | std::ios::trunc) << whole;
+    }
 }
 
 } // namespace

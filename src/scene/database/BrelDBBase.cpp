@@ -73,8 +73,8 @@ void BrelDBBase::Commit() {
         _depth = 0;
         return;
     }
+    // The caller's rollback, or the next begin, finds it gone and starts over.
     if (!Conn->InTransaction()) {
-        _depth = 0;
         throw engine::DatabaseError(Conn->Path(), "release", "the transaction was rolled back by a failure");
     }
     Conn->ExecuteScript(fmt::format("release nested{}", _depth - 1));
@@ -84,6 +84,12 @@ void BrelDBBase::Commit() {
 void BrelDBBase::Rollback() {
     try {
         if (!Conn) throw std::runtime_error("the database is not connected");
+        // After some failures, a full disk among them, the library has rolled back already: nothing is left to undo,
+        // and each level's own rollback ends it.
+        if (_depth > 0 && !Conn->InTransaction()) {
+            --_depth;
+            return;
+        }
         if (_depth > 1 && Conn->InTransaction()) {
             --_depth;
             Conn->ExecuteScript(fmt::format("rollback to nested{0}; release nested{0}", _depth));

@@ -173,6 +173,9 @@ void GeneralDataManager::SaveAllData(bool toCloud, SavePoint savePoint) {
         }
         if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance())
             root->SaveSceneData();
+        // A failure the database library answered by rolling everything back leaves no transaction to add to.
+        if (begun && !db->Conn->InTransaction())
+            throw std::runtime_error("the scene's rows could not be written, so neither is the record");
         SaveDataInternal(toCloud, savePoint);
         if (begun) db->Commit();
     } catch (const std::exception& error) {
