@@ -42,20 +42,6 @@ void BrelDBBase::Close() {
     _depth = 0;
 }
 
-std::optional<std::string> BrelDBBase::FindDamage() {
-    try {
-        // The quick check reads every page and every row, but not whether each index matches its table.
-        engine::Statement check = Conn->Prepare("PRAGMA quick_check(5)");
-        std::vector<std::string> problems;
-        while (check.Step())
-            problems.push_back(check.Column(0).AsText());
-        if (problems.size() == 1 && problems.front() == "ok") return std::nullopt;
-        return fmt::format("{}", fmt::join(problems, "; "));
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
-
 void BrelDBBase::BeginTransaction() {
     // The library may have ended an outer transaction after a failure; what was begun inside it went with it.
     if (_depth > 0 && !Conn->InTransaction()) _depth = 0;

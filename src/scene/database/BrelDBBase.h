@@ -43,9 +43,6 @@ public:
 
     // Transactions nest: one begun inside another is a save point of it, which its own commit keeps for the outer
     // one to commit and its own rollback undoes alone.
-    /// What the database library finds wrong with the file's structure, or nothing when it is whole.
-    std::optional<std::string> FindDamage();
-
     void BeginTransaction();
     void Commit();
     // A failure here is logged and goes no further: the caller is already handling one.

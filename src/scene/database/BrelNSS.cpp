@@ -95,19 +95,18 @@ void BrelNSS::Launch() {
         std::string distrust;
         if (!DatabaseFiles::LooksLikeDatabase(userPath)) {
             distrust = "is no database";
+        } else if (std::optional<std::string> damage = DatabaseFiles::FindDamage(userPath)) {
+            // Checked before the opening, which would add what the file lacks.
+            distrust = fmt::format("is damaged ({})", *damage);
         } else {
             OpenOrFail();
-            if (std::optional<std::string> damage = _userDB->FindDamage()) {
-                distrust = fmt::format("is damaged ({})", *damage);
-            } else {
-                try {
-                    userVersion = _userDB->GetDataVersion();
-                } catch (const std::exception& exception) {
-                    GameLogger::LogException(exception);
-                    throw LaunchFailure(fmt::format("The save file {} cannot be read: {}", userPath, exception.what()));
-                }
-                if (!userVersion) distrust = "has no DataVersion";
+            try {
+                userVersion = _userDB->GetDataVersion();
+            } catch (const std::exception& exception) {
+                GameLogger::LogException(exception);
+                throw LaunchFailure(fmt::format("The save file {} cannot be read: {}", userPath, exception.what()));
             }
+            if (!userVersion) distrust = "has no DataVersion";
         }
         if (!distrust.empty()) {
             // Kept for whoever wants to look at it; the game goes on as with an empty save.

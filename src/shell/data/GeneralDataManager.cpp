@@ -171,8 +171,10 @@ void GeneralDataManager::SaveAllData(bool toCloud, SavePoint savePoint) {
             db->BeginTransaction();
             begun = true;
         }
-        if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance())
-            root->SaveSceneData();
+        // A record written without the scene's rows would hold pieces twice or lose them.
+        if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance();
+            root && !root->SaveSceneData())
+            throw std::runtime_error("the scene's rows could not be written, so neither is the record");
         // A failure the database library answered by rolling everything back leaves no transaction to add to.
         if (begun && !db->Conn->InTransaction())
             throw std::runtime_error("the scene's rows could not be written, so neither is the record");

@@ -1,5 +1,6 @@
 #include "scene/database/BrelNSS.h"
 #include "scene/database/BrelNSSConstants.h"
+#include "scene/database/DatabaseFiles.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/database/GorbRecoverableDB.h"
 #include "scene/database/GorbUserDB.h"
@@ -664,7 +665,7 @@ TEST_F(BrelNSSTest, ADamagedSaveIsKeptAsItIsOrMovedAsideAndNeverWrittenOver) {
             EXPECT_TRUE(Bytes(path) == damaged || keptAside);
         } else {
             ASSERT_TRUE(BrelNSS::UserDB());
-            EXPECT_FALSE(BrelNSS::UserDB()->FindDamage());
+            EXPECT_FALSE(DatabaseFiles::FindDamage(path));
             if (keptAside)
                 EXPECT_TRUE(log.Has("was moved to"));
             else
