@@ -183,11 +183,12 @@ private:
 };
 
 // A tester's start through the QA page with the console open, then `saves` times one coin more and a save (the pause
-// of going away), each save's record printed once it is written.
+// of going away, three times), each save's record printed once it is written.
 std::string SavingScript(int saves) {
     std::string script = "qa page\nqa ignore-guide\nto-farm\nwait 3\nkey Backquote\nwait 0.2\n";
     for (int n = 0; n < saves; ++n)
-        script += "console AddCoin 1\naway 1m\nrecord\n";
+        // Three pauses a coin, so that most of the time goes on saving.
+        script += "console AddCoin 1\naway 1m\naway 1m\naway 1m\nrecord\n";
     return script;
 }
 
