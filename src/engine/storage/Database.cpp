@@ -67,6 +67,10 @@ std::int64_t Database::LastInsertId() const {
     return _impl->Connection.getLastInsertRowid();
 }
 
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(_impl->Connection.getHandle()) == 0;
+}
+
 const std::string& Database::Path() const {
     return _impl->Path;
 }

@@ -32,6 +32,8 @@ public:
     void ExecuteScript(std::string_view sql);
 
     std::int64_t LastInsertId() const;
+    /// True while a transaction is open: the library ends one by itself after some failures, a full disk among them.
+    bool InTransaction() const;
     const std::string& Path() const;
     /// "delete" for writable files.
     std::string JournalMode();

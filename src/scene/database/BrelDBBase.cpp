@@ -1,6 +1,7 @@
 #include "scene/database/BrelDBBase.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DatabaseError.h"
 #include "framework/kernel/PersistentData.h"
 #include "scene/kernel/GameLogger.h"
 
@@ -38,19 +39,49 @@ void BrelDBBase::Connect(bool asReadonly) {
 
 void BrelDBBase::Close() {
     Conn.reset();
+    _depth = 0;
 }
 
 void BrelDBBase::BeginTransaction() {
-    Conn->ExecuteScript("begin transaction");
+    // The library may have ended an outer transaction after a failure; what was begun inside it went with it.
+    if (_depth > 0 && !Conn->InTransaction()) _depth = 0;
+    if (_depth == 0)
+        Conn->ExecuteScript("begin transaction");
+    else
+        Conn->ExecuteScript(fmt::format("savepoint nested{}", _depth));
+    ++_depth;
 }
 
 void BrelDBBase::Commit() {
-    Conn->ExecuteScript("commit");
+    if (_depth <= 1) {
+        // A failed commit leaves the transaction open for the caller's rollback.
+        Conn->ExecuteScript("commit");
+        _depth = 0;
+        return;
+    }
+    // The caller's rollback, or the next begin, finds it gone and starts over.
+    if (!Conn->InTransaction()) {
+        throw engine::DatabaseError(Conn->Path(), "release", "the transaction was rolled back by a failure");
+    }
+    Conn->ExecuteScript(fmt::format("release nested{}", _depth - 1));
+    --_depth;
 }
 
 void BrelDBBase::Rollback() {
     try {
         if (!Conn) throw std::runtime_error("the database is not connected");
+        // After some failures, a full disk among them, the library has rolled back already: nothing is left to undo,
+        // and each level's own rollback ends it.
+        if (_depth > 0 && !Conn->InTransaction()) {
+            --_depth;
+            return;
+        }
+        if (_depth > 1 && Conn->InTransaction()) {
+            --_depth;
+            Conn->ExecuteScript(fmt::format("rollback to nested{0}; release nested{0}", _depth));
+            return;
+        }
+        _depth = 0;
         Conn->ExecuteScript("rollback");
     } catch (const std::exception& error) {
         GameLogger::LogError(ClassName, "Exception caught when Rollback");

@@ -41,6 +41,8 @@ public:
     void Close();
     bool IsConnected() const { return Conn != nullptr; }
 
+    // Transactions nest: one begun inside another is a save point of it, which its own commit keeps for the outer
+    // one to commit and its own rollback undoes alone.
     void BeginTransaction();
     void Commit();
     // A failure here is logged and goes no further: the caller is already handling one.
@@ -84,6 +86,10 @@ protected:
         for (const std::string& sql : CreateTableStatements<Row>())
             Conn->Execute(sql);
     }
+
+private:
+    // Transactions begun and not yet ended on this connection.
+    int _depth = 0;
 };
 
 template <class T>

@@ -91,18 +91,13 @@ void BrelNSS::Launch() {
         GorbRecoverableDB::ApplyTo(*_userDB);
     } else {
         std::optional<DataVersion> userVersion;
+        // Why the file cannot be trusted; such a file is kept aside, never written over.
+        std::string distrust;
         if (!DatabaseFiles::LooksLikeDatabase(userPath)) {
-            // Kept for whoever wants to look at it; the game goes on as with an empty save.
-            std::string aside;
-            try {
-                CloseConnections();
-                aside = DatabaseFiles::MoveAside(userPath);
-            } catch (const std::exception& exception) {
-                GameLogger::LogException(exception);
-                throw LaunchFailure(fmt::format("The save file {} is damaged and cannot be moved aside: {}", userPath,
-                                                exception.what()));
-            }
-            LogError(fmt::format("The user database is no database; it was moved to {}", aside));
+            distrust = "is no database";
+        } else if (std::optional<std::string> damage = DatabaseFiles::FindDamage(userPath)) {
+            // Checked before the opening, which would add what the file lacks.
+            distrust = fmt::format("is damaged ({})", *damage);
         } else {
             OpenOrFail();
             try {
@@ -111,6 +106,11 @@ void BrelNSS::Launch() {
                 GameLogger::LogException(exception);
                 throw LaunchFailure(fmt::format("The save file {} cannot be read: {}", userPath, exception.what()));
             }
+            if (!userVersion) distrust = "has no DataVersion";
+        }
+        if (!distrust.empty()) {
+            // Kept for whoever wants to look at it; the game goes on as with an empty save.
+            SetAsideOrFail(fmt::format("The user database {}", distrust));
         }
         if (!userVersion) {
             LogError("User database has no DataVersion, reset the data");
@@ -118,6 +118,8 @@ void BrelNSS::Launch() {
             GorbRecoverableDB::ApplyTo(*_userDB);
         } else if (userVersion->DBVersion != GorbGameDB::DBVersion) {
             Log("Reset database since DBVersion changed");
+            // A damaged version number reads as another schema too.
+            SetAsideOrFail(fmt::format("The user database of version {}", userVersion->DBVersion));
             CopyOrFail();
             GorbRecoverableDB::ApplyTo(*_userDB);
         } else {
@@ -133,6 +135,19 @@ void BrelNSS::Launch() {
         }
     }
     Log(fmt::format("LaunchDatabase completed {0} ms.", total.ElapsedMilliseconds()));
+}
+
+void BrelNSS::SetAsideOrFail(std::string_view what) {
+    const std::string userPath = GorbUserDB::DBPath();
+    std::string aside;
+    try {
+        CloseConnections();
+        aside = DatabaseFiles::MoveAside(userPath);
+    } catch (const std::exception& exception) {
+        GameLogger::LogException(exception);
+        throw LaunchFailure(fmt::format("{} ({}) cannot be moved aside: {}", what, userPath, exception.what()));
+    }
+    LogError(fmt::format("{}; it was moved to {}", what, aside));
 }
 
 void BrelNSS::OpenOrFail() {
@@ -162,6 +177,7 @@ void BrelNSS::Sync(const DataVersion& gameVersion) {
         GameLogger::LogException(exception);
         _userDB->Rollback();
         LogError("Sync database failed, copy gameDB to userDB");
+        SetAsideOrFail("The user database that did not update");
         CopyOrFail();
     }
     GorbRecoverableDB::ApplyTo(*_userDB);

@@ -64,6 +64,9 @@ private:
     static engine::Task<void> RunLaunch(OnComplete onComplete, OnFailed onFailed);
     // Throws LaunchFailure with a reason fit for the player's message.
     static void Launch();
+    // Moves the user file aside, to be kept rather than written over, and logs `what` with where it went; throws
+    // LaunchFailure when it cannot be moved.
+    static void SetAsideOrFail(std::string_view what);
     static void OpenOrFail();
     static void CopyOrFail();
     static void Sync(const DataVersion& gameVersion);

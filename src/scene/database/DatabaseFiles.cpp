@@ -1,15 +1,18 @@
 #include "scene/database/DatabaseFiles.h"
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/StorageError.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace QV::Brel::Core::Database {
 
@@ -62,6 +65,28 @@ bool DatabaseFiles::LooksLikeDatabase(const std::string& path) {
     // An empty file is an empty database to the library.
     if (in.gcount() == 0) return true;
     return in.gcount() == sizeof Header && std::memcmp(read, Header, sizeof Header) == 0;
+}
+
+std::optional<std::string> DatabaseFiles::FindDamage(const std::string& path) {
+    std::error_code missing;
+    const bool journal = std::filesystem::exists(path + "-journal", missing);
+    std::optional<engine::Database> database;
+    try {
+        database.emplace(path, journal ? engine::DatabaseMode::ReadWrite : engine::DatabaseMode::ReadOnly);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    try {
+        // The quick check reads every page and every row, but not whether each index matches its table.
+        engine::Statement check = database->Prepare("PRAGMA quick_check(5)");
+        std::vector<std::string> problems;
+        while (check.Step())
+            problems.push_back(check.Column(0).AsText());
+        if (problems.size() == 1 && problems.front() == "ok") return std::nullopt;
+        return fmt::format("{}", fmt::join(problems, "; "));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
 }
 
 std::string DatabaseFiles::MoveAside(const std::string& path) {

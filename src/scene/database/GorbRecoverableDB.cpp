@@ -38,6 +38,9 @@ std::string GorbRecoverableDB::DBPath() {
 void GorbRecoverableDB::ApplyTo(GorbUserDB& userDB) {
     ICharacterLooks* looks = ICharacterLooks::Instance();
     if (!looks) return;
+    // Before the first save there is nothing kept, which is no failure.
+    std::error_code missing;
+    if (!std::filesystem::exists(DBPath(), missing)) return;
     std::unique_ptr<GorbRecoverableDB> recoverable = ConnectAsReadonly();
     if (!recoverable) return;
     try {

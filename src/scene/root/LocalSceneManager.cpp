@@ -139,14 +139,16 @@ void LocalSceneManager::DoInitialize() {
     }
 }
 
-void LocalSceneManager::SaveSceneData() {
-    if (!Initialized()) return;
+bool LocalSceneManager::SaveSceneData() {
+    // Nothing to write is no failure.
+    if (!Initialized()) return true;
     GameLogger::Log(ClassName, "SaveSceneData start");
     // Nothing is saved in mid-air.
     if (ItemDraggableFrontPlan* frontPlan = _frontPlan.Get()) frontPlan->ReleaseAllDraggedItemDraggables();
     OnScenePreparingSave.Raise();
-    NSSSaveLocalData();
+    const bool saved = NSSSaveLocalData();
     GameLogger::Log(ClassName, "SaveSceneData done");
+    return saved;
 }
 
 void LocalSceneManager::StaticNotifyItemActivated(ItemDraggable& item) {

@@ -92,9 +92,10 @@ public:
     engine::Task<void> SimulateStart();
     void LoadDataAndStart();
     // The scene save of the app's save points; refused until the scene has initialised.
-    void SaveSceneData();
+    // False when the scene's rows could not be written and their save was rolled back whole.
+    bool SaveSceneData();
     // Writes and reads the scene's saved state; the load runs once, from DoInitialize.
-    void NSSSaveLocalData();
+    bool NSSSaveLocalData();
     void NSSLoadLocalData();
 
     // Marks one unit of the object's resource path as back in the inventory and tells the UI.

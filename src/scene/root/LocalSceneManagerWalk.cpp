@@ -409,10 +409,12 @@ void LocalSceneManager::NSSLoadPets() {
 
 // ---- save
 
-void LocalSceneManager::NSSSaveLocalData() {
+bool LocalSceneManager::NSSSaveLocalData() {
     Database::GorbUserDB* userDB = BrelNSS::UserDB();
-    if (!userDB || !userDB->IsConnected()) return;
+    // Without a database there is nothing to roll back; the record's own save reports it.
+    if (!userDB || !userDB->IsConnected()) return true;
     bool begun = false;
+    bool saved = false;
     try {
         userDB->BeginTransaction();
         begun = true;
@@ -427,6 +429,7 @@ void LocalSceneManager::NSSSaveLocalData() {
             },
             0);
         userDB->Commit();
+        saved = true;
     } catch (const std::exception& error) {
         GameLogger::LogError(ClassName, "Exception caught when save local data");
         GameLogger::LogException(error, this);
@@ -434,6 +437,7 @@ void LocalSceneManager::NSSSaveLocalData() {
         if (begun) userDB->Rollback();
     }
     BrelNSS::SyncToRecoverDB();
+    return saved;
 }
 
 void LocalSceneManager::NSSSaveLocalObject(SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex,

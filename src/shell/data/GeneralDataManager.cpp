@@ -160,10 +160,30 @@ void GeneralDataManager::TryPatchNotificationDataFromLocalDB() {
 
 void GeneralDataManager::SaveAllData(bool toCloud, SavePoint savePoint) {
     if (const auto& saveSettings = GeneralDataLinks::Current().SaveSettings) saveSettings();
-    if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance()) root->SaveSceneData();
     // A scene started on its own in the editor has no trustworthy record to push.
     if (engine::Application::IsEditor() && !QV::Brel::Core::ApplicationTracker::LaunchedFromStart()) toCloud = false;
-    SaveDataInternal(toCloud, savePoint);
+    // The scene's rows and the record go in one transaction: a piece put back into the inventory is in one of the
+    // two, never in both or in neither, whenever the process ends.
+    GorbUserDB* db = BrelNSS::UserDB();
+    bool begun = false;
+    try {
+        if (db && db->IsConnected()) {
+            db->BeginTransaction();
+            begun = true;
+        }
+        // A record written without the scene's rows would hold pieces twice or lose them.
+        if (QV::Brel::Core::LocalSceneManager* root = QV::Brel::Core::LocalSceneManager::Instance();
+            root && !root->SaveSceneData())
+            throw std::runtime_error("the scene's rows could not be written, so neither is the record");
+        // A failure the database library answered by rolling everything back leaves no transaction to add to.
+        if (begun && !db->Conn->InTransaction())
+            throw std::runtime_error("the scene's rows could not be written, so neither is the record");
+        SaveDataInternal(toCloud, savePoint);
+        if (begun) db->Commit();
+    } catch (const std::exception& error) {
+        Lg::LogError(fmt::format("Saving data failed, the last save is kept: {}", error.what()));
+        if (begun) db->Rollback();
+    }
 }
 
 void GeneralDataManager::SaveDataInternal(bool toCloud, SavePoint savePoint) {

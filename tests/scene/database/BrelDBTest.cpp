@@ -2,6 +2,7 @@
 #include "scene/database/BrelNSSConstants.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/DatabaseError.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include "framework/kernel/PersistentData.h"
@@ -335,6 +336,45 @@ TEST_F(BrelDBTest, TransactionsCommitOrRollBack) {
     _db->Rollback();
     EXPECT_TRUE(_db->ObjectExists(Id(1)));
     EXPECT_FALSE(_db->ObjectExists(Id(2)));
+}
+
+TEST_F(BrelDBTest, ATransactionInsideAnotherIsUndoneAloneOrWithTheOuterOne) {
+    // Inner rolled back, outer committed: only the outer row stays; a later inner commit waits for the outer one.
+    _db->BeginTransaction();
+    _db->Insert(Object(1, 0));
+    _db->BeginTransaction();
+    _db->Insert(Object(2, 0));
+    _db->Rollback();
+    _db->BeginTransaction();
+    _db->Insert(Object(3, 0));
+    _db->Commit();
+    EXPECT_TRUE(_db->Conn->InTransaction());
+    _db->Commit();
+    EXPECT_FALSE(_db->Conn->InTransaction());
+    EXPECT_TRUE(_db->ObjectExists(Id(1)));
+    EXPECT_FALSE(_db->ObjectExists(Id(2)));
+    EXPECT_TRUE(_db->ObjectExists(Id(3)));
+
+    // An outer rollback takes what the committed inner one wrote.
+    _db->BeginTransaction();
+    _db->BeginTransaction();
+    _db->Insert(Object(4, 0));
+    _db->Commit();
+    _db->Rollback();
+    EXPECT_FALSE(_db->ObjectExists(Id(4)));
+
+    // The library's own rollback of the outer one ends the inner ones too: their commit fails, nothing is kept.
+    _db->BeginTransaction();
+    _db->Insert(Object(5, 0));
+    _db->BeginTransaction();
+    _db->Conn->ExecuteScript("rollback");
+    EXPECT_THROW(_db->Commit(), engine::DatabaseError);
+    EXPECT_FALSE(_db->ObjectExists(Id(5)));
+    _db->BeginTransaction();
+    _db->Insert(Object(6, 0));
+    _db->Commit();
+    EXPECT_FALSE(_db->Conn->InTransaction());
+    EXPECT_TRUE(_db->ObjectExists(Id(6)));
 }
 
 TEST_F(BrelDBTest, ConnectionFailuresAreLoggedNotThrown) {

@@ -1,5 +1,6 @@
 #include "scene/database/BrelNSS.h"
 #include "scene/database/BrelNSSConstants.h"
+#include "scene/database/DatabaseFiles.h"
 #include "scene/database/GorbGameDB.h"
 #include "scene/database/GorbRecoverableDB.h"
 #include "scene/database/GorbUserDB.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "framework/kernel/PersistentData.h"
 
@@ -18,10 +20,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -316,6 +320,11 @@ TEST_F(BrelNSSTest, ASyncThatFailsIsRolledBackAndReplacedByAFreshCopy) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Sync database failed, copy gameDB to userDB"));
     ASSERT_TRUE(BrelNSS::UserDB());
     EXPECT_FALSE(BrelNSS::UserDB()->ObjectExists(Id(9))) << "the save is the game database again";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "The user database that did not update; it was moved to "));
+    engine::Database kept(GorbUserDB::DBPath() + ".unreadable-1", engine::DatabaseMode::ReadOnly);
+    engine::Statement count = kept.Query("select count(*) from ObjectSaveData");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Column(0).AsInt64(), 5) << "the old save is kept, with the player's object";
     EXPECT_TRUE(BrelNSS::UserDB()->CharacterExists(AnimalType::Dog));
     EXPECT_EQ(BrelNSS::UserDB()->GetDataVersion()->ExportDataVersion, 261000005);
 }
@@ -582,3 +591,87 @@ TEST_F(BrelNSSTest, TheExportKeepsOneRowACharacterAndAnAreaAndStampsTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A whole number from the environment, for the longer runs by hand.
+unsigned EnvironmentNumber(const char* name, unsigned fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? static_cast<unsigned>(std::stoul(value)) : fallback;
+}
+
+// Every file beside the save that holds a moved-aside copy.
+std::vector<std::string> AsideFiles(const std::string& path) {
+    std::vector<std::string> files;
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".unreadable-";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos)
+            files.push_back(entry.path().string());
+    }
+    return files;
+}
+
+} // namespace
+
+// Truncated and bit-flipped save files: each launch ends once, and the damaged bytes are never lost to a new save.
+// GORB_DAMAGE_CASES and GORB_DAMAGE_SEED set the number of files and the seed.
+TEST_F(BrelNSSTest, ADamagedSaveIsKeptAsItIsOrMovedAsideAndNeverWrittenOver) {
+    Ship(FirstBuild());
+    ASSERT_EQ(Launch().Completed, 1);
+    // Enough rows for several pages of tables and indexes.
+    BrelNSS::UserDB()->BeginTransaction();
+    for (int n = 20; n < 220; ++n) {
+        ObjectSaveData row = Object(n, n % 3 ? 1 : 0, n % 2);
+        row.ObjectID.Bytes[14] = static_cast<std::uint8_t>(n >> 8);
+        row.Data.assign(40 + n % 50, static_cast<std::uint8_t>(n));
+        BrelNSS::UserDB()->Insert(row);
+    }
+    BrelNSS::UserDB()->Commit();
+    BrelNSS::CloseConnections();
+    const std::string path = GorbUserDB::DBPath();
+    const std::string whole = Bytes(path);
+    ASSERT_GT(whole.size(), 8192u);
+
+    const unsigned cases = EnvironmentNumber("GORB_DAMAGE_CASES", 40);
+    std::mt19937 random(EnvironmentNumber("GORB_DAMAGE_SEED", 12));
+    for (unsigned n = 0; n < cases; ++n) {
+        std::string damaged = whole;
+        if (n % 3 == 0) {
+            damaged.resize(std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random));
+        } else {
+            const int flips = std::uniform_int_distribution<int>(1, 16)(random);
+            for (int flip = 0; flip < flips; ++flip) {
+                // Half of them in the first page, where the header and the schema live.
+                const std::size_t limit = flip % 2 ? 4095 : whole.size() - 1;
+                const std::size_t at = std::uniform_int_distribution<std::size_t>(0, limit)(random);
+                damaged[at] = static_cast<char>(damaged[at] ^ (1 << std::uniform_int_distribution<int>(0, 7)(random)));
+            }
+        }
+        for (const std::string& aside : AsideFiles(path))
+            std::filesystem::remove(aside);
+        engine::AtomicFile::Write(path, std::string_view(damaged));
+
+        LogCapture log;
+        const LaunchOutcome outcome = Launch();
+        SCOPED_TRACE(testing::Message() << "case " << n << ", " << damaged.size() << " bytes");
+        ASSERT_EQ(outcome.Completed + outcome.Failures.size(), 1u);
+        const std::vector<std::string> asides = AsideFiles(path);
+        // An empty file holds nothing to keep; opening it makes it a database with the tables and no version.
+        const bool keptAside = asides.size() == 1 && (damaged.empty() || Bytes(asides.front()) == damaged);
+        if (!outcome.Failures.empty()) {
+            // Refused: the file is left for the player, untouched, and the reason names it.
+            EXPECT_THAT(outcome.Failures.front(), HasSubstr(path));
+            EXPECT_TRUE(Bytes(path) == damaged || keptAside);
+        } else {
+            ASSERT_TRUE(BrelNSS::UserDB());
+            EXPECT_FALSE(DatabaseFiles::FindDamage(path));
+            if (keptAside)
+                EXPECT_TRUE(log.Has("was moved to"));
+            else
+                // Used as it is: the damage was where nothing reads it, or a changed stamp brought an update.
+                EXPECT_TRUE(Bytes(path) == damaged || log.Has("on database syncing"));
+        }
+        BrelNSS::CloseConnections();
+    }
+}

@@ -12,6 +12,10 @@
 #include "shell/clock/sources/NtpDateTimeChecker.h"
 #include "shell/clock/sources/WorldTimeApiResponse.h"
 
+#include <cstdlib>
+#include <random>
+#include <type_traits>
+
 namespace JX::Shell::ClockTest {
 namespace {
 
@@ -190,6 +194,55 @@ TEST_F(TimeSourcesTest, TheDiagnosticRaceTakesTheFirstSiteWithADate) {
     TimeTask none = Finish(HttpsRealLiftTimeChecker::GetInternetDateTimeUtc({web.Url("down")}));
     EXPECT_EQ(none.Result(), std::nullopt);
     EXPECT_TRUE(Logged("All URL requests failed, using local time."));
+}
+
+} // namespace
+} // namespace JX::Shell::ClockTest
+
+namespace JX::Shell::ClockTest {
+namespace {
+
+// Damaged time replies of every kind the game reads: each gives a time, none, or an error, and never a crash or a
+// hang. GORB_DAMAGE_CASES and GORB_DAMAGE_SEED set a longer run.
+TEST(DamagedTimeReplies, GiveATimeNoneOrAnErrorAndNeverCrash) {
+    const char* casesText = std::getenv("GORB_DAMAGE_CASES");
+    const char* seedText = std::getenv("GORB_DAMAGE_SEED");
+    const unsigned cases = casesText && *casesText ? std::stoul(casesText) : 2000;
+    std::mt19937 random(seedText && *seedText ? std::stoul(seedText) : 12);
+    auto damage = [&](auto& bytes, unsigned n) {
+        if (bytes.empty()) return;
+        if (n % 4 == 0) {
+            bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random));
+            return;
+        }
+        for (int flip = std::uniform_int_distribution<int>(1, 6)(random); flip > 0; --flip) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+            bytes[at] ^= static_cast<std::remove_reference_t<decltype(bytes[at])>>(
+                1 << std::uniform_int_distribution<int>(0, 7)(random));
+        }
+    };
+    const std::vector<std::uint8_t> ntp = NtpReply(0xE98B9900u, 0x80000000u);
+    const std::string json = R"({"abbreviation":"UTC","datetime":"2024-03-01T00:00:00.123456+00:00","dateTime":"x"})";
+    const std::string header = "Fri, 01 Mar 2024 00:00:00 GMT";
+    const DateTime earliest(1900, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
+    for (unsigned n = 0; n < cases; ++n) {
+        std::vector<std::uint8_t> reply = ntp;
+        damage(reply, n);
+        try {
+            EXPECT_GE(NtpDateTimeChecker::ReadReply(reply), earliest);
+        } catch (const std::runtime_error&) {
+        }
+        std::string body = json;
+        damage(body, n);
+        try {
+            (void)ParseUtcDateTime(WorldTimeApiResponse::Parse(body).GetBestTimeString());
+        } catch (const engine::ContentError&) {
+        }
+        std::string date = header;
+        damage(date, n);
+        (void)HttpsRealLiftTimeChecker::ParseHttpDate(date);
+        (void)ParseUtcDateTime(date);
+    }
 }
 
 } // namespace
