@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
@@ -36,6 +37,7 @@
 #include "play/Target.h"
 #include "play/TimeService.h"
 #include "scene/root/LocalSceneManager.h"
+#include "scene/saveable/SaveableObject.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
@@ -231,6 +233,11 @@ struct Driver::State {
     void ExpectRecord(const std::vector<Word>& words);
     void Tree();
     void Monkey(int steps);
+    void BackToFarm();
+    std::map<std::string, int> Holdings() const;
+
+    // What `count` found, for `expect count` to compare with.
+    std::optional<std::map<std::string, int>> counted;
 };
 
 Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
@@ -641,6 +648,17 @@ void Driver::State::RunLine(const ScriptLine& line) {
         arguments(0, 0, "record");
         Out() << RecordJson(true) << "\n";
         Out().flush();
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "count") {
+        arguments(1, 1, "expect count");
+        if (!counted) Fail("nothing has been counted yet: count comes first");
+        std::map<std::string, int> now = Holdings();
+        std::vector<std::string> changes;
+        for (const auto& [what, before] : *counted)
+            if (int after = now.contains(what) ? now.at(what) : 0; after != before)
+                changes.push_back(fmt::format("{} {} -> {}", what, before, after));
+        for (const auto& [what, after] : now)
+            if (!counted->contains(what)) changes.push_back(fmt::format("{} 0 -> {}", what, after));
+        if (!changes.empty()) Fail(fmt::format("the player's things changed: {}", fmt::join(changes, ", ")));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "record") {
         ExpectRecord(words);
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "scene") {
@@ -718,6 +736,12 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else if (command == "shot") {
         arguments(1, 1, "shot FILE.png");
         host->Screenshot(words[1].Text);
+    } else if (command == "back-to-farm") {
+        arguments(0, 0, "back-to-farm");
+        BackToFarm();
+    } else if (command == "count") {
+        arguments(0, 0, "count");
+        counted = Holdings();
     } else if (command == "monkey") {
         arguments(1, 1, "monkey STEPS");
         Monkey(ParseCount(words[1].Text, "number of steps"));
@@ -769,6 +793,52 @@ void Driver::State::ToFarm() {
         if (!answered) host->Step(1);
         CheckLog();
     }
+}
+
+// Back to the farm as a player would find the way: the back key, and where it does nothing, a visible button that
+// closes what is open or leads to the farm. Fails where neither reaches the farm.
+void Driver::State::BackToFarm() {
+    fingers.clear();
+    constexpr int Tries = 24;
+    // The back key answers once a second.
+    const int settle = static_cast<int>(std::ceil(1.2 / host->FrameSeconds()));
+    for (int attempt = 0;; ++attempt) {
+        host->Step(settle);
+        CheckLog();
+        if (FarmTakesTouches()) return;
+        if (attempt == Tries) {
+            using QV::Brel::Core::LocalSceneManager;
+            LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
+            Fail(fmt::format("no way back to the farm from {} (UI state {}) by the back key or a visible button",
+                             engine::SceneManager::Active().Name(),
+                             root && !root->UIStates().empty() ? static_cast<int>(root->UIStates().back()) : -1));
+        }
+        if (attempt % 2 == 0) {
+            Key("Escape");
+            continue;
+        }
+        for (const char* button : {"ToFarmButton", "Close", "CloseButton", "Back", "EditButton"})
+            if (TapIfTouchable(button)) break;
+    }
+}
+
+// What the player has, by kind: the inventory's counts, the seeds, the plants, and the objects the player set out in
+// the scenes now loaded, by the template each came from.
+std::map<std::string, int> Driver::State::Holdings() const {
+    std::map<std::string, int> holdings;
+    nlohmann::json record = nlohmann::json::parse(RecordJson(false));
+    if (record.is_object()) {
+        for (const nlohmann::json& item : record["UserInventoryPackData"]["InventoryData"])
+            if (item.value("Cnt", 0) != 0) holdings["inventory " + item.value("ID", "")] += item.value("Cnt", 0);
+        for (const nlohmann::json& seed : record["UserInventoryPackData"]["SeedData"])
+            ++holdings["seed " + seed.value("SeedName", "")];
+        for (const nlohmann::json& plant : record["UserPlantData"]["PlantsData"])
+            ++holdings["plant " + plant.value("PlantName", "")];
+    }
+    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true))
+        if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned())
+            ++holdings["placed " + object->NSSResourcePath()];
+    return holdings;
 }
 
 // The live player record in the engine's JSON form; "null" before the first load.
