@@ -1,6 +1,7 @@
 #include "play/Driver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "farm/inventory/InventoryManager.h"
 #include "play/Pages.h"
 #include "play/Target.h"
 #include "play/TimeService.h"
@@ -235,6 +237,7 @@ struct Driver::State {
     void Monkey(int steps);
     void BackToFarm();
     std::map<std::string, int> Holdings() const;
+    std::optional<std::string> ListDisagrees() const;
 
     // What `count` found, for `expect count` to compare with.
     std::optional<std::map<std::string, int>> counted;
@@ -281,7 +284,8 @@ Driver::~Driver() {
 }
 
 const std::vector<std::string>& Driver::ExpectedErrors() {
-    static const std::vector<std::string> expected{};
+    // A player may ask for the store's sign-in at any time; when it is turned down the game says so as an error.
+    static const std::vector<std::string> expected{"SignInWithGooglePlayGamesAsync failed."};
     return expected;
 }
 
@@ -805,7 +809,9 @@ void Driver::State::BackToFarm() {
     for (int attempt = 0;; ++attempt) {
         host->Step(settle);
         CheckLog();
-        if (FarmTakesTouches()) return;
+        // Back means the farm's own buttons take a touch again, with no pop-out over them.
+        const Target homeButton = Target::Parse(Word{"ToHomeButton"});
+        if (FarmTakesTouches() && !WhyMissed(homeButton, Locate(homeButton))) return;
         if (attempt == Tries) {
             using QV::Brel::Core::LocalSceneManager;
             LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
@@ -817,8 +823,11 @@ void Driver::State::BackToFarm() {
             Key("Escape");
             continue;
         }
-        for (const char* button : {"ToFarmButton", "Close", "CloseButton", "Back", "EditButton"})
-            if (TapIfTouchable(button)) break;
+        // Each time the next of the buttons first, so that one that only toggles a panel cannot hide the rest.
+        static constexpr std::array<std::string_view, 6> Buttons{
+            "ToFarmButton", "Close", "CloseButton", "Back", "EditButton", "MainUI/UIDailyRewardManager/Panel/Claim"};
+        for (size_t i = 0; i < Buttons.size(); ++i)
+            if (TapIfTouchable(std::string(Buttons[(static_cast<size_t>(attempt / 2) + i) % Buttons.size()]))) break;
     }
 }
 
@@ -839,6 +848,24 @@ std::map<std::string, int> Driver::State::Holdings() const {
         if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned())
             ++holdings["placed " + object->NSSResourcePath()];
     return holdings;
+}
+
+// In the home, each piece the player owns is either in the room or left on the list: what the list offers plus what
+// stands in the room is what the inventory counts. Says where that does not hold, as after a piece lost or doubled.
+std::optional<std::string> Driver::State::ListDisagrees() const {
+    using JX::Shell::SceneLoader;
+    if (SceneLoader::IsLoading() || engine::SceneManager::Active().Name() != SceneLoader::HomeScene) return {};
+    std::map<std::string, int> placed;
+    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true))
+        if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned()) ++placed[object->NSSResourcePath()];
+    for (const MyGame::Inventory::InventoryManager::Row& row :
+         MyGame::Inventory::InventoryManager::CachedInventoryData()) {
+        const int inRoom = placed.contains(row.ID) ? placed.at(row.ID) : 0;
+        if (row.AvailableCount + inRoom != row.Cnt)
+            return fmt::format("the home holds {} of {} and its list offers {} more, but the player owns {}", inRoom,
+                               row.ID, row.AvailableCount, row.Cnt);
+    }
+    return {};
 }
 
 // The live player record in the engine's JSON form; "null" before the first load.
@@ -963,6 +990,8 @@ void Driver::State::Monkey(int steps) {
         monkeyLog.push_back(action);
         if (loggedError)
             Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action, *loggedError));
+        if (std::optional<std::string> disagreement = ListDisagrees())
+            Fail(fmt::format("at monkey step {} ({}) {}", step + 1, action, *disagreement));
     }
 }
 
