@@ -854,7 +854,12 @@ std::map<std::string, int> Driver::State::Holdings() const {
 // stands in the room is what the inventory counts. Says where that does not hold, as after a piece lost or doubled.
 std::optional<std::string> Driver::State::ListDisagrees() const {
     using JX::Shell::SceneLoader;
-    if (SceneLoader::IsLoading() || engine::SceneManager::Active().Name() != SceneLoader::HomeScene) return {};
+    // Leaving the home hands every piece back to the list at once, while the pieces stand until the scene goes.
+    if (SceneLoader::IsLoading() || SceneLoader::LoadingContext ||
+        engine::SceneManager::Active().Name() != SceneLoader::HomeScene)
+        return {};
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        if (scene->Name() == SceneLoader::LoadingScene) return {};
     std::map<std::string, int> placed;
     for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true))
         if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned()) ++placed[object->NSSResourcePath()];
