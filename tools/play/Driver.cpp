@@ -993,10 +993,18 @@ void Driver::State::Monkey(int steps) {
             host->Step(frames);
         }
         monkeyLog.push_back(action);
+        // The steps just before, to find the way there again.
+        auto before = [&] {
+            std::string steps;
+            for (size_t i = monkeyLog.size() > 6 ? monkeyLog.size() - 6 : 0; i + 1 < monkeyLog.size(); ++i)
+                steps += "\n  earlier: " + monkeyLog[i];
+            return steps;
+        };
         if (loggedError)
-            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action, *loggedError));
+            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}{}", step + 1, action, *loggedError,
+                             before()));
         if (std::optional<std::string> disagreement = ListDisagrees())
-            Fail(fmt::format("at monkey step {} ({}) {}", step + 1, action, *disagreement));
+            Fail(fmt::format("at monkey step {} ({}) {}{}", step + 1, action, *disagreement, before()));
     }
 }
 
