@@ -831,6 +831,23 @@ void Driver::State::BackToFarm() {
     }
 }
 
+namespace {
+
+// The objects the player set out in the scenes now loaded, by the template each came from. One taken out of the scene
+// (switched off and cut loose, on its way out) is no longer there, also while it lasts a few frames more.
+std::map<std::string, int> PlacedByPlayer() {
+    std::map<std::string, int> placed;
+    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true)) {
+        if (!object || !object->NSSUserSpawned()) continue;
+        const engine::Entity& entity = object->GetEntity();
+        if (entity.IsDoomed() || (!entity.ActiveSelf() && !entity.Parent())) continue;
+        ++placed[object->NSSResourcePath()];
+    }
+    return placed;
+}
+
+} // namespace
+
 // What the player has, by kind: the inventory's counts, the seeds, the plants, and the objects the player set out in
 // the scenes now loaded, by the template each came from.
 std::map<std::string, int> Driver::State::Holdings() const {
@@ -844,9 +861,8 @@ std::map<std::string, int> Driver::State::Holdings() const {
         for (const nlohmann::json& plant : record["UserPlantData"]["PlantsData"])
             ++holdings["plant " + plant.value("PlantName", "")];
     }
-    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true))
-        if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned())
-            ++holdings["placed " + object->NSSResourcePath()];
+    for (const auto& [path, count] : PlacedByPlayer())
+        holdings["placed " + path] += count;
     return holdings;
 }
 
@@ -860,9 +876,7 @@ std::optional<std::string> Driver::State::ListDisagrees() const {
         return {};
     for (engine::Scene* scene : engine::SceneManager::Loaded())
         if (scene->Name() == SceneLoader::LoadingScene) return {};
-    std::map<std::string, int> placed;
-    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true))
-        if (object && !object->GetEntity().IsDoomed() && object->NSSUserSpawned()) ++placed[object->NSSResourcePath()];
+    const std::map<std::string, int> placed = PlacedByPlayer();
     for (const MyGame::Inventory::InventoryManager::Row& row :
          MyGame::Inventory::InventoryManager::CachedInventoryData()) {
         const int inRoom = placed.contains(row.ID) ? placed.at(row.ID) : 0;
