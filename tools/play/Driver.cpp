@@ -1,6 +1,7 @@
 #include "play/Driver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
@@ -32,10 +34,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "farm/inventory/InventoryManager.h"
 #include "play/Pages.h"
 #include "play/Target.h"
 #include "play/TimeService.h"
 #include "scene/root/LocalSceneManager.h"
+#include "scene/saveable/SaveableObject.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/clock/sources/InternetTimeSettings.h"
 #include "shell/data/GeneralDataManager.h"
@@ -231,6 +235,12 @@ struct Driver::State {
     void ExpectRecord(const std::vector<Word>& words);
     void Tree();
     void Monkey(int steps);
+    void BackToFarm();
+    std::map<std::string, int> Holdings() const;
+    std::optional<std::string> ListDisagrees() const;
+
+    // What `count` found, for `expect count` to compare with.
+    std::optional<std::map<std::string, int>> counted;
 };
 
 Driver::Driver(DriverOptions options) : _state(std::make_unique<State>()) {
@@ -274,7 +284,8 @@ Driver::~Driver() {
 }
 
 const std::vector<std::string>& Driver::ExpectedErrors() {
-    static const std::vector<std::string> expected{};
+    // A player may ask for the store's sign-in at any time; when it is turned down the game says so as an error.
+    static const std::vector<std::string> expected{"SignInWithGooglePlayGamesAsync failed."};
     return expected;
 }
 
@@ -641,6 +652,17 @@ void Driver::State::RunLine(const ScriptLine& line) {
         arguments(0, 0, "record");
         Out() << RecordJson(true) << "\n";
         Out().flush();
+    } else if (command == "expect" && words.size() > 1 && words[1].Text == "count") {
+        arguments(1, 1, "expect count");
+        if (!counted) Fail("nothing has been counted yet: count comes first");
+        std::map<std::string, int> now = Holdings();
+        std::vector<std::string> changes;
+        for (const auto& [what, before] : *counted)
+            if (int after = now.contains(what) ? now.at(what) : 0; after != before)
+                changes.push_back(fmt::format("{} {} -> {}", what, before, after));
+        for (const auto& [what, after] : now)
+            if (!counted->contains(what)) changes.push_back(fmt::format("{} 0 -> {}", what, after));
+        if (!changes.empty()) Fail(fmt::format("the player's things changed: {}", fmt::join(changes, ", ")));
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "record") {
         ExpectRecord(words);
     } else if (command == "expect" && words.size() > 1 && words[1].Text == "scene") {
@@ -718,6 +740,12 @@ void Driver::State::RunLine(const ScriptLine& line) {
     } else if (command == "shot") {
         arguments(1, 1, "shot FILE.png");
         host->Screenshot(words[1].Text);
+    } else if (command == "back-to-farm") {
+        arguments(0, 0, "back-to-farm");
+        BackToFarm();
+    } else if (command == "count") {
+        arguments(0, 0, "count");
+        counted = Holdings();
     } else if (command == "monkey") {
         arguments(1, 1, "monkey STEPS");
         Monkey(ParseCount(words[1].Text, "number of steps"));
@@ -769,6 +797,94 @@ void Driver::State::ToFarm() {
         if (!answered) host->Step(1);
         CheckLog();
     }
+}
+
+// Back to the farm as a player would find the way: the back key, and where it does nothing, a visible button that
+// closes what is open or leads to the farm. Fails where neither reaches the farm.
+void Driver::State::BackToFarm() {
+    fingers.clear();
+    constexpr int Tries = 24;
+    // The back key answers once a second.
+    const int settle = static_cast<int>(std::ceil(1.2 / host->FrameSeconds()));
+    for (int attempt = 0;; ++attempt) {
+        host->Step(settle);
+        CheckLog();
+        // Back means the farm's own buttons take a touch again, with no pop-out over them.
+        const Target homeButton = Target::Parse(Word{"ToHomeButton"});
+        if (FarmTakesTouches() && !WhyMissed(homeButton, Locate(homeButton))) return;
+        if (attempt == Tries) {
+            using QV::Brel::Core::LocalSceneManager;
+            LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
+            Fail(fmt::format("no way back to the farm from {} (UI state {}) by the back key or a visible button",
+                             engine::SceneManager::Active().Name(),
+                             root && !root->UIStates().empty() ? static_cast<int>(root->UIStates().back()) : -1));
+        }
+        if (attempt % 2 == 0) {
+            Key("Escape");
+            continue;
+        }
+        // Each time the next of the buttons first, so that one that only toggles a panel cannot hide the rest.
+        static constexpr std::array<std::string_view, 6> Buttons{
+            "ToFarmButton", "Close", "CloseButton", "Back", "EditButton", "MainUI/UIDailyRewardManager/Panel/Claim"};
+        for (size_t i = 0; i < Buttons.size(); ++i)
+            if (TapIfTouchable(std::string(Buttons[(static_cast<size_t>(attempt / 2) + i) % Buttons.size()]))) break;
+    }
+}
+
+namespace {
+
+// The objects the player set out in the scenes now loaded, by the template each came from. One taken out of the scene
+// (switched off and cut loose, on its way out) is no longer there, also while it lasts a few frames more.
+std::map<std::string, int> PlacedByPlayer() {
+    std::map<std::string, int> placed;
+    for (const auto& object : engine::SceneManager::FindAll<QV::Brel::Core::SaveableObject>(true)) {
+        if (!object || !object->NSSUserSpawned()) continue;
+        const engine::Entity& entity = object->GetEntity();
+        if (entity.IsDoomed() || (!entity.ActiveSelf() && !entity.Parent())) continue;
+        ++placed[object->NSSResourcePath()];
+    }
+    return placed;
+}
+
+} // namespace
+
+// What the player has, by kind: the inventory's counts, the seeds, the plants, and the objects the player set out in
+// the scenes now loaded, by the template each came from.
+std::map<std::string, int> Driver::State::Holdings() const {
+    std::map<std::string, int> holdings;
+    nlohmann::json record = nlohmann::json::parse(RecordJson(false));
+    if (record.is_object()) {
+        for (const nlohmann::json& item : record["UserInventoryPackData"]["InventoryData"])
+            if (item.value("Cnt", 0) != 0) holdings["inventory " + item.value("ID", "")] += item.value("Cnt", 0);
+        for (const nlohmann::json& seed : record["UserInventoryPackData"]["SeedData"])
+            ++holdings["seed " + seed.value("SeedName", "")];
+        for (const nlohmann::json& plant : record["UserPlantData"]["PlantsData"])
+            ++holdings["plant " + plant.value("PlantName", "")];
+    }
+    for (const auto& [path, count] : PlacedByPlayer())
+        holdings["placed " + path] += count;
+    return holdings;
+}
+
+// In the home, each piece the player owns is either in the room or left on the list: what the list offers plus what
+// stands in the room is what the inventory counts. Says where that does not hold, as after a piece lost or doubled.
+std::optional<std::string> Driver::State::ListDisagrees() const {
+    using JX::Shell::SceneLoader;
+    // Leaving the home hands every piece back to the list at once, while the pieces stand until the scene goes.
+    if (SceneLoader::IsLoading() || SceneLoader::LoadingContext ||
+        engine::SceneManager::Active().Name() != SceneLoader::HomeScene)
+        return {};
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        if (scene->Name() == SceneLoader::LoadingScene) return {};
+    const std::map<std::string, int> placed = PlacedByPlayer();
+    for (const MyGame::Inventory::InventoryManager::Row& row :
+         MyGame::Inventory::InventoryManager::CachedInventoryData()) {
+        const int inRoom = placed.contains(row.ID) ? placed.at(row.ID) : 0;
+        if (row.AvailableCount + inRoom != row.Cnt)
+            return fmt::format("the home holds {} of {} and its list offers {} more, but the player owns {}", inRoom,
+                               row.ID, row.AvailableCount, row.Cnt);
+    }
+    return {};
 }
 
 // The live player record in the engine's JSON form; "null" before the first load.
@@ -891,8 +1007,18 @@ void Driver::State::Monkey(int steps) {
             host->Step(frames);
         }
         monkeyLog.push_back(action);
+        // The steps just before, to find the way there again.
+        auto before = [&] {
+            std::string steps;
+            for (size_t i = monkeyLog.size() > 6 ? monkeyLog.size() - 6 : 0; i + 1 < monkeyLog.size(); ++i)
+                steps += "\n  earlier: " + monkeyLog[i];
+            return steps;
+        };
         if (loggedError)
-            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}", step + 1, action, *loggedError));
+            Fail(fmt::format("the game logged an error at monkey step {} ({}): {}{}", step + 1, action, *loggedError,
+                             before()));
+        if (std::optional<std::string> disagreement = ListDisagrees())
+            Fail(fmt::format("at monkey step {} ({}) {}{}", step + 1, action, *disagreement, before()));
     }
 }
 

@@ -34,7 +34,8 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "    (a pointer's step [FIELD=VALUE] picks the list's element whose FIELD is VALUE)\n"
                "  expect sound on|off | expect at X,Y NAME | expect text T \"TEXT\" | expect console \"TEXT\" | "
                "expect colour T RRGGBB | tree | record | shot FILE.png\n"
-               "  monkey STEPS\n"
+               "  monkey STEPS | back-to-farm (by the back key or a visible button) | count | expect count "
+               "(the inventory, seeds, plants and placed things are as counted)\n"
                "  include FILE | allow-error TEXT | start-at 2027-03-10T09:00 (local, before the game starts) | "
                "# comment\n"
                "  qa page (as --qa: the QA page opens, before the game starts) | qa ignore-guide");
