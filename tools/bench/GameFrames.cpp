@@ -45,6 +45,8 @@ GameRun::GameRun(const std::string& name, std::string_view setup) : _name(name) 
     play::DriverOptions options;
     options.Width = Width;
     options.Height = Height;
+    // As a game window of that size: no room is kept for a larger one.
+    options.ReservedSide = std::max(Width, Height);
     options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
     _driver = std::make_unique<play::Driver>(options);
     if (!_driver->RunText(setup, name, std::filesystem::current_path()))

@@ -9,6 +9,8 @@
 
 #include "bench/GameFrames.h"
 #include "engine/core/Scene.h"
+#include "engine/host/SteppedHost.h"
+#include "play/Target.h"
 
 namespace bench {
 
@@ -54,17 +56,23 @@ until ToHomeButton
 wait 0.5
 )";
 
-// One way of the walk: the button tapped, the curtain through, the other scene's button in.
-constexpr const char* ToHome = R"(tap ToHomeButton
-until ToFarmButton
-wait 0.5
-expect scene HouseDesigner_Summer01
-)";
-constexpr const char* ToFarm = R"(tap ToFarmButton
-until ToHomeButton
-wait 0.5
-expect scene Farm
-)";
+// Frames a way of the walk may take: the curtain's fades and the load, on the stepped clock.
+constexpr int WalkFrames = 60 * 20;
+
+// One way of the walk, with no frame more than it needs: the button, once it takes a tap (the curtain has gone),
+// tapped, until the other scene is the active one.
+void Walk(GameRun& game, const std::string& button, const std::string& scene) {
+    const play::Target target = play::Target::Parse(play::Word{button});
+    for (int frame = 0; play::WhyMissed(target, play::Locate(target)); ++frame) {
+        if (frame >= WalkFrames) throw std::runtime_error("memory-scene-changes: " + button + " never took a tap");
+        game.Host().Step(1);
+    }
+    game.Run("tap " + button + "\n");
+    for (int frame = 0; engine::SceneManager::Active().Name() != scene; ++frame) {
+        if (frame >= WalkFrames) throw std::runtime_error("memory-scene-changes: " + scene + " never came");
+        game.Host().Step(1);
+    }
+}
 
 } // namespace
 
@@ -88,7 +96,10 @@ void MemoryOverSceneChanges(std::ostream& out, SceneChangesRun run) {
     GameRun game("memory-scene-changes", WalkSetup);
     double settled = 0.0;
     for (int change = 1; change <= run.Changes; ++change) {
-        game.Run(change % 2 ? ToHome : ToFarm);
+        if (change % 2)
+            Walk(game, "ToHomeButton", "HouseDesigner_Summer01");
+        else
+            Walk(game, "ToFarmButton", "Farm");
         if (change == run.Settle) settled = ResidentMb();
     }
     const double last = ResidentMb();
