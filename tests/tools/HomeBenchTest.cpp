@@ -19,8 +19,10 @@ constexpr const char* Budgeted = "[0-9]+\\.[0-9]+ (ms|x) \\(budget [0-9.]+ (ms|x
 TEST(HomeBench, FrameDragsAPieceInTheFurnishedHomeAndWritesTheFrameAndItsLogic) {
     std::ostringstream out;
     ASSERT_NO_THROW(HomeFrame(out, {.Pieces = 6, .WarmUp = 2, .Frames = 3}));
-    EXPECT_THAT(out.str(), testing::MatchesRegex(fmt::format(
-                               "home-frame {0}\nhome-frame-logic {0}\nhome-frame-pieces 6 pieces\n", Budgeted)));
+    EXPECT_THAT(out.str(),
+                testing::MatchesRegex(fmt::format("home-frame {0}\nhome-frame-logic {0}\nhome-frame-pieces 6 pieces\n"
+                                                  "home-frame-characters 4 characters\n",
+                                                  Budgeted)));
 }
 
 TEST(HomeBench, GrowthSetsOutTenTimesThePiecesAndWritesTheRatioOfTheLogic) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -28,11 +29,24 @@ void WriteFigure(std::ostream& out, std::string_view name, double value, std::st
     out << '\n';
 }
 
-GameRun::GameRun(const std::string& name, std::string_view setup) {
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gorb-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    _path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+GameRun::GameRun(const std::string& name, std::string_view setup) : _name(name) {
     engine::Log::SetEcho(false, false);
     play::DriverOptions options;
     options.Width = Width;
     options.Height = Height;
+    // As a game window of that size: no room is kept for a larger one.
+    options.ReservedSide = std::max(Width, Height);
     options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
     _driver = std::make_unique<play::Driver>(options);
     if (!_driver->RunText(setup, name, std::filesystem::current_path()))
@@ -43,6 +57,11 @@ GameRun::~GameRun() = default;
 
 engine::SteppedHost& GameRun::Host() {
     return _driver->Host();
+}
+
+void GameRun::Run(std::string_view text) {
+    if (!_driver->RunText(text, _name, std::filesystem::current_path()))
+        throw std::runtime_error(_name + ": " + _driver->Failure());
 }
 
 namespace {

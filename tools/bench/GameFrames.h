@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -30,6 +31,20 @@ double Ms(Clock::duration span);
 void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
                  std::optional<double> budget = std::nullopt);
 
+/// A folder of its own under the temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    // Throws std::runtime_error when it cannot be made.
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string Data() const { return (_path / "data").string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
 /// The game started in a driver of the window's size, past a play text that sets the case up; logging muted.
 class GameRun {
 public:
@@ -42,8 +57,11 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     engine::SteppedHost& Host();
+    // Plays more of the text's commands; throws std::runtime_error naming the case when one fails.
+    void Run(std::string_view text);
 
 private:
+    std::string _name;
     std::unique_ptr<play::Driver> _driver;
 };
 

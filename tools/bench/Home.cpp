@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "bench/GameFrames.h"
+#include "bench/Memory.h"
+#include "characters/animal/Animal.h"
 #include "engine/core/Scene.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
@@ -123,6 +125,14 @@ private:
     GameRun _game;
 };
 
+// The household that lives in the home, standing in it.
+int Characters() {
+    int count = 0;
+    for (const engine::Ref<Core::Animal>& character : engine::SceneManager::FindAll<Core::Animal>(false))
+        if (character && character->IsActiveAndEnabled()) ++count;
+    return count;
+}
+
 bool IsDragged(const Designer::Furniture& piece) {
     const QVCommon::QVDrag2D* drag = piece.Controller() ? piece.Controller()->Drag() : nullptr;
     return drag && drag->State() == QVCommon::QVDrag::DragState::Dragging;
@@ -169,6 +179,15 @@ void HomeFrame(std::ostream& out, HomeRun run) {
     WriteFigure(out, "home-frame", Median(times.Whole), "ms", 8.3);
     WriteFigure(out, "home-frame-logic", Median(times.Logic), "ms", 1.0);
     out << fmt::format("home-frame-pieces {} pieces\n", pieces);
+    out << fmt::format("home-frame-characters {} characters\n", Characters());
+    out.flush();
+}
+
+void MemoryHome(std::ostream& out, HomeRun run) {
+    FurnishedHome home("memory-home", run.Pieces);
+    TimeDragging(home, run);
+    WriteFigure(out, "memory-home", PeakResidentMb(), "MB", 250.0);
+    out << fmt::format("memory-home-pieces {} pieces\n", home.SetOut());
     out.flush();
 }
 

@@ -17,9 +17,13 @@ struct HomeRun {
 
 // Writes `home-frame` (the whole frame, the renderer's finish included, while one more piece pulled from the list
 // is carried round the room by a finger), `home-frame-logic` (that frame less its drawing), medians in milliseconds,
-// and `home-frame-pieces`, how many pieces and items stood in the home before the finger came. The home has no
-// characters yet, so the budget's four are not in it.
+// and `home-frame-pieces`, how many pieces and items stood in the home before the finger came, and
+// `home-frame-characters`, how many of its household stood in it.
 void HomeFrame(std::ostream& out, HomeRun run = {});
+
+// Writes `memory-home`: the peak resident size of a process that furnished the home and dragged a piece round it as
+// `HomeFrame` does, in megabytes, with the pieces that stood. The peak is the process's: run it in one of its own.
+void MemoryHome(std::ostream& out, HomeRun run = {.Frames = 120});
 
 // Writes `home-growth`: the logic of the same dragging frame with ten times `run.Pieces` set out over that with
 // `run.Pieces`, and the two logic times it comes from, named by the pieces that stood.

@@ -21,24 +21,6 @@ namespace {
 
 constexpr int Rounds = 5;
 
-/// A folder of its own under the temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorb-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("start: cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    std::string Data() const { return (_path / "data").string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
 // One start on `dataFolder` until the farm takes touches, in milliseconds of wall time.
 double OneStart(const std::string& dataFolder) {
     play::DriverOptions options;

@@ -1,4 +1,7 @@
 // gorb-bench [CASE]: prints one "name value unit" line a figure; with no case, runs them all.
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -11,6 +14,8 @@
 #include "bench/FarmFrame.h"
 #include "bench/GameFrames.h"
 #include "bench/Home.h"
+#include "bench/Memory.h"
+#include "bench/Minimised.h"
 #include "bench/SpriteEntities.h"
 #include "bench/Sprites.h"
 #include "bench/Start.h"
@@ -47,10 +52,27 @@ void Sprites(int count) {
     std::fflush(stdout);
 }
 
+// A case that measures the whole process (its peak, its window) runs as this program of its own, named alone;
+// true when it ran through and printed its figures.
+bool RunAlone(const std::string& name) {
+    char* const arguments[] = {const_cast<char*>("gorb-bench"), const_cast<char*>(name.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Case {
+    std::string Name;
+    std::function<void()> Run;
+    bool OwnProcess = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+    const std::vector<Case> cases = {
         {"sprites-500", [] { Sprites(500); }},
         {"sprites-2000", [] { Sprites(2000); }},
         {"start", [] { bench::Start(); }},
@@ -60,23 +82,36 @@ int main(int argc, char** argv) {
         {"home-growth", [] { bench::HomeGrowth(std::cout); }},
         {"save", [] { bench::Save(std::cout); }},
         {"home-load", [] { bench::HomeLoad(std::cout); }},
+        {"memory-farm", [] { bench::MemoryFarm(std::cout); }, true},
+        {"memory-home", [] { bench::MemoryHome(std::cout); }, true},
+        {"memory-scene-changes", [] { bench::MemoryOverSceneChanges(std::cout); }, true},
+        {"minimised", [] { bench::Minimised(std::cout); }, true},
     };
     std::string wanted = argc > 1 ? argv[1] : "";
     if (wanted == "--help") {
         std::printf("usage: gorb-bench [CASE]\ncases:");
-        for (const auto& [name, run] : cases)
-            std::printf(" %s", name.c_str());
+        for (const Case& each : cases)
+            std::printf(" %s", each.Name.c_str());
         std::printf("\n");
         return 0;
     }
     bool ran = false;
-    for (const auto& [name, run] : cases)
-        if (wanted.empty() || wanted == name) {
-            try {
-                run();
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "gorb-bench: %s\n", error.what());
-                return 1;
+    for (const Case& each : cases)
+        if (wanted.empty() || wanted == each.Name) {
+            std::cout.flush();
+            std::fflush(stdout);
+            if (wanted.empty() && each.OwnProcess) {
+                if (!RunAlone(each.Name)) {
+                    std::fprintf(stderr, "gorb-bench: %s did not run through\n", each.Name.c_str());
+                    return 1;
+                }
+            } else {
+                try {
+                    each.Run();
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "gorb-bench: %s\n", error.what());
+                    return 1;
+                }
             }
             ran = true;
         }

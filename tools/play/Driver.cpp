@@ -333,6 +333,7 @@ void Driver::State::MakeHost(std::optional<engine::DateTime> startUtc) {
     engine::SteppedSettings settings;
     settings.Width = options.Width;
     settings.Height = options.Height;
+    settings.ReservedSide = options.ReservedSide;
     settings.StartUtc = startUtc;
     if (options.ContentFolders) settings.Services.ContentFolders = *options.ContentFolders;
     // Nobody listens to a driven game: the mix runs, and reaches no speaker.

@@ -21,6 +21,8 @@ namespace play {
 struct DriverOptions {
     int Width = 1280;
     int Height = 720;
+    // The longest side the window may be resized to; a driver that never resizes may keep it to the window's.
+    int ReservedSide = 1920;
     // Empty: a fresh temporary folder, removed when the driver goes.
     std::string DataFolder;
     // Seeds the game's random numbers and the monkey; unset leaves the game's own seed, and the monkey takes 1.

@@ -1,5 +1,6 @@
 #include "engine/host/DesktopHost.h"
 
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -134,8 +135,10 @@ int DesktopHost::Run() {
         PumpEvents();
         if (_quit) break;
         if (_minimised) {
-            // No frames while minimised; wake for the event that restores the window.
-            SDL_WaitEventTimeout(nullptr, 100);
+            // No frames while minimised; look for the event that restores the window ten times a second. A sleep
+            // rather than the library's wait: with video drivers that cannot wait for events, that wait polls
+            // every millisecond.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             last = Time::RealTime();
             continue;
         }

@@ -27,8 +27,6 @@ namespace engine {
 namespace {
 // As long as the desktop host waits for pending calls after quit.
 constexpr double ShutdownSeconds = 2.0;
-// The offscreen surface's side, whatever the window's size; a resize up to it keeps drawing.
-constexpr int ReservedSide = 1920;
 } // namespace
 
 SteppedHost::SteppedHost(SteppedSettings settings)
@@ -36,7 +34,7 @@ SteppedHost::SteppedHost(SteppedSettings settings)
       _startUtc(settings.StartUtc.value_or(Clock::DeviceUtcNow())) {
     if (!(_frameSeconds > 0.0)) throw std::invalid_argument("a stepped host's frame must last longer than 0 s");
     // The offscreen surface cannot grow later: make it big enough for the window turned either way.
-    int reserve = std::max({settings.Width, settings.Height, ReservedSide});
+    int reserve = std::max({settings.Width, settings.Height, settings.ReservedSide});
     _window = Window::Headless(reserve, reserve);
     _reservedSide = reserve;
     _window->SetSize({settings.Width, settings.Height});

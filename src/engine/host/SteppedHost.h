@@ -18,6 +18,9 @@ class Window;
 struct SteppedSettings {
     int Width = 1280;
     int Height = 720;
+    // The longest side the window may be resized to later: the offscreen surface is made this large at the start,
+    // and takes its memory whether or not it is used. Never less than the window's own sides.
+    int ReservedSide = 1920;
     // Real time that each step moves on.
     double FrameSeconds = 1.0 / 60.0;
     // The device clock at the first frame; none: the machine's clock at start.

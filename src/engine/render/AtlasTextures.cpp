@@ -16,14 +16,9 @@ void AtlasTextures::Sync() {
     for (int index = 0; index < _atlas.PageCount(); ++index) {
         AtlasPage& page = _atlas.Page(index);
         auto pixels = page.Pixels();
-        if (index >= Count()) {
-            // A new page goes up whole.
-            std::span<const Color32> all(reinterpret_cast<const Color32*>(pixels.data()), pixels.size() / 4);
-            _pages.push_back(std::make_shared<Texture>(page.Size(), page.Size(), all, AlphaForm::Premultiplied));
-            _uploaded += all.size();
-            page.ClearDirty();
-            continue;
-        }
+        // A new page's texture holds nothing yet: the atlas marks every pixel a sample can reach as changed, so only
+        // the part in use goes up, and the rest takes no memory.
+        if (index >= Count()) _pages.push_back(Texture::Unfilled(page.Size(), page.Size()));
         std::optional<PixelRect> dirty = page.Dirty();
         if (!dirty || dirty->Empty()) continue;
         _scratch.resize(size_t(dirty->Width) * dirty->Height);

@@ -50,6 +50,20 @@ Texture::Texture(int width, int height, std::span<const Color32> pixels, AlphaFo
 
 Texture::Texture(uint32_t handle, int width, int height) : _handle(handle), _width(width), _height(height) {}
 
+std::shared_ptr<Texture> Texture::Unfilled(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw std::invalid_argument(fmt::format("texture: bad size {}x{}", width, height));
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return std::shared_ptr<Texture>(new Texture(handle, width, height));
+}
+
 Texture::~Texture() {
     if (_handle && _context == GlContext::Current()) glDeleteTextures(1, &_handle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/math/Color.h"
@@ -25,6 +26,9 @@ public:
     // `pixels` may be empty (the texture starts transparent) or hold width x height pixels.
     Texture(int width, int height, std::span<const Color32> pixels = {}, AlphaForm form = AlphaForm::Straight);
     ~Texture();
+    // Storage whose pixels stay undefined until written, for a texture that writes every pixel it samples first: no
+    // cleared copy is made on either side, so pixels never written take no memory in a software driver.
+    static std::shared_ptr<Texture> Unfilled(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

@@ -1,8 +1,12 @@
 #include "engine/vector/Atlas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,7 +17,31 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
     return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
 }
 
-AtlasPage::AtlasPage(int size) : _size(size), _pixels(size_t(size) * size * 4, 0) {}
+ZeroedMemory::ZeroedMemory(size_t bytes) : _size(bytes) {
+    if (bytes == 0) return;
+    // Anonymous pages read as zero and are only backed once written.
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED) throw std::bad_alloc();
+    _data = static_cast<uint8_t*>(data);
+}
+
+ZeroedMemory::~ZeroedMemory() {
+    if (_data) munmap(_data, _size);
+}
+
+ZeroedMemory::ZeroedMemory(ZeroedMemory&& other) noexcept
+    : _data(std::exchange(other._data, nullptr)), _size(std::exchange(other._size, 0)) {}
+
+ZeroedMemory& ZeroedMemory::operator=(ZeroedMemory&& other) noexcept {
+    if (this != &other) {
+        if (_data) munmap(_data, _size);
+        _data = std::exchange(other._data, nullptr);
+        _size = std::exchange(other._size, 0);
+    }
+    return *this;
+}
+
+AtlasPage::AtlasPage(int size) : _size(size), _pixels(size_t(size) * size * 4) {}
 
 std::optional<PixelRect> AtlasPage::Reserve(int width, int height) {
     if (width > _size || height > _size) return std::nullopt;
@@ -72,14 +100,14 @@ void AtlasPage::Release(const PixelRect& outer) {
 
 void AtlasPage::Write(const PixelRect& inner, std::span<const uint8_t> rgba) {
     for (int row = 0; row < inner.Height; ++row)
-        std::memcpy(&_pixels[(size_t(inner.Y + row) * _size + inner.X) * 4], &rgba[size_t(row) * inner.Width * 4],
-                    size_t(inner.Width) * 4);
+        std::memcpy(&_pixels.Data()[(size_t(inner.Y + row) * _size + inner.X) * 4],
+                    &rgba[size_t(row) * inner.Width * 4], size_t(inner.Width) * 4);
     MarkDirty(inner);
 }
 
 void AtlasPage::Clear(const PixelRect& rect) {
     for (int row = 0; row < rect.Height; ++row)
-        std::memset(&_pixels[(size_t(rect.Y + row) * _size + rect.X) * 4], 0, size_t(rect.Width) * 4);
+        std::memset(&_pixels.Data()[(size_t(rect.Y + row) * _size + rect.X) * 4], 0, size_t(rect.Width) * 4);
     MarkDirty(rect);
 }
 
@@ -103,8 +131,6 @@ std::optional<Atlas::Entry> Atlas::Place(int width, int height) {
         if (auto rect = _pages[page].Reserve(outerWidth, outerHeight)) return Entry{page, *rect};
     if (PageCount() >= _settings.MaxPages) return std::nullopt;
     _pages.emplace_back(_settings.PageSize);
-    // A fresh page is all new to the GPU side.
-    _pages.back().MarkDirty({0, 0, _settings.PageSize, _settings.PageSize});
     if (auto rect = _pages.back().Reserve(outerWidth, outerHeight)) return Entry{PageCount() - 1, *rect};
     return std::nullopt;
 }
@@ -119,6 +145,7 @@ std::optional<Atlas::Id> Atlas::Add(int width, int height, std::span<const uint8
     auto entry = Place(width, height);
     if (!entry) return std::nullopt;
     _pages[entry->Page].Write(Inner(entry->Outer), rgba);
+    _pages[entry->Page].MarkDirty(entry->Outer);
     Id id = _nextId++;
     _entries.emplace(id, *entry);
     return id;
@@ -153,7 +180,8 @@ bool Atlas::Repack() {
         const auto& page = _pages[entry.Page];
         for (int row = 0; row < inner.Height; ++row)
             std::memcpy(&pixels[size_t(row) * inner.Width * 4],
-                        &page._pixels[(size_t(inner.Y + row) * page._size + inner.X) * 4], size_t(inner.Width) * 4);
+                        &page._pixels.Data()[(size_t(inner.Y + row) * page._size + inner.X) * 4],
+                        size_t(inner.Width) * 4);
         moving.push_back({id, inner, std::move(pixels)});
     }
     // Tallest first packs shelves tightest; ids break ties so a repack is repeatable.
@@ -165,10 +193,12 @@ bool Atlas::Repack() {
     auto oldEntries = std::move(_entries);
     _pages.clear();
     _entries.clear();
-    for (int i = 0; i < pageCount; ++i) {
+    // New pages take no memory until written; the layout is found first, and the old pages go before anything is
+    // written, so the pictures are held twice at most (their copies and one of the layouts), never three times.
+    for (int i = 0; i < pageCount; ++i)
         _pages.emplace_back(_settings.PageSize);
-        _pages.back().MarkDirty({0, 0, _settings.PageSize, _settings.PageSize});
-    }
+    std::vector<Entry> placed;
+    placed.reserve(moving.size());
     for (auto& item : moving) {
         auto entry = Place(item.Inner.Width, item.Inner.Height);
         if (!entry) {
@@ -177,8 +207,16 @@ bool Atlas::Repack() {
             _entries = std::move(oldEntries);
             return false;
         }
-        _pages[entry->Page].Write(Inner(entry->Outer), item.Pixels);
-        _entries.emplace(item.Key, *entry);
+        placed.push_back(*entry);
+    }
+    oldPages.clear();
+    for (size_t i = 0; i < moving.size(); ++i) {
+        AtlasPage& page = _pages[placed[i].Page];
+        page.Write(Inner(placed[i].Outer), moving[i].Pixels);
+        page.MarkDirty(placed[i].Outer);
+        _entries.emplace(moving[i].Key, placed[i]);
+        // Each copy goes as soon as it is in, so the pictures are held twice only at the start.
+        std::vector<uint8_t>().swap(moving[i].Pixels);
     }
     // Pages that the new layout no longer needs are dropped from the end.
     while (PageCount() > 1 && std::none_of(_entries.begin(), _entries.end(),

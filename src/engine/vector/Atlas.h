@@ -38,13 +38,35 @@ struct AtlasPlacement {
     Rect Uv;
 };
 
-/// One square page of premultiplied RGBA pixels, rows from the top, and the part that changed since the last upload.
+/// Zeroed memory taken straight from the system: the parts never written take no memory, and all of it goes back
+/// to the system when it is freed.
+class ZeroedMemory {
+public:
+    // Throws std::bad_alloc when the system has none to give.
+    explicit ZeroedMemory(size_t bytes);
+    ~ZeroedMemory();
+    ZeroedMemory(ZeroedMemory&& other) noexcept;
+    ZeroedMemory& operator=(ZeroedMemory&& other) noexcept;
+    ZeroedMemory(const ZeroedMemory&) = delete;
+    ZeroedMemory& operator=(const ZeroedMemory&) = delete;
+
+    uint8_t* Data() const { return _data; }
+    size_t Size() const { return _size; }
+
+private:
+    uint8_t* _data = nullptr;
+    size_t _size = 0;
+};
+
+/// One square page of premultiplied RGBA pixels, rows from the top, and the part that changed since the last upload:
+/// every entry's whole rectangle, its padding too, so a copy that takes only what changed has every pixel a sample
+/// can reach. A new page has changed nowhere: its clear pixels matter only where entries come.
 class AtlasPage {
 public:
     explicit AtlasPage(int size);
 
     int Size() const { return _size; }
-    std::span<const uint8_t> Pixels() const { return _pixels; }
+    std::span<const uint8_t> Pixels() const { return {_pixels.Data(), _pixels.Size()}; }
     std::optional<PixelRect> Dirty() const { return _dirty; }
     void ClearDirty() { _dirty.reset(); }
 
@@ -64,7 +86,7 @@ private:
     void MarkDirty(const PixelRect& rect);
 
     int _size;
-    std::vector<uint8_t> _pixels;
+    ZeroedMemory _pixels;
     std::optional<PixelRect> _dirty;
     std::vector<Shelf> _shelves;
     int _top = 0;

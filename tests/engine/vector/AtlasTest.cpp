@@ -92,7 +92,27 @@ TEST(Atlas, FreedSpaceIsTakenAgainAndShowsAsDirty) {
     auto again = atlas.Add(30, 32, Solid(30, 32, 6));
     ASSERT_TRUE(again);
     EXPECT_EQ(atlas.Find(*again).Pixels.Y, freed.Pixels.Y);
-    EXPECT_EQ(atlas.Page(0).Dirty(), atlas.Find(*again).Pixels);
+    // The padding goes up with the picture: a copy that takes only what changed holds every pixel a sample reaches.
+    EXPECT_EQ(atlas.Page(0).Dirty(), Padded(atlas.Find(*again).Pixels, 1));
+}
+
+TEST(Atlas, ANewPageChangesOnlyWhereEntriesComeAndARepackMarksWhatItMoved) {
+    Atlas atlas({.PageSize = 64, .Padding = 2, .MaxPages = 2});
+    auto first = atlas.Add(20, 10, Solid(20, 10, 1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(atlas.Page(0).Dirty(), Padded(atlas.Find(*first).Pixels, 2));
+    auto second = atlas.Add(20, 30, Solid(20, 30, 2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(atlas.Page(0).Dirty(), Padded(atlas.Find(*first).Pixels, 2).Union(Padded(atlas.Find(*second).Pixels, 2)));
+
+    atlas.Page(0).ClearDirty();
+    ASSERT_TRUE(atlas.Repack());
+    // Tallest first: the two swap shelves, and both rectangles are new to the GPU side.
+    auto dirty = atlas.Page(0).Dirty();
+    ASSERT_TRUE(dirty);
+    for (auto id : {*first, *second})
+        EXPECT_EQ(dirty->Union(Padded(atlas.Find(id).Pixels, 2)), *dirty) << "entry " << id;
+    ExpectSound(atlas, {{*first, 1}, {*second, 2}});
 }
 
 TEST(Atlas, RepackClosesGapsThatNoNewEntryFits) {
