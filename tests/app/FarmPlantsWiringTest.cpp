@@ -48,7 +48,7 @@ TEST_F(FarmPlantsWiringTest, TheShellSeesThePlantTableThroughItsLinks) {
     JX::Shell::GameModuleLinks::Current().PreloadPlantTable();
     const auto& packs = JX::Items::ItemPackLinks::Current();
     const std::vector<std::string> names = packs.PlantNames();
-    ASSERT_EQ(names.size(), 12u);
+    ASSERT_EQ(names.size(), 13u);
     EXPECT_EQ(names.front(), "BeanSprout");
     EXPECT_EQ(packs.SeedIcon("BeanSprout").Path(), "art/plants/bean_sprout/seed");
     EXPECT_EQ(packs.SeedBagIcon("BeanSprout").Path(), "art/plants/bean_sprout/seed_bag");

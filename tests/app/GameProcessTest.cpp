@@ -1,8 +1,13 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -20,13 +25,20 @@
 #ifndef GORB_PROGRAM
 #define GORB_PROGRAM "gorb"
 #endif
+#ifndef GORB_CMAKE
+#define GORB_CMAKE "cmake"
+#endif
+#ifndef GORB_BUILD_FOLDER
+#define GORB_BUILD_FOLDER "."
+#endif
 
 namespace {
 
 /// The game as a process of its own, with its standard error kept in a file.
 class GameProcess {
 public:
-    GameProcess(std::vector<std::string> arguments, std::vector<std::string> environment, std::string errorFile)
+    GameProcess(std::vector<std::string> arguments, std::vector<std::string> environment, std::string errorFile,
+                std::string program = GORB_PROGRAM, std::string workingFolder = {})
         : _errorFile(std::move(errorFile)) {
         // A sanitizer run's settings pass on to the game.
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
@@ -35,7 +47,8 @@ public:
         if (_pid == 0) {
             int error = open(_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(error, 2);
-            std::vector<char*> argv{const_cast<char*>(GORB_PROGRAM)};
+            if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
+            std::vector<char*> argv{program.data()};
             for (std::string& argument : arguments)
                 argv.push_back(argument.data());
             argv.push_back(nullptr);
@@ -43,7 +56,7 @@ public:
             for (std::string& variable : environment)
                 envp.push_back(variable.data());
             envp.push_back(nullptr);
-            execve(GORB_PROGRAM, argv.data(), envp.data());
+            execve(program.c_str(), argv.data(), envp.data());
             _exit(127);
         }
     }
@@ -177,6 +190,56 @@ TEST_F(GameProcessTest, ARecordThatDoesNotOpenEndsTheStartNamingItsFileAndLeaves
     engine::Statement row = user.Query("select Data = zeroblob(64) from GeneralDBSaveData where DataType = 'User'");
     ASSERT_TRUE(row.Step());
     EXPECT_EQ(row.Column(0).AsInt64(), 1);
+}
+
+// The width and height a PNG's header gives, or none for a file that is not one.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    if (std::string_view(reinterpret_cast<const char*>(head.data()) + 1, 3) != "PNG") return std::nullopt;
+    auto word = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    return std::pair{word(16), word(20)};
+}
+
+TEST_F(GameProcessTest, AnInstalledGameMovedToAnotherFolderStartsOnTheContentBesideIt) {
+    GameProcess install({"--install", GORB_BUILD_FOLDER, "--prefix", folder / "staged"}, {}, folder / "install.txt",
+                        GORB_CMAKE);
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+    // Nothing of the build folder's is found from here on: the program looks for its content beside itself.
+    std::filesystem::rename(folder / "staged", folder / "moved");
+    const std::string prefix = folder / "moved";
+
+    std::ifstream desktop(prefix + "/share/applications/gorb.desktop");
+    std::stringstream entry;
+    entry << desktop.rdbuf();
+    EXPECT_THAT(entry.str(),
+                ::testing::AllOf(::testing::HasSubstr("\nExec=gorb\n"), ::testing::HasSubstr("\nIcon=gorb\n")));
+    for (uint32_t side : {48u, 128u, 256u}) {
+        std::string icon = fmt::format("{}/share/icons/hicolor/{}x{}/apps/gorb.png", prefix, side, side);
+        EXPECT_EQ(PngSize(icon), std::pair(side, side)) << icon;
+    }
+
+    // A player who has already started once: the next start goes on into the farm, which the content has to build.
+    const std::string data = folder / "data";
+    {
+        play::DriverOptions options;
+        options.DataFolder = data;
+        options.Start = [](const std::string& dataFolder) { gorb::StartGame({}, dataFolder); };
+        play::Driver driver(options);
+        ASSERT_TRUE(driver.RunText("to-farm\n", "reach the farm", folder.Path())) << driver.Failure();
+    }
+    std::filesystem::create_directories(folder / "elsewhere");
+    play::TimeService time;
+    GameProcess game({"--data-dir", data, "--config", Loopback(time.Port())}, Offscreen(), folder / "errors.txt",
+                     prefix + "/bin/gorb", folder / "elsewhere");
+    ASSERT_TRUE(game.WaitUntilHandling(SIGTERM, std::chrono::seconds(60))) << game.Errors();
+    EXPECT_EQ(game.WaitServingTime(time, std::chrono::seconds(5)), -SIGKILL) << "ended early: " << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(game.Errors().find("gorb:"), std::string::npos) << game.Errors();
 }
 
 } // namespace

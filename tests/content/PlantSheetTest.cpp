@@ -31,7 +31,9 @@ using MyGame::Farm::PlantLut;
 
 namespace {
 
-constexpr int Width = 1800;
+// Room for sixteen columns of plants.
+constexpr int Columns = 16;
+constexpr int Width = Columns * 150;
 constexpr int Height = 1200;
 // The camera's half height is 8 units.
 constexpr float PixelsPerUnit = Height / 16.0f;
@@ -70,7 +72,9 @@ public:
     }
 
     // World position of a cell's foot: columns left to right, stages bottom up above the icon row.
-    static Vector3 Foot(int column, int row) { return {(column - 5.5f) * Column, -7.6f + row * Row, 0.0f}; }
+    static Vector3 Foot(int column, int row) {
+        return {(column - (Columns - 1) / 2.0f) * Column, -7.6f + row * Row, 0.0f};
+    }
 
     void Place(const PlantConfig& config, int column) {
         for (int stage = 0; stage < 4; ++stage) {
@@ -120,7 +124,8 @@ private:
 TEST(PlantSheetTest, EveryPlantDrawsEachOfItsStagesAndItsThreeIcons) {
     PlantSheet sheet;
     const PlantLut& table = PlantLut::Instance();
-    ASSERT_EQ(table.Plants().Size(), 12u);
+    ASSERT_EQ(table.Plants().Size(), 13u);
+    ASSERT_LE(table.Plants().Size(), size_t(Columns));
     int column = 0;
     for (const auto& [name, config] : table.Plants())
         sheet.Place(config, column++);

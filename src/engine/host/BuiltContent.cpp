@@ -5,25 +5,42 @@
 #ifndef GORB_CONTENT_FOLDERS
 #define GORB_CONTENT_FOLDERS ""
 #endif
+#ifndef GORB_BUILD_FOLDER
+#define GORB_BUILD_FOLDER ""
+#endif
 
 namespace engine {
 
 namespace {
 
-// An installed game keeps its content beside its program, under ../share/gorb; a built one reads the source tree.
-std::vector<std::filesystem::path> InstalledContentFolders() {
+std::filesystem::path ProgramFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    const std::filesystem::path share = program.parent_path().parent_path() / "share" / "gorb";
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+// An installed game keeps its content beside its program, under ../share/gorb.
+std::vector<std::filesystem::path> InstalledContentFolders(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    const std::filesystem::path share = programFolder.parent_path() / "share" / "gorb";
     if (!std::filesystem::is_directory(share / "content", error)) return {};
     return {share / "content", share / "rendered", share / "export"};
+}
+
+// A program run from the build folder reads the source tree; one copied elsewhere does not, so that an install
+// missing its content says so rather than reading a tree that may since have changed or gone.
+bool InBuildFolder(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    return std::string_view(GORB_BUILD_FOLDER).empty() ||
+           std::filesystem::equivalent(programFolder, GORB_BUILD_FOLDER, error);
 }
 
 } // namespace
 
 std::vector<std::filesystem::path> ServicesSettings::BuiltContentFolders() {
-    if (auto installed = InstalledContentFolders(); !installed.empty()) return installed;
+    const std::filesystem::path programFolder = ProgramFolder();
+    if (auto installed = InstalledContentFolders(programFolder); !installed.empty()) return installed;
+    if (!InBuildFolder(programFolder)) return {};
     // The build writes "content|build/content|build/export" here.
     std::string_view folders = GORB_CONTENT_FOLDERS;
     std::vector<std::filesystem::path> out;

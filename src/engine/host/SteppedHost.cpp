@@ -7,19 +7,12 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 #include "engine/core/Runtime.h"
 #include "engine/core/time/Clock.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -139,8 +132,7 @@ void SteppedHost::Screenshot(const std::filesystem::path& path) {
                     rows.begin() + static_cast<ptrdiff_t>(size.Height - 1 - y) * size.Width);
     for (Color32& pixel : rows)
         pixel.a = 255;
-    if (!stbi_write_png(path.c_str(), size.Width, size.Height, 4, rows.data(), size.Width * 4))
-        throw std::runtime_error(fmt::format("cannot write the screenshot {}", path.string()));
+    WritePng(path, size.Width, size.Height, rows);
 }
 
 void SteppedHost::Resize(int width, int height) {

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/drag/QVDragManager.h"
 #include "framework/drag/areas/QVDragAreaController.h"
@@ -27,18 +26,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-// The pixels of the target the camera draws into.
-std::pair<int, int> TargetSize(const engine::Camera& camera) {
-    if (const auto& target = camera.TargetTexture()) return {target->Width(), target->Height()};
-    return {engine::Screen::Width(), engine::Screen::Height()};
-}
-
-QVRay ScreenPointToRay(const engine::Camera& camera, Vector2 pixels) {
-    auto [width, height] = TargetSize(camera);
-    Vector3 origin = camera.ScreenToWorldPoint({pixels.x, pixels.y, camera.NearClipPlane()}, width, height);
-    return {origin, camera.GetTransform().Forward()};
-}
 
 std::unique_ptr<QVDragMode> MakeMode(QVDragModeType type, QVDrag& drag) {
     switch (type) {
@@ -156,7 +143,7 @@ void QVDrag::HandleOnTouch(QVRaycastHit rayHit) {
     if (!_isQVUpdateRegistered) RegisterUpdate();
     if (settings.keepInitialTouchScreenOffset) {
         const engine::Camera& camera = *rayHit.camera;
-        auto [width, height] = TargetSize(camera);
+        auto [width, height] = CameraTargetSize(camera);
         Vector3 screen = camera.WorldToScreenPoint(MyTransform().Position(), width, height);
         _initialOffset = Vector2{screen.x, screen.y} - touch.touchPosition;
     }

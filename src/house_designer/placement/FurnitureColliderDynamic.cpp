@@ -268,12 +268,16 @@ bool FurnitureColliderDynamic::FindNewPointInArea(engine::Vector3 point, engine:
     return FindPossibleArea(point, Up, length, false, result);
 }
 
-void FurnitureColliderDynamic::FindPlaceableArea() {
+engine::Bounds FurnitureColliderDynamic::StartSearch() {
     _topLeftPoint = engine::Vector3::Zero();
     _topRightPoint = engine::Vector3::Zero();
     _builtBounds = {};
     _otherOverlappingBounds = {};
-    const engine::Bounds own = ColliderBounds();
+    return ColliderBounds();
+}
+
+void FurnitureColliderDynamic::FindPlaceableArea() {
+    const engine::Bounds own = StartSearch();
     const engine::Vector3 size = own.Size();
 
     _step = Steps::FindTopLeftPoint;
@@ -430,11 +434,7 @@ void FurnitureColliderDynamic::ResolveOverlapping() {
 }
 
 void FurnitureColliderDynamic::FindPlaceableAreaOnCeiling() {
-    _topLeftPoint = engine::Vector3::Zero();
-    _topRightPoint = engine::Vector3::Zero();
-    _builtBounds = {};
-    _otherOverlappingBounds = {};
-    const engine::Bounds own = ColliderBounds();
+    const engine::Bounds own = StartSearch();
     const engine::Vector3 size = own.Size();
     engine::Vector3 origin{own.center.x, own.center.y - own.extents.y, 0.0f};
     if (QVCommon::QVDrag* drag = _drag.Get()) origin.y = drag->LastDraggingWorldPosition().y;

@@ -75,6 +75,8 @@ protected:
 private:
     // The piece's box collider's world bounds.
     engine::Bounds ColliderBounds() const;
+    // Forgets the last search's points and boxes; the own collider's box, where the next one starts from.
+    engine::Bounds StartSearch();
     void FindPlaceableArea();
     void FindPlaceableAreaOnCeiling();
     bool FindPointInArea(engine::Vector3 point);

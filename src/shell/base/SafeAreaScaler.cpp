@@ -1,6 +1,5 @@
 #include "shell/base/SafeAreaScaler.h"
 
-#include "engine/host/Screen.h"
 #include "scene/kernel/BuildConfig.h"
 
 namespace JX::Shell {
@@ -35,22 +34,7 @@ void SafeAreaScaler::ForceUpdate() {
 
 void SafeAreaScaler::Check() {
     if (IsAndroidPlatform() && !_enableForAndroid) return;
-    _currentSafeArea = engine::Screen::SafeArea();
-    const engine::Rect& area = _currentSafeArea;
-    bool same = area.x == _cachedSafeArea.x && area.y == _cachedSafeArea.y && area.width == _cachedSafeArea.width &&
-                area.height == _cachedSafeArea.height && engine::Screen::Width() == _cachedScreenWidth &&
-                engine::Screen::Height() == _cachedScreenHeight;
-    if (same) return;
-    _cachedScreenWidth = engine::Screen::Width();
-    _cachedScreenHeight = engine::Screen::Height();
-    float width = static_cast<float>(_cachedScreenWidth);
-    float height = static_cast<float>(_cachedScreenHeight);
-    for (const engine::Ref<engine::RectTransform>& panel : panelList) {
-        if (!panel) continue;
-        panel->SetAnchors({area.x / width, area.y / height},
-                          {(area.x + area.width) / width, (area.y + area.height) / height});
-    }
-    _cachedSafeArea = _currentSafeArea;
+    _fit.Fit(panelList);
 }
 
 } // namespace JX::Shell

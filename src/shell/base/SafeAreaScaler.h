@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/input/ui/SafeAreaFit.h"
 
 namespace JX::Shell {
 
@@ -28,11 +28,7 @@ private:
     // Read once a run from the build's table.
     static inline std::optional<bool> _isAndroidPlatform;
     bool _enableForAndroid = true;
-    // Screen pixels.
-    engine::Rect _currentSafeArea;
-    engine::Rect _cachedSafeArea;
-    int _cachedScreenWidth = 0;
-    int _cachedScreenHeight = 0;
+    JX::UITools::SafeAreaFit _fit;
     // The own rectangle's size when last looked at.
     std::optional<engine::Vector2> _lastSize;
 };

@@ -21,6 +21,17 @@ namespace QVCommon {
 using engine::Vector2;
 using engine::Vector3;
 
+std::pair<int, int> CameraTargetSize(const engine::Camera& camera) {
+    if (const auto& target = camera.TargetTexture()) return {target->Width(), target->Height()};
+    return {engine::Screen::Width(), engine::Screen::Height()};
+}
+
+QVRay ScreenPointToRay(const engine::Camera& camera, Vector2 pixels) {
+    auto [width, height] = CameraTargetSize(camera);
+    Vector3 origin = camera.ScreenToWorldPoint({pixels.x, pixels.y, camera.NearClipPlane()}, width, height);
+    return {origin, camera.GetTransform().Forward()};
+}
+
 namespace {
 
 // The handle through which the dispatcher subscribes to the input component, so that it can unsubscribe again.
@@ -79,18 +90,6 @@ int CompareSorted(const SortedHit& a, const SortedHit& b) {
     if (a.Distance < b.Distance) return -1;
     if (a.Distance > b.Distance) return 1;
     return 0;
-}
-
-// The pixels of the target the camera draws into.
-std::pair<int, int> TargetSize(const engine::Camera& camera) {
-    if (const auto& target = camera.TargetTexture()) return {target->Width(), target->Height()};
-    return {engine::Screen::Width(), engine::Screen::Height()};
-}
-
-QVRay ScreenPointToRay(const engine::Camera& camera, Vector2 pixels) {
-    auto [width, height] = TargetSize(camera);
-    Vector3 origin = camera.ScreenToWorldPoint({pixels.x, pixels.y, camera.NearClipPlane()}, width, height);
-    return {origin, camera.GetTransform().Forward()};
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/input/raycast/QVRaycastHit.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace QVCommon {
 
@@ -18,6 +23,11 @@ struct QVRay {
     engine::Vector3 origin;
     engine::Vector3 direction;
 };
+
+// The pixels of the target the camera draws into: its texture's, or else the screen's.
+std::pair<int, int> CameraTargetSize(const engine::Camera& camera);
+// The ray from a point in those pixels into the scene, along the camera's view.
+QVRay ScreenPointToRay(const engine::Camera& camera, engine::Vector2 pixels);
 
 /// Hands each touch of the input component to at most one receiver: the first that a registered camera's ray hits,
 /// walking the cameras from the highest depth down.

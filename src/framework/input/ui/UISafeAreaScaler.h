@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/input/ui/SafeAreaFit.h"
 
 namespace JX::UITools {
 
@@ -27,11 +27,7 @@ private:
 
     bool _forceUpdateOnStart = false;
     bool _enableForAndroid = true;
-    // Screen pixels.
-    engine::Rect _currentSafeArea;
-    engine::Rect _cachedSafeArea;
-    int _cachedScreenWidth = 0;
-    int _cachedScreenHeight = 0;
+    SafeAreaFit _fit;
     // The own rectangle's size when last looked at: a change of it runs the check.
     engine::Vector2 _lastSize;
 };
