@@ -10,6 +10,7 @@
 #include "characters/rig/AvatarConfigurator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
 #include "engine/graph/Variables.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "scene/kernel/GameLogger.h"
@@ -60,8 +61,8 @@ void Animal::ExecuteCommand(JX::FromBrel::Utils::ICommand& command) {
         if (engine::Application::IsPlaying() && _avatar) _avatar->ExecuteCommand(command);
         command.Accept(*this);
     } catch (const std::exception& error) {
-        GameLogger::LogError(ClassName,
-                             fmt::format("Exception caught while ExecuteCommandImmediate {}", typeid(command).name()));
+        GameLogger::LogError(ClassName, fmt::format("Exception caught while ExecuteCommandImmediate {}",
+                                                    engine::TypeName(typeid(command))));
         GameLogger::LogException(error, this);
     }
 }

@@ -5,11 +5,13 @@
 #include "characters/database/AvatarVisualDatabase.h"
 #include "characters/look/AvatarMiscDefinitions.h"
 #include "characters/look/AvatarOutfitDefinitions.h"
+#include "framework/kernel/Blank.h"
 
 namespace QV::Brel::Core::Avatar {
 
 namespace {
 
+using JX::FromBrel::Utils::IsBlank;
 using Type = AvatarVisualDefinitionType;
 
 AvatarColorDefinition* ColorDefinition(std::string_view name) {
@@ -102,9 +104,9 @@ void AvatarRTUtils::UpdateCharacterData(AvatarCharacterData& data, AvatarVisualD
         data.OutfitTop = suit->Top;
         data.OutfitBottom = suit->Bottom;
         data.OutfitShoes = suit->Shoe;
-        if (!suit->Glove.empty()) data.Gloves = suit->Glove;
-        if (!suit->NeckAccessory.empty()) data.NeckAccessory = suit->NeckAccessory;
-        if (!suit->Bag.empty()) data.Bag = suit->Bag;
+        if (!IsBlank(suit->Glove)) data.Gloves = suit->Glove;
+        if (!IsBlank(suit->NeckAccessory)) data.NeckAccessory = suit->NeckAccessory;
+        if (!IsBlank(suit->Bag)) data.Bag = suit->Bag;
         return;
     }
     case Type::Color: {

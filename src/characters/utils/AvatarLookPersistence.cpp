@@ -102,7 +102,10 @@ Animal* AvatarUtils::SaveCharacterDataAndApplyToAnimal(AnimalType animalType, co
 void AvatarUtils::DeleteCharacter(AnimalType animalType) {
     AvatarCharacterDefinition* definition = nullptr;
     if (!AvatarVisualDatabase::Instance().TryGetCharacterDefinition(animalType, definition) || !definition) {
-        GameLogger::LogError(ClassName, fmt::format("Cannot find definition for {}", static_cast<int>(animalType)));
+        const char* typeName = engine::EnumToName(animalType);
+        GameLogger::LogError(
+            ClassName, fmt::format("Cannot find definition for {}",
+                                   typeName ? std::string(typeName) : std::to_string(static_cast<int>(animalType))));
         return;
     }
     Database::CharacterObjectSaveData row = CharacterRow(animalType);

@@ -9,6 +9,7 @@
 #include "characters/animal/commands/AnimalItemCommands.h"
 #include "characters/animal/commands/SetPose.h"
 #include "characters/database/AvatarVisualDatabase.h"
+#include "characters/reactions/AreaEmojiPoseBlockerComp.h"
 #include "characters/rig/AvatarConfigurator.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/graph/GraphEvents.h"
+#include "engine/graph/Variables.h"
 #include "engine/tween/Tween.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "support/SourceFolder.h"
@@ -188,6 +190,49 @@ TEST_F(AnimalTest, AnAreaGivesItsPoseAndASleepAreaItsDirection) {
     bed.SetAnimalPose(AvatarPose::Normal);
     animal.OnItemTriggeredArea(bed);
     EXPECT_FALSE(lastPoseParameters.Contains(AvatarPoseParameter::SleepDirection));
+}
+
+TEST_F(AnimalTest, ACharacterInABlockingAreaPlaysNoEmojiPoseUntilItLeaves) {
+    Animal& animal = Character();
+    engine::Entity& benchEntity = engine::Entity::Create("Bench");
+    benchEntity.AddComponent<engine::BoxCollider2D>();
+    benchEntity.AddComponent<Animal2::AreaEmojiPoseBlockerComp>();
+    ActionAreaAttach* bench = benchEntity.GetComponent<ActionAreaAttach>().Get();
+    ASSERT_NE(bench, nullptr) << "the blocker brings its area along";
+    engine::Entity& cupEntity = engine::Entity::Create("Cup");
+    ItemDraggable& cup = cupEntity.AddComponent<ItemDraggable>();
+    engine::Variables& variables = *animal.GetEntity().GetComponent<engine::Variables>();
+    const char* key = Animal2::Commands::SetEmojiPoseActionEnable::CanTriggerEmojiPoseAction;
+
+    ASSERT_TRUE(bench->TriggerAction(&animal, false, std::nullopt));
+    EXPECT_FALSE(variables.Get<bool>(key));
+    ASSERT_TRUE(bench->TriggerAction(&cup, false, std::nullopt)) << "other items pass unnoticed";
+    cup.Detach();
+    EXPECT_FALSE(variables.Get<bool>(key));
+    animal.Detach();
+    EXPECT_TRUE(variables.Get<bool>(key));
+
+    // A disabled blocker hears nothing.
+    benchEntity.GetComponent<Animal2::AreaEmojiPoseBlockerComp>()->SetEnabled(false);
+    ASSERT_TRUE(bench->TriggerAction(&animal, false, std::nullopt));
+    EXPECT_TRUE(variables.Get<bool>(key));
+}
+
+// A command that fails on the character.
+class FailingCommand final : public Animal2::Commands::Animal2Command {
+public:
+    void Accept(Animal& /*animal*/) override { throw std::runtime_error("the graph is gone"); }
+    using Animal2Command::Accept;
+};
+
+TEST_F(AnimalTest, AFailingCommandIsLoggedByItsTypeAndTheCallerGoesOn) {
+    Animal& animal = Character();
+    FailingCommand command;
+    EXPECT_NO_THROW(animal.ExecuteCommand(command));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("Exception caught while ExecuteCommandImmediate QV::Brel::Core::"), std::string::npos)
+        << errors.front();
+    EXPECT_NE(errors.front().find("FailingCommand"), std::string::npos) << errors.front();
 }
 
 TEST_F(AnimalTest, NoCharacterIsTakenByAnotherCharactersAreas) {

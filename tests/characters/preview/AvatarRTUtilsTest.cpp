@@ -16,7 +16,7 @@ void Previews(test::LookContent& content) {
     std::string big = content.Definition("Body", "BodyBig", "AvatarBodyDefinition", R"("AvatarBodyType": "Big")");
     std::string sailor = content.Definition("OutfitSuit", "Sailor", "AvatarOutfitSuitDefinition",
                                             R"("Top": "StripedTop", "Bottom": "NavyShorts", "Shoe": "Boots",
-                                               "Glove": "", "NeckAccessory": "Scarf", "Bag": "")");
+                                               "Glove": "", "NeckAccessory": "Scarf", "Bag": " ")");
     std::string plain = content.Definition("OutfitSuit", "Plain", "AvatarOutfitSuitDefinition",
                                            R"("Top": "Tee", "Bottom": "Jeans", "Shoe": "Sneakers")");
     std::string auburn = content.Definition("Color", "Auburn", "AvatarColorDefinition", R"("Group": "HairGroup")");
