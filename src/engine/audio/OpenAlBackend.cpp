@@ -6,9 +6,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +21,10 @@
 namespace engine {
 
 namespace {
+
+// A sounding voice cut off between two samples clicks. Stopped, it is brought to silence first: the library ramps a
+// change of gain over its next mix, and the source stops once that mix is surely done.
+constexpr std::chrono::milliseconds StopFade{50};
 
 /// Voices as OpenAL sources on one device and context, with clips uploaded once into shared buffers.
 class OpenAlBackend final : public AudioBackend {
@@ -82,6 +88,7 @@ public:
     void SetClip(std::uint32_t id, std::shared_ptr<const AudioClip> clip) override {
         Use();
         Voice& voice = Get(id);
+        FinishFade(voice);
         alSourceStop(voice.Source);
         alSourcei(voice.Source, AL_BUFFER, 0);
         voice.Clip = std::move(clip);
@@ -91,6 +98,7 @@ public:
     void Play(std::uint32_t id) override {
         Use();
         Voice& voice = Get(id);
+        FinishFade(voice);
         if (voice.Clip) alSourcePlay(voice.Source);
     }
     void Pause(std::uint32_t id) override {
@@ -99,11 +107,22 @@ public:
     }
     void Stop(std::uint32_t id) override {
         Use();
-        alSourceStop(Get(id).Source);
+        Voice& voice = Get(id);
+        if (voice.FadingSince) return;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) {
+            alSourceStop(voice.Source);
+            return;
+        }
+        alSourcef(voice.Source, AL_GAIN, 0.0f);
+        voice.FadingSince = std::chrono::steady_clock::now();
     }
 
     VoiceState State(std::uint32_t id) override {
         Use();
+        // Fading out, it is stopped for everyone who asks.
+        if (Get(id).FadingSince) return VoiceState::Stopped;
         ALint state = AL_STOPPED;
         alGetSourcei(Get(id).Source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) return VoiceState::Playing;
@@ -113,7 +132,9 @@ public:
 
     void SetGain(std::uint32_t id, float gain) override {
         Use();
-        alSourcef(Get(id).Source, AL_GAIN, gain);
+        Voice& voice = Get(id);
+        voice.Gain = gain;
+        if (!voice.FadingSince) alSourcef(voice.Source, AL_GAIN, gain);
     }
 
     void SetHighBandGain(std::uint32_t id, float gain) override {
@@ -143,6 +164,7 @@ public:
     void SetTime(std::uint32_t id, float seconds) override {
         Use();
         Voice& voice = Get(id);
+        FinishFade(voice);
         if (!voice.Clip) return;
         alSourcef(voice.Source, AL_SEC_OFFSET, std::fmax(0.0f, std::fmin(seconds, voice.Clip->Length())));
     }
@@ -154,6 +176,9 @@ public:
         if (!_loopback) return false;
         Use();
         alcRenderSamplesSOFT(_device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        // What was fading has been mixed down to silence.
+        for (auto& [id, voice] : _voices)
+            FinishFade(voice);
         return true;
     }
 
@@ -162,6 +187,9 @@ private:
         ALuint Source = 0;
         ALuint Filter = 0;
         std::shared_ptr<const AudioClip> Clip;
+        // The gain asked for, given back once a fade-out has stopped the source.
+        float Gain = 1.0f;
+        std::optional<std::chrono::steady_clock::time_point> FadingSince;
     };
     struct CachedBuffer {
         std::weak_ptr<const AudioClip> Clip;
@@ -169,8 +197,20 @@ private:
     };
 
     // Several devices may be open at once (a test's loopback beside the default), and calls go to the current one.
-    void Use() const {
+    // Every call also stops the voices whose fade-out has had its time.
+    void Use() {
         if (alcGetCurrentContext() != _context) alcMakeContextCurrent(_context);
+        if (_loopback) return;
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [id, voice] : _voices)
+            if (voice.FadingSince && now - *voice.FadingSince >= StopFade) FinishFade(voice);
+    }
+
+    void FinishFade(Voice& voice) {
+        if (!voice.FadingSince) return;
+        voice.FadingSince.reset();
+        alSourceStop(voice.Source);
+        alSourcef(voice.Source, AL_GAIN, voice.Gain);
     }
 
     Voice& Get(std::uint32_t id) { return _voices.at(id); }

@@ -9,10 +9,12 @@
 #include "farm/dailypack/UIDailyRewardManager.h"
 #include "farm/inventory/InventoryManager.h"
 #include "framework/helpers/DateTimeExtension.h"
+#include "framework/helpers/RoutineExtensions.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "shell/base/TimeUtils.h"
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
+#include "shell/guide/dialog/UIDialogManager.h"
 #include "shell/mainui/MainUI.h"
 
 namespace MyGame::DailyPack {
@@ -61,7 +63,20 @@ void DailyRewardLut::TryPopOut(bool force) {
         JX::Shell::MainUI::ShowDailyReward(true);
         return;
     }
-    if (ShouldPopOut()) JX::Shell::MainUI::ShowDailyReward(IsNewDay());
+    // A scene start may open a guide's line in the same frame, after this: the pack waits for the frame's end, and
+    // then for the line to close, rather than covering it.
+    auto show = [] {
+        if (ShouldPopOut()) JX::Shell::MainUI::ShowDailyReward(IsNewDay());
+    };
+    engine::Ref<JX::Shell::UIDialogManager> dialogue;
+    if (JX::Shell::UIDialogManager::HasInstance()) dialogue = JX::Shell::UIDialogManager::Instance();
+    if (!dialogue) {
+        show();
+        return;
+    }
+    JX::FromBrel::Utils::RoutineExtensions::ExecuteEndOfFrame(*dialogue, [dialogue, show] {
+        if (dialogue) dialogue->WhenIdle(show);
+    });
 }
 
 std::vector<ItemPackUnit> DailyRewardLut::GetNewDailyRewardItemPack() const {

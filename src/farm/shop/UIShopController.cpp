@@ -14,6 +14,7 @@
 #include "shell/audio/GameAudioLut.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/guide/tutorial/GuideManager.h"
+#include "shell/mainui/MainUI.h"
 #include "shell/services/analytics/MyAnalyticsManager.h"
 #include "shell/widgets/UIMessageCenter.h"
 
@@ -56,6 +57,7 @@ void UIShopController::DoShow(ShopName shopName) {
     Farm::DailyFreeSeedHelper::GetDailySeedList();
     JX::Shell::MyAnalyticsManager::Record_UI_Enter(JX::Shell::UIModule::Shop);
     Show();
+    JX::Shell::MainUI::CoverWallet(true);
     if (_uiShopPageBottomButtonController)
         _uiShopPageBottomButtonController->ForceUpdateToggleButtonsVisual(shopName, false);
     ToggleShops(shopName);
@@ -91,6 +93,7 @@ void UIShopController::DoUpdateUIForShop(ShopName shopName) {
 
 void UIShopController::OnHideInternal() {
     UISinglePage::OnHideInternal();
+    JX::Shell::MainUI::CoverWallet(false);
     JX::FromBrel::VisualScripting::CustomEventCenter::RaiseEvent("ToMainUIIdle", &GetEntity());
     GameAudioLut::SetSceneSoundActive(true);
 }

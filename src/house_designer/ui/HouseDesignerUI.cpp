@@ -43,6 +43,7 @@ void HouseDesignerUI::Describe(engine::Type<HouseDesignerUI>& type) {
         .Field("_houseDesignerButton", &HouseDesignerUI::_houseDesignerButton)
         .Field("_on", &HouseDesignerUI::_on)
         .Field("_off", &HouseDesignerUI::_off)
+        .Field("_offLabel", &HouseDesignerUI::_offLabel)
         .Field("_onPosition", &HouseDesignerUI::_onPosition)
         .Field("_offPosition", &HouseDesignerUI::_offPosition)
         .Field("_aboveFurnitureUIAnchor", &HouseDesignerUI::_aboveFurnitureUIAnchor);
@@ -91,6 +92,7 @@ void HouseDesignerUI::OnEditModeToggled(bool on) {
     engine::Button* button = _houseDesignerButton.Get();
     if (!button) return;
     if (engine::Image* image = button->GetComponent<engine::Image>().Get()) image->SetSprite(on ? _on : _off);
+    if (engine::Transform* label = _offLabel.Get()) label->GetEntity().SetActive(!on);
     _tweenCache.KillAll(false);
     if (const engine::Transform* place = (on ? _onPosition : _offPosition).Get())
         _tweenCache.Add(engine::Tween::MoveLocal(button->GetTransform(), place->LocalPosition(), 0.1f));

@@ -87,6 +87,9 @@ private:
     // Sprite paths of the button in and out of edit mode.
     std::string _on;
     std::string _off;
+    // The button's name under it, like the other main buttons'; in edit mode the button moves up over the list, where
+    // its picture says enough.
+    engine::Ref<engine::Transform> _offLabel;
     engine::Ref<engine::Transform> _onPosition;
     engine::Ref<engine::Transform> _offPosition;
     engine::Ref<engine::Transform> _aboveFurnitureUIAnchor;

@@ -64,6 +64,12 @@ void MainUI::ToggleMainUIButtons(bool on, bool snap) {
         if (*anim) (*anim)->BounceAndHide(snap);
 }
 
+void MainUI::CoverWallet(bool covered) {
+    if (!HasInstance()) return;
+    if (engine::Ref<MainUI> ui = Instance(); ui && ui->_buyCoinsButton)
+        ui->_buyCoinsButton->GetEntity().SetActive(!covered);
+}
+
 void MainUI::OnCollectionBookButtonClicked() {
     const MainUILinks& links = MainUILinks::Current();
     if (links.ShowCollectionBook) links.ShowCollectionBook();

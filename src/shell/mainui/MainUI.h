@@ -71,6 +71,8 @@ public:
     void Init();
     // Pops the main buttons in, or bounces them away (at once with `snap`). The home has no collection book.
     void ToggleMainUIButtons(bool on, bool snap);
+    // A page with a wallet of its own covers the main one, which would show through its shade beside it.
+    static void CoverWallet(bool covered);
     void OnCollectionBookButtonClicked();
     void OnShopButtonClicked();
 

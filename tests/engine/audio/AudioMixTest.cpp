@@ -309,3 +309,33 @@ TEST(AudioClipWav, DamagedFilesThrowNamingTheSource) {
         }
     }
 }
+
+// Stopped in the middle of a loud stretch, a voice fades to silence within the next mix instead of dropping to zero
+// between two samples, which would click: no step after the stop is larger than the tone's own.
+TEST_F(AudioMix, AStopFadesOutInsteadOfClicking) {
+    for (float seconds : {0.1037f, 0.2511f}) {
+        SCOPED_TRACE(seconds);
+        AudioVoice voice(_device);
+        voice.SetClip(Tone(300.0f, 2.0f));
+        voice.SetLoop(true);
+        voice.Play();
+        std::vector<float> before = Listen(_device, seconds);
+        ASSERT_GT(std::fabs(before.back()), 0.2f) << "the stop falls on a loud sample";
+        voice.Stop();
+        EXPECT_FALSE(voice.IsPlaying());
+        std::vector<float> after = Listen(_device, 0.03f);
+        float natural = 0.0f;
+        for (std::size_t i = 1 + Rate / 20; i < before.size(); ++i)
+            natural = std::max(natural, std::fabs(before[i] - before[i - 1]));
+        float worst = std::fabs(after.front() - before.back());
+        for (std::size_t i = 1; i < after.size(); ++i)
+            worst = std::max(worst, std::fabs(after[i] - after[i - 1]));
+        EXPECT_LE(worst, natural * 1.05f);
+        EXPECT_LT(std::fabs(after.back()), 1e-3f);
+        EXPECT_EQ(Peak(Listen(_device, 0.05f)), 0.0f);
+        // Played again, it is heard from its start at its own volume.
+        voice.Play();
+        Listen(_device, 0.05f);
+        EXPECT_NEAR(Peak(Listen(_device, 0.05f)), 0.5f, 0.01f);
+    }
+}

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "sound/Recipe.h"
@@ -17,6 +19,13 @@ float PeakDb(const sound::Rendered& sound) {
     for (std::int16_t sample : sound.Samples)
         peak = std::max(peak, std::abs(int(sample)));
     return 20.0f * std::log10(peak / FullScale);
+}
+
+float RmsDb(const sound::Rendered& sound) {
+    double sum = 0.0;
+    for (std::int16_t sample : sound.Samples)
+        sum += double(sample) * double(sample);
+    return 20.0f * static_cast<float>(std::log10(std::sqrt(sum / double(sound.Samples.size())) / FullScale));
 }
 
 // Mean of one channel, as a fraction of full scale.
@@ -51,18 +60,31 @@ sound::Rendered RenderText(std::string_view text) {
 
 } // namespace
 
-TEST(SoundRenderer, ShippedSoundsStayBelowFullScaleWithoutOffset) {
-    const char* recipes[] = {"ui/tap", "ui/confirm", "ui/close", "coin", "music/farm"};
-    for (const char* name : recipes) {
-        SCOPED_TRACE(name);
-        sound::Recipe recipe = sound::LoadRecipe(test::SourceFolder() + "/content/sound/" + name + ".json");
+// Every sound the game ships, as the build renders it: none silent, none clipped, none with an offset, and none that
+// clicks: a one-shot starts and ends at rest, a loop meets itself without a step.
+TEST(SoundRenderer, ShippedSoundsAreHeardWithoutClippingOrClicks) {
+    const std::filesystem::path folder = test::SourceFolder() + "/content/sound";
+    std::vector<std::filesystem::path> recipes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") recipes.push_back(entry.path());
+    std::sort(recipes.begin(), recipes.end());
+    ASSERT_GE(recipes.size(), 40u);
+    for (const std::filesystem::path& path : recipes) {
+        SCOPED_TRACE(std::filesystem::relative(path, folder).string());
+        sound::Recipe recipe = sound::LoadRecipe(path.string());
         sound::Rendered rendered = sound::Render(recipe);
         EXPECT_LT(PeakDb(rendered), -0.5f);
         EXPECT_NEAR(PeakDb(rendered), recipe.LevelDb, 0.05f);
+        EXPECT_GT(recipe.LevelDb, -24.0f) << "too quiet to be heard over the music";
+        EXPECT_GT(RmsDb(rendered), -40.0f) << "hardly more than a tick of sound";
         for (int channel = 0; channel < rendered.Channels; ++channel)
             EXPECT_LT(std::fabs(Offset(rendered, channel)), 1e-4);
-        // One-shots fade in and out: no step at either end.
-        if (!recipe.LoopBeats) {
+        if (recipe.LoopBeats) {
+            for (int channel = 0; channel < rendered.Channels; ++channel) {
+                Seam seam = MeasureSeam(rendered, channel);
+                EXPECT_LE(seam.Jump, seam.Around) << "channel " << channel;
+            }
+        } else {
             EXPECT_LT(std::abs(rendered.Samples.front()), 64);
             EXPECT_LT(std::abs(rendered.Samples.back()), 64);
         }

@@ -38,6 +38,7 @@ void UIDialogManager::PlayNextDialog() {
         return;
     }
     GuideManager::IsOn = true;
+    _showing = true;
     _uiPopOutAnim->DoShow(false);
     ShowDialogRecord(*record);
     ++_currentId;
@@ -81,6 +82,7 @@ void UIDialogManager::ForceFinishTypingDialog() {
 
 void UIDialogManager::ForceHide() {
     GuideManager::IsOn = false;
+    _showing = false;
     _uiPopOutAnim->DoHide(false, nullptr);
     _fullScreenPageButton->GetEntity().SetActive(false);
     // Moved out, and the panel hidden, before the completion runs: it may start the next dialogue, whose panel must
@@ -88,6 +90,20 @@ void UIDialogManager::ForceHide() {
     std::function<void()> completed = std::move(_onCompleted);
     _dialog->Hide();
     if (completed) completed();
+    if (_showing) return;
+    std::vector<std::function<void()>> waiting = std::move(_whenIdle);
+    _whenIdle.clear();
+    for (std::function<void()>& then : waiting)
+        if (then) then();
+}
+
+void UIDialogManager::WhenIdle(std::function<void()> then) {
+    if (!then) return;
+    if (!_showing) {
+        then();
+        return;
+    }
+    _whenIdle.push_back(std::move(then));
 }
 
 } // namespace JX::Shell

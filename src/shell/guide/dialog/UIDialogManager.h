@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,9 @@ public:
     void ForceFinishTypingDialog();
     // Closes the layer in any state and calls the dialogue's completion.
     void ForceHide();
+    // Runs `then` once no dialogue is on screen: at once, or when the one shown closes and its completion starts no
+    // other. What pops up over the game waits here, so that it never opens on top of a guide's line.
+    void WhenIdle(std::function<void()> then);
 
     const DialogController& Dialog() const { return *_dialog; }
 
@@ -48,6 +52,8 @@ private:
     // The line shown keeps the game's UI from taps.
     bool _currentBlocks = false;
     std::function<void()> _onCompleted;
+    bool _showing = false;
+    std::vector<std::function<void()>> _whenIdle;
 };
 
 } // namespace JX::Shell
