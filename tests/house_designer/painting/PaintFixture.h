@@ -29,6 +29,7 @@
 #include "scene/database/GorbGameDB.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
+#include "support/ErrorLines.h"
 #include "support/SourceFolder.h"
 
 #pragma GCC diagnostic push
@@ -39,27 +40,7 @@
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 
-/// Every error line the engine logs while it lives.
-class PaintErrors {
-public:
-    PaintErrors() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~PaintErrors() { engine::Log::RemoveListener(_id); }
-    // The lines other than the one a scene opened on its own always logs.
-    std::vector<std::string> Unexpected() const {
-        std::vector<std::string> left;
-        for (const std::string& line : Lines)
-            if (line.find("Simulate Start") == line.npos) left.push_back(line);
-        return left;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// The average colour of a block of pixels: over one whole repeat of a pattern it does not depend on where the
 /// repeat starts, so it tells patterns apart.
