@@ -16,15 +16,10 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/host/Screen.h"
-#include "engine/host/Window.h"
-#include "engine/render/DrawSystem.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/VectorArt.h"
 #include "items/areas/ActionAreaDecoration.h"
 #include "items/draggable/ItemDraggable.h"
-#include "support/Pixels.h"
 #include "support/SourceFolder.h"
+#include "support/WorldSheet.h"
 
 using namespace engine;
 using namespace QV::Brel::Core::Avatar;
@@ -43,29 +38,12 @@ constexpr float PixelsPerUnit = Height / (2 * HalfHeight);
 class AvatarPreview {
 public:
     AvatarPreview() {
-        Runtime::Reset();
         Application::SetIsPlaying(true);
-        Screen::SetSize(Width, Height);
-        _window = Window::Headless(Width, Height);
-        _device = std::make_unique<RenderDevice>();
-        InstallVectorDrawing(*_device);
-        _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
-        Content::UnmountAll();
-        Content::Mount(test::SourceFolder() + "/content");
-        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        InstallContentLayer();
         AvatarVisualDatabase::DestroySingleton();
         SceneManager::Load("scenes/AvatarPreview");
         Runtime::Frame(1.0 / 60.0);
     }
-    ~AvatarPreview() {
-        AvatarVisualDatabase::DestroySingleton();
-        Runtime::Reset();
-        _world.reset();
-        UninstallVectorDrawing();
-        Content::UnmountAll();
-        Screen::SetSize(1280, 720);
-    }
+    ~AvatarPreview() { AvatarVisualDatabase::DestroySingleton(); }
 
     Avatar& Rig(std::string_view name) {
         Entity* entity = SceneManager::Active().Find(name);
@@ -89,35 +67,17 @@ public:
         return avatar;
     }
 
-    void Draw() {
-        Runtime::Frame(1.0 / 60.0);
-        _world->DrawFrame();
-        _pixels = _device->ReadPixels(nullptr, {0, 0, Width, Height});
-    }
-
-    // The colour at a world point.
-    Color32 At(Vector3 world) const {
-        int x = int(Width / 2.0f + world.x * PixelsPerUnit);
-        int y = int(Height / 2.0f + (world.y - CameraY) * PixelsPerUnit);
-        return _pixels[size_t(y) * Width + x];
-    }
-    // How many pixels of the box around a world point differ from the sky.
+    void Draw() { _sheet.Draw(); }
     int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
-        int count = 0;
-        for (float y = centre.y - halfHeight; y < centre.y + halfHeight; y += 1.0f / PixelsPerUnit)
-            for (float x = centre.x - halfWidth; x < centre.x + halfWidth; x += 1.0f / PixelsPerUnit) {
-                if (test::ColourDistance(At({x, y, 0}), test::Sky) > 30) ++count;
-            }
-        return count;
+        return _sheet.Inked(centre, halfWidth, halfHeight);
     }
     // GORB_SHOT=dir writes the sheet.
-    void Save(const std::string& name) const { test::SaveShot(_pixels, Width, Height, name); }
+    void Save(const std::string& name) const { _sheet.Save(name); }
 
 private:
-    std::unique_ptr<Window> _window;
-    std::unique_ptr<RenderDevice> _device;
-    std::unique_ptr<DrawSystem> _world;
-    std::vector<Color32> _pixels;
+    test::WorldSheet _sheet{{Width, Height, PixelsPerUnit, {0.0f, CameraY}},
+                            {test::SourceFolder() + "/content",
+                             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string()}};
 };
 
 } // namespace

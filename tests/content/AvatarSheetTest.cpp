@@ -20,14 +20,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/host/Screen.h"
-#include "engine/host/Window.h"
-#include "engine/render/DrawSystem.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
-#include "support/Pixels.h"
 #include "support/SourceFolder.h"
+#include "support/WorldSheet.h"
 
 using namespace engine;
 using namespace QV::Brel::Core::Avatar;
@@ -72,28 +67,11 @@ bool IsKid(AvatarBodyType type) {
 class AvatarSheet {
 public:
     AvatarSheet() {
-        Runtime::Reset();
-        Screen::SetSize(Width, Height);
-        _window = Window::Headless(Width, Height);
-        _device = std::make_unique<RenderDevice>();
-        InstallVectorDrawing(*_device);
-        _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
-        Content::UnmountAll();
-        Content::Mount(test::SourceFolder() + "/content");
-        Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
-        InstallContentLayer();
         AvatarVisualDatabase::DestroySingleton();
         SceneManager::Load("scenes/AvatarSheet");
         Runtime::Frame(1.0 / 60.0);
     }
-    ~AvatarSheet() {
-        AvatarVisualDatabase::DestroySingleton();
-        Runtime::Reset();
-        _world.reset();
-        UninstallVectorDrawing();
-        Content::UnmountAll();
-        Screen::SetSize(1280, 720);
-    }
+    ~AvatarSheet() { AvatarVisualDatabase::DestroySingleton(); }
 
     // Dresses a character from its saved look, standing at `foot`.
     void Dress(const AvatarCharacterData& source, const AvatarAccessoryPresetsData& presets, Vector3 foot) {
@@ -158,25 +136,13 @@ public:
         AvatarUtils::SetGraphic(&renderer, graphic);
     }
 
-    void Draw() {
-        Runtime::Frame(1.0 / 60.0);
-        _world->DrawFrame();
-        _pixels = _device->ReadPixels(nullptr, {0, 0, Width, Height});
-    }
-    Color32 PixelAt(Vector3 world) const {
-        int x = int(Width / 2.0f + world.x * PixelsPerUnit);
-        int y = int(Height / 2.0f + world.y * PixelsPerUnit);
-        return _pixels[size_t(y) * Width + x];
-    }
+    void Draw() { _sheet.Draw(); }
+    Color32 PixelAt(Vector3 world) const { return _sheet.At(world); }
     int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
-        return test::CountInk(_pixels, Width, Height,
-                              {int(Width / 2.0f + (centre.x - halfWidth) * PixelsPerUnit),
-                               int(Height / 2.0f + (centre.y - halfHeight) * PixelsPerUnit),
-                               int(Width / 2.0f + (centre.x + halfWidth) * PixelsPerUnit),
-                               int(Height / 2.0f + (centre.y + halfHeight) * PixelsPerUnit)});
+        return _sheet.Inked(centre, halfWidth, halfHeight);
     }
     // GORB_SHOT=dir writes the sheet.
-    void Save() const { test::SaveShot(_pixels, Width, Height, "avatars.png"); }
+    void Save() const { _sheet.Save("avatars.png"); }
 
 private:
     static const AvatarColorDefinition* ColorOf(const ColorReference& color) {
@@ -321,10 +287,8 @@ private:
             Worn(hat->Graphic, head->HatOffset, 98, false, h);
     }
 
-    std::unique_ptr<Window> _window;
-    std::unique_ptr<RenderDevice> _device;
-    std::unique_ptr<DrawSystem> _world;
-    std::vector<Color32> _pixels;
+    test::WorldSheet _sheet{{Width, Height, PixelsPerUnit, {}},
+                            {test::SourceFolder() + "/content", test::SourceFolder() + "/tests/content/fixtures"}};
     Transform* _root = nullptr;
     int _characters = 0;
     int _parts = 0;

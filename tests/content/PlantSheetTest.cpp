@@ -10,20 +10,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/host/Screen.h"
-#include "engine/host/Window.h"
 #include "engine/locale/Languages.h"
-#include "engine/render/DrawSystem.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/VectorArt.h"
 #include "engine/render/VectorSpriteRenderer.h"
 #include "farm/plants/Plant.h"
 #include "farm/plants/PlantDefinition.h"
 #include "farm/plants/PlantLut.h"
 #include "farm/plants/PlantVisual.h"
 #include "items/factory/ItemFactory.h"
-#include "support/Pixels.h"
 #include "support/SourceFolder.h"
+#include "support/WorldSheet.h"
 
 using namespace engine;
 using MyGame::Farm::PlantConfig;
@@ -47,29 +42,11 @@ constexpr float StageProgress[] = {0.1f, 0.4f, 0.8f, 1.0f};
 class PlantSheet {
 public:
     PlantSheet() {
-        Runtime::Reset();
-        Screen::SetSize(Width, Height);
-        _window = Window::Headless(Width, Height);
-        _device = std::make_unique<RenderDevice>();
-        InstallVectorDrawing(*_device);
-        _world = std::make_unique<DrawSystem>(*_device, [] { return std::pair(Width, Height); });
-        Content::UnmountAll();
-        Content::Mount(test::SourceFolder() + "/content");
-        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
-        InstallContentLayer();
         PlantLut::DestroySingleton();
         SceneManager::Load("scenes/PlantSheet");
         Runtime::Frame(1.0 / 60.0);
     }
-    ~PlantSheet() {
-        PlantLut::DestroySingleton();
-        Runtime::Reset();
-        _world.reset();
-        UninstallVectorDrawing();
-        Content::UnmountAll();
-        Screen::SetSize(1280, 720);
-    }
+    ~PlantSheet() { PlantLut::DestroySingleton(); }
 
     // World position of a cell's foot: columns left to right, stages bottom up above the icon row.
     static Vector3 Foot(int column, int row) {
@@ -95,27 +72,18 @@ public:
         }
     }
 
-    void Draw() {
-        Runtime::Frame(1.0 / 60.0);
-        _world->DrawFrame();
-        _pixels = _device->ReadPixels(nullptr, {0, 0, Width, Height});
-    }
-    // How many pixels of the rectangle around a world point differ from the sky.
+    void Draw() { _sheet.Draw(); }
     int Inked(Vector3 centre, float halfWidth, float halfHeight) const {
-        return test::CountInk(_pixels, Width, Height,
-                              {int(Width / 2.0f + (centre.x - halfWidth) * PixelsPerUnit),
-                               int(Height / 2.0f + (centre.y - halfHeight) * PixelsPerUnit),
-                               int(Width / 2.0f + (centre.x + halfWidth) * PixelsPerUnit),
-                               int(Height / 2.0f + (centre.y + halfHeight) * PixelsPerUnit)});
+        return _sheet.Inked(centre, halfWidth, halfHeight);
     }
     // GORB_SHOT=dir writes the sheet.
-    void Save() const { test::SaveShot(_pixels, Width, Height, "plants.png"); }
+    void Save() const { _sheet.Save("plants.png"); }
 
 private:
-    std::unique_ptr<Window> _window;
-    std::unique_ptr<RenderDevice> _device;
-    std::unique_ptr<DrawSystem> _world;
-    std::vector<Color32> _pixels;
+    test::WorldSheet _sheet{{Width, Height, PixelsPerUnit, {}},
+                            {test::SourceFolder() + "/content",
+                             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string(),
+                             test::SourceFolder() + "/tests/content/fixtures"}};
 };
 
 } // namespace

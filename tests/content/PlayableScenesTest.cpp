@@ -27,25 +27,13 @@
 #include "scene/database/GorbGameDB.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
+#include "support/ErrorLines.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
 namespace {
 
-/// Every error line the engine logs while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~ErrorLines() { engine::Log::RemoveListener(_id); }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// One playable scene of the shipped content: its file, the name of its root, and the saved area of its floor.
 struct PlayableScene {

@@ -25,13 +25,8 @@
 #include "shell/guide/tutorial/GuideLut.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/locale/LocalizationManager.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -95,15 +90,8 @@ public:
     }
     // GORB_SHOT=dir writes what a player would see.
     void Save(const std::string& tag = "") const {
-        const char* folder = std::getenv("GORB_SHOT");
-        if (!folder) return;
-        std::vector<Color32> rows(_pixels.size());
-        for (int y = 0; y < _shape.height; ++y)
-            std::copy_n(&_pixels[size_t(_shape.height - 1 - y) * _shape.width], _shape.width,
-                        &rows[size_t(y) * _shape.width]);
-        std::string file =
-            std::string(folder) + "/" + _scene.substr(_scene.find('/') + 1) + "-" + _shape.name + tag + ".png";
-        stbi_write_png(file.c_str(), _shape.width, _shape.height, 4, rows.data(), _shape.width * 4);
+        test::SaveShot(_pixels, _shape.width, _shape.height,
+                       _scene.substr(_scene.find('/') + 1) + "-" + _shape.name + tag + ".png");
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/services/RealTime.h"
+#include "support/LogLines.h"
 #include "support/SourceFolder.h"
 
 namespace MyGame::Farm::test {
@@ -37,11 +39,10 @@ protected:
         JX::Shell::GameTimeManager::UseNtpTime = true;
         JX::Shell::GameTimeManager::ValidatedStartUtcDateTime = Start();
         JX::Data::GeneralDataManager::Data.emplace();
-        _listener =
-            engine::Log::AddListener([this](const engine::LogMessage& message) { lines.emplace_back(message.text); });
+        _log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         JX::Data::GeneralDataManager::Data.reset();
         JX::Shell::GameTimeManager::ValidatedStartUtcDateTime = {};
         JX::Shell::ServicesTest::SetRealTimeSource({});
@@ -54,20 +55,15 @@ protected:
     static engine::DateTime Now() { return JX::Shell::GameTimeManager::UtcNow(); }
     static void Pass(double seconds) { Seconds() += seconds; }
 
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
 
-    std::vector<std::string> lines;
+    std::optional<::test::LogLines> _log;
 
 private:
     static double& Seconds() {
         static double seconds = 0.0;
         return seconds;
     }
-    int _listener = 0;
 };
 
 } // namespace MyGame::Farm::test

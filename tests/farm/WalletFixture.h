@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/services/ServicesFixture.h"

@@ -4,11 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/render/PngFile.h"
 
 namespace test {
 
@@ -30,7 +26,7 @@ void SaveShot(std::span<const engine::Color32> pixels, int width, int height, co
     std::vector<engine::Color32> rows(size_t(width) * height);
     for (int y = 0; y < height; ++y)
         std::copy_n(&pixels[size_t(height - 1 - y) * width], width, &rows[size_t(y) * width]);
-    stbi_write_png((std::string(folder) + "/" + name).c_str(), width, height, 4, rows.data(), width * 4);
+    engine::WritePng(std::string(folder) + "/" + name, width, height, rows);
 }
 
 } // namespace test

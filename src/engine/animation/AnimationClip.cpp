@@ -192,10 +192,6 @@ void AnimationClip::SetSource(Source source) {
     Cache().clips.clear();
 }
 
-void AnimationClip::ClearCache() {
-    Cache().clips.clear();
-}
-
 } // namespace engine
 
 ENGINE_REGISTER(engine::ClipCurve)

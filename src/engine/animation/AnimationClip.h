@@ -73,7 +73,6 @@ struct AnimationClip {
     // Replaces the content index as the clips' source, for tests.
     using Source = std::function<std::optional<std::string>(std::string_view path)>;
     static void SetSource(Source source);
-    static void ClearCache();
 };
 
 } // namespace engine

@@ -169,10 +169,6 @@ void Animator::SetBool(std::string_view name, bool value) {
     Prepare();
     if (auto* p = Parameter(name, AnimatorParameterType::Bool)) p->value = value ? 1.0f : 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    Prepare();
-    if (auto* p = Parameter(name, AnimatorParameterType::Int)) p->value = static_cast<float>(value);
-}
 void Animator::SetFloat(std::string_view name, float value) {
     Prepare();
     if (auto* p = Parameter(name, AnimatorParameterType::Float)) p->value = value;
@@ -180,10 +176,6 @@ void Animator::SetFloat(std::string_view name, float value) {
 bool Animator::GetBool(std::string_view name) const {
     auto* p = Parameter(name, AnimatorParameterType::Bool);
     return p && p->value != 0.0f;
-}
-int Animator::GetInteger(std::string_view name) const {
-    auto* p = Parameter(name, AnimatorParameterType::Int);
-    return p ? static_cast<int>(p->value) : 0;
 }
 float Animator::GetFloat(std::string_view name) const {
     auto* p = Parameter(name, AnimatorParameterType::Float);

@@ -75,10 +75,8 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
-    void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
     float Speed() const { return _speed; }

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Curve Curve::Linear01() {
-    return Curve({{0.0f, 0.0f, 1.0f, 1.0f, CurveInterpolation::Linear}, {1.0f, 1.0f, 1.0f, 1.0f}});
-}
-
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0.0f;
     if (time <= _keys.front().time) return _keys.front().value;

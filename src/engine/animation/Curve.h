@@ -23,8 +23,6 @@ class Curve {
 public:
     Curve() = default;
     explicit Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {}
-    // From (0, 0) to (1, 1), straight.
-    static Curve Linear01();
 
     float Evaluate(float time) const;
     const std::vector<Keyframe>& Keys() const { return _keys; }

@@ -32,10 +32,6 @@ class CancellationToken {
 public:
     CancellationToken() = default;
     bool IsCanceled() const { return _state && _state->canceled; }
-    bool CanBeCanceled() const { return _state != nullptr; }
-    void ThrowIfCanceled() const {
-        if (IsCanceled()) throw TaskCanceled();
-    }
 
 private:
     friend class CancellationSource;

@@ -31,11 +31,6 @@ RoutineHandle StartRoutine(Component& host, Routine routine) {
     return started;
 }
 
-void StopRoutines(const Component& host) {
-    for (auto& routine : detail::RoutinesOf(host.Id()))
-        routine->Stop();
-}
-
 bool RoutineHandle::IsRunning() const {
     auto state = _state.lock();
     return state && !state->IsDone();

@@ -58,8 +58,6 @@ private:
 /// Runs the routine's first step inside this call. It stops when the host's entity is deactivated or destroyed, not
 /// when the host component is only disabled. On an inactive entity the start is refused with a logged error.
 RoutineHandle StartRoutine(Component& host, Routine routine);
-// Stops every routine that runs on the host.
-void StopRoutines(const Component& host);
 
 /// A call after `seconds` of scaled game time (in a later frame's routines pass), dropped if its owner is destroyed.
 class DelayedCall {

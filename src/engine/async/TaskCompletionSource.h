@@ -38,11 +38,6 @@ public:
     bool SetException(E error) const {
         return SetException(std::make_exception_ptr(std::move(error)));
     }
-    bool SetCanceled() const {
-        if (IsDone()) return false;
-        _producer->state->Finish(TaskStatus::Canceled);
-        return true;
-    }
 
 private:
     struct Producer {

@@ -52,8 +52,6 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
-    // A transform of this entity or an ancestor moved; only called on components that ask for it.
-    virtual void OnTransformChanged() {}
 
 private:
     friend class Entity;

@@ -20,7 +20,6 @@ struct SceneState {
     std::function<void(Scene&)> builder;
     std::vector<std::string> buildOrder;
     Event<Scene&> loaded;
-    Event<Scene&> unloaded;
 };
 SceneState& State() {
     static SceneState state;
@@ -136,7 +135,6 @@ void SceneManager::End(Scene& scene) {
         Entity& root = *scene._roots.back();
         Runtime::DestroyNow(root);
     }
-    Runtime::Guard("a scene-unloaded listener", [&] { state.unloaded.Raise(scene); });
     if (state.active == &scene) state.active = nullptr;
     if (state.persistent == &scene) state.persistent = nullptr;
     std::erase_if(state.scenes, [&](const auto& owned) { return owned.get() == &scene; });
@@ -209,9 +207,6 @@ std::optional<std::string> SceneManager::BuildPath(int index) {
 
 Event<Scene&>& SceneManager::SceneLoaded() {
     return State().loaded;
-}
-Event<Scene&>& SceneManager::SceneUnloaded() {
-    return State().unloaded;
 }
 void SceneManager::SetBuilder(std::function<void(Scene&)> builder) {
     State().builder = std::move(builder);

@@ -75,7 +75,6 @@ public:
     static std::optional<std::string> BuildPath(int index);
 
     static Event<Scene&>& SceneLoaded();
-    static Event<Scene&>& SceneUnloaded();
     // How content builds a scene from a resource path; the content layer sets it.
     static void SetBuilder(std::function<void(Scene&)> builder);
 

@@ -9,7 +9,6 @@ public:
     static float DeltaTime() { return _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     static float FixedDeltaTime() { return _fixedDeltaTime; }
-    static void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
     static float TimeScale() { return _timeScale; }
     static void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
     // Scaled seconds since start, at the beginning of this frame.

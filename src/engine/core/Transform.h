@@ -34,7 +34,6 @@ public:
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocal().MultiplyPoint3x4(point); }
-    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
     Vector3 TransformVector(Vector3 vector) const { return LocalToWorld().MultiplyVector(vector); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }

@@ -14,7 +14,6 @@ class ScriptMachine : public Component {
 public:
     static void Describe(Type<ScriptMachine>& type);
 
-    const std::string& GraphName() const { return _graph; }
     Graph* GetGraph() const { return _instance.get(); }
     // A fresh instance of the graph that begins at once; safe from inside the graph's own event.
     void Restart();

@@ -134,16 +134,8 @@ void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(_native->Handle, _native->Context);
 }
 
-void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(_native->Handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Window::SetSize(PixelSize size) {
     SDL_SetWindowSize(_native->Handle, size.Width, size.Height);
-}
-
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(_native->Handle, title.c_str());
 }
 
 uint32_t Window::Id() const {

@@ -38,10 +38,8 @@ public:
     PixelSize DrawableSize() const;
     void Swap();
     void MakeCurrent();
-    void SetFullscreen(bool fullscreen);
     // In window units; the drawable follows once the driver has resized it.
     void SetSize(PixelSize size);
-    void SetTitle(const std::string& title);
     // The id that the video driver puts on this window's events.
     uint32_t Id() const;
     // Destroyed from outside the program, as a close that bypasses the window manager does.

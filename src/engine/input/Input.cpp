@@ -53,10 +53,6 @@ Key KeyFromName(std::string_view name) {
     return Key::None;
 }
 
-const char* KeyName(Key key) {
-    return keyNames[static_cast<int>(key)];
-}
-
 std::span<const Touch> Input::Touches() {
     return State().touches;
 }

@@ -75,7 +75,6 @@ enum class Key {
 };
 // The key's name as the driver and the console write it ("Escape", "A"); Key::None for an unknown name.
 Key KeyFromName(std::string_view name);
-const char* KeyName(Key key);
 
 /// What the fingers and keys did, frame by frame. The host feeds events as they come; each frame sees them in order,
 /// so a press and a release within one frame show in two frames. The mouse is the finger whose id equals its UI

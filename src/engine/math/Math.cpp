@@ -81,10 +81,6 @@ float Vector2::Angle(Vector2 from, Vector2 to) {
     if (denominator < 1e-15f) return 0.0f;
     return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
-float Vector2::SignedAngle(Vector2 from, Vector2 to) {
-    float sign = from.x * to.y - from.y * to.x >= 0.0f ? 1.0f : -1.0f;
-    return Angle(from, to) * sign;
-}
 std::string Vector2::ToString() const {
     return fmt::format("({:.2f}, {:.2f})", x, y);
 }
@@ -287,12 +283,6 @@ std::string Color::ToHex() const {
 Color32 Color32::From(Color color) {
     auto channel = [](float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
-bool Bounds::Intersects(const Bounds& other) const {
-    Vector3 aMin = Min(), aMax = Max(), bMin = other.Min(), bMax = other.Max();
-    return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
-           aMax.z >= bMin.z;
 }
 
 } // namespace engine

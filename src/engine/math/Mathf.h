@@ -46,12 +46,6 @@ inline int RoundToInt(float value) {
 inline float Round(float value) {
     return std::nearbyint(value);
 }
-inline int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
-}
-inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
-}
 inline float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
@@ -67,9 +61,6 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
-}
-inline float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
 }
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 } // namespace Mathf

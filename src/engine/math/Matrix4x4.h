@@ -18,7 +18,6 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint(Vector3 point) const;    // with the projective divide
     Vector3 MultiplyPoint3x4(Vector3 point) const; // affine only
     Vector3 MultiplyVector(Vector3 direction) const;
-    Vector4 GetColumn(int column) const { return {m[column][0], m[column][1], m[column][2], m[column][3]}; }
     Vector3 Position() const { return {m[3][0], m[3][1], m[3][2]}; }
     // Scale along each axis; negative when the basis is mirrored in x.
     Vector3 LossyScale() const;

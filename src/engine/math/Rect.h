@@ -38,12 +38,6 @@ struct Bounds {
     void Encapsulate(const Bounds& other) {
         *this = MinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
     }
-    // In the plane: z is ignored.
-    bool Contains2D(Vector2 point) const {
-        return point.x >= center.x - extents.x && point.x <= center.x + extents.x && point.y >= center.y - extents.y &&
-               point.y <= center.y + extents.y;
-    }
-    bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const { return Vector3::Max(Min(), Vector3::Min(Max(), point)); }
     friend constexpr bool operator==(const Bounds& a, const Bounds& b) {
         return a.center == b.center && a.extents == b.extents;

@@ -37,7 +37,6 @@ struct Vector2 {
     static Vector2 Max(Vector2 a, Vector2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
     // Unsigned angle in degrees.
     static float Angle(Vector2 from, Vector2 to);
-    static float SignedAngle(Vector2 from, Vector2 to);
 
     std::string ToString() const;
     friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }

@@ -51,16 +51,6 @@ std::uint16_t NetAddress::Port() const {
     return ntohs(reinterpret_cast<const sockaddr_in6*>(_storage.data())->sin6_port);
 }
 
-NetAddress NetAddress::WithPort(std::uint16_t port) const {
-    NetAddress copy = *this;
-    if (_length == 0) return copy;
-    if (Family() == IpFamily::V4)
-        reinterpret_cast<sockaddr_in*>(copy._storage.data())->sin_port = htons(port);
-    else
-        reinterpret_cast<sockaddr_in6*>(copy._storage.data())->sin6_port = htons(port);
-    return copy;
-}
-
 std::string NetAddress::Host() const {
     if (_length == 0) return {};
     char text[INET6_ADDRSTRLEN] = {};

@@ -22,7 +22,6 @@ public:
 
     IpFamily Family() const;
     std::uint16_t Port() const;
-    NetAddress WithPort(std::uint16_t port) const;
     /// "1.2.3.4:123" or "[::1]:123".
     std::string ToString() const;
     /// The host part alone.

@@ -43,19 +43,8 @@ void HingeJoint2D::SetAnchors(Vector2 anchor, Vector2 connectedAnchor, bool auto
     if (IsActiveAndEnabled()) Connect();
 }
 
-void HingeJoint2D::SetMotor(bool useMotor, float speed, float maxTorque) {
-    _useMotor = useMotor;
-    _motorSpeed = speed;
-    _maxMotorTorque = maxTorque;
-    if (Physics2D::World().IsAlive(_joint)) Physics2D::World().SetHingeMotor(_joint, useMotor, speed, maxTorque);
-}
-
 float HingeJoint2D::JointAngle() const {
     return Physics2D::World().IsAlive(_joint) ? Physics2D::World().GetHingeAngle(_joint) : 0.0f;
-}
-
-float HingeJoint2D::JointSpeed() const {
-    return Physics2D::World().IsAlive(_joint) ? Physics2D::World().GetHingeSpeed(_joint) : 0.0f;
 }
 
 void HingeJoint2D::Connect() {

@@ -12,21 +12,13 @@ class HingeJoint2D : public Component {
 public:
     static void Describe(Type<HingeJoint2D>& type);
 
-    Ref<Rigidbody2D> ConnectedBody() const { return _connectedBody; }
     void SetConnectedBody(Ref<Rigidbody2D> body);
     void SetLimits(bool useLimits, float lowerAngle, float upperAngle);
     // The pin in this body's space and in the connected one's; with `autoConfigure` the latter follows from where
     // the bodies are when they are pinned. Re-pins a joint that is already made.
     void SetAnchors(Vector2 anchor, Vector2 connectedAnchor, bool autoConfigure);
-    Vector2 Anchor() const { return _anchor; }
-    Vector2 ConnectedAnchor() const { return _connectedAnchor; }
-    void SetMotor(bool useMotor, float speed, float maxTorque);
-    bool UseLimits() const { return _useLimits; }
-    float LowerAngle() const { return _lowerAngle; }
-    float UpperAngle() const { return _upperAngle; }
     // Degrees of this body relative to the connected one, from where they were pinned; 0 before the first step.
     float JointAngle() const;
-    float JointSpeed() const;
 
 protected:
     void OnEnable() override;

@@ -166,11 +166,6 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     World().SetLayerCollision(static_cast<uint32_t>(layerA), static_cast<uint32_t>(layerB), !ignore);
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
-    if (!Mask(layerA) || !Mask(layerB)) return false;
-    return !World().GetLayerCollision(static_cast<uint32_t>(layerA), static_cast<uint32_t>(layerB));
-}
-
 void Physics2D::Simulate(float deltaTime) {
     SyncLayers();
     SyncBodies();

@@ -46,7 +46,6 @@ public:
     static Vector2 Gravity() { return World().GetGravity(); }
     static void SetGravity(Vector2 gravity) { World().SetGravity(gravity); }
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     // Advances the world by one fixed step and hands the queued contacts to the entities' handlers.
     static void Simulate(float deltaTime);

@@ -70,10 +70,6 @@ void PhysicsWorld2D::SetShape(ColliderHandle2D collider, const Shape2D& shape) {
     ++record.shapeVersion;
 }
 
-const Shape2D& PhysicsWorld2D::GetShape(ColliderHandle2D collider) const {
-    return Record(collider).desc.shape;
-}
-
 void PhysicsWorld2D::SetTransform(ColliderHandle2D collider, const Matrix4x4& transform) {
     ColliderRecord& record = Record(collider);
     record.desc.transform = transform;
@@ -264,10 +260,6 @@ Vector2 PhysicsWorld2D::ClosestPoint(ColliderHandle2D collider, Vector2 point) c
 
 Rect PhysicsWorld2D::GetBounds(ColliderHandle2D collider) const {
     return Record(collider).PlacedBounds();
-}
-
-const WorldShape2D& PhysicsWorld2D::GetWorldShape(ColliderHandle2D collider) const {
-    return Record(collider).Placed();
 }
 
 } // namespace engine

@@ -107,7 +107,6 @@ public:
     void DestroyCollider(ColliderHandle2D collider);
     bool IsAlive(ColliderHandle2D collider) const;
     void SetShape(ColliderHandle2D collider, const Shape2D& shape);
-    const Shape2D& GetShape(ColliderHandle2D collider) const;
     void SetTransform(ColliderHandle2D collider, const Matrix4x4& transform);
     void SetTransformSource(ColliderHandle2D collider, std::function<Matrix4x4()> source);
     Matrix4x4 GetTransform(ColliderHandle2D collider) const;
@@ -148,7 +147,6 @@ public:
     Vector2 ClosestPoint(ColliderHandle2D collider, Vector2 point) const;
     // World bounds, also while disabled.
     Rect GetBounds(ColliderHandle2D collider) const;
-    const WorldShape2D& GetWorldShape(ColliderHandle2D collider) const;
 
     // Bodies. Non-dynamic bodies follow their pose source each step; moving bodies hand their pose to the sink after
     // it. A dynamic body whose source moved is placed there before the step.
@@ -170,10 +168,8 @@ public:
     void AddForceAtPosition(BodyHandle2D body, Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(BodyHandle2D body, float torque, ForceMode2D mode = ForceMode2D::Force);
     void SetGravityScale(BodyHandle2D body, float scale);
-    float GetGravityScale(BodyHandle2D body) const;
     void SetFreezeRotation(BodyHandle2D body, bool freeze);
     void SetMass(BodyHandle2D body, float mass);
-    float GetMass(BodyHandle2D body) const;
     void SetDrag(BodyHandle2D body, float linear, float angular);
     bool IsAwake(BodyHandle2D body) const;
 

@@ -614,10 +614,6 @@ void PhysicsWorld2D::SetGravityScale(BodyHandle2D body, float scale) {
     record.body->SetAwake(true);
 }
 
-float PhysicsWorld2D::GetGravityScale(BodyHandle2D body) const {
-    return Record(body).desc.gravityScale;
-}
-
 void PhysicsWorld2D::SetFreezeRotation(BodyHandle2D body, bool freeze) {
     BodyRecord& record = Record(body);
     record.desc.freezeRotation = freeze;
@@ -629,10 +625,6 @@ void PhysicsWorld2D::SetMass(BodyHandle2D body, float mass) {
     BodyRecord& record = Record(body);
     record.desc.mass = mass;
     _dynamics->ApplyMass(record);
-}
-
-float PhysicsWorld2D::GetMass(BodyHandle2D body) const {
-    return Record(body).desc.mass;
 }
 
 void PhysicsWorld2D::SetDrag(BodyHandle2D body, float linear, float angular) {

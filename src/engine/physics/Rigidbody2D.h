@@ -35,7 +35,6 @@ public:
     void SetDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
-    bool Simulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 
     Vector2 Velocity() const;

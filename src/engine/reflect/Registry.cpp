@@ -88,13 +88,6 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return fields;
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view name) const {
-    for (const TypeInfo* type = this; type; type = type->_base)
-        for (const auto& field : type->_fields)
-            if (field->Name() == name) return field.get();
-    return nullptr;
-}
-
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     for (const TypeInfo* type = this; type; type = type->_base)
         for (const auto& method : type->_methods)

@@ -99,7 +99,6 @@ public:
     // Own fields only; AllFields() adds the bases' first.
     std::span<const std::unique_ptr<FieldInfo>> Fields() const { return _fields; }
     std::vector<const FieldInfo*> AllFields() const;
-    const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
 
     // Objects and polymorphic records can be made from their name.

@@ -27,10 +27,6 @@ void Analytics::StartDataCollection() {
     _collecting = true;
 }
 
-void Analytics::StopDataCollection() {
-    _collecting = false;
-}
-
 void Analytics::RecordEvent(std::string name, EventParameters parameters) {
     if (!_collecting || GameServices::State() != ServicesState::Initialized) return;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();

@@ -18,7 +18,6 @@ class Analytics {
 public:
     // Throws ServiceError (NotInitialized) before the services are initialised.
     void StartDataCollection();
-    void StopDataCollection();
     bool IsCollecting() const { return _collecting; }
     void RecordEvent(std::string name, EventParameters parameters = {});
 

@@ -774,11 +774,6 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
         sequence->entries.push_back({SequenceNode::Placement::Append, 0.0f, nullptr, 0.0f, std::move(callback)});
     return *this;
 }
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
-    if (SequenceNode* sequence = OpenSequence(_id); sequence && callback)
-        sequence->entries.push_back({SequenceNode::Placement::Insert, time, nullptr, 0.0f, std::move(callback)});
-    return *this;
-}
 
 template <class T>
 TweenHandle Tween::To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {

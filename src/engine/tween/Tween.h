@@ -99,7 +99,6 @@ public:
     Sequence& Insert(float time, const TweenHandle& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float time, std::function<void()> callback);
 
 private:
     friend class Tween;

@@ -32,15 +32,10 @@ public:
     void SetMode(CanvasMode mode) { _mode = mode; }
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
-    CanvasScaling Scaling() const { return _scaling; }
     void SetScaling(CanvasScaling scaling) { _scaling = scaling; }
-    Vector2 ReferenceSize() const { return _referenceSize; }
     void SetReferenceSize(Vector2 size) { _referenceSize = size; }
     // 0 matches the width, 1 the height; between, a blend in log space.
-    float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match) { _match = match; }
-    // The scale of a constant-pixel-size canvas.
-    void SetConstantScale(float scale) { _constantScale = scale; }
     void SetCamera(Ref<Camera> camera) { _camera = camera; }
     // The camera of a camera-space canvas; null for an overlay.
     Camera* GetCamera() const;
@@ -72,6 +67,7 @@ private:
     CanvasScaling _scaling = CanvasScaling::ScaleWithScreenSize;
     Vector2 _referenceSize{1280.0f, 720.0f};
     float _match = 0.5f;
+    // The scale of a constant-pixel-size canvas.
     float _constantScale = 1.0f;
     Ref<Camera> _camera;
     // Cleared as a pass starts, so that a pass which itself changes something runs again at the next refresh, until

@@ -22,7 +22,6 @@ public:
     int Value() const { return _value; }
     void SetValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }
-    void SetCaption(Ref<Text> caption) { _caption = caption; }
     void SetItemHeight(float height) { _itemHeight = height; }
 
     void Show();

@@ -258,16 +258,8 @@ std::optional<UiHit> EventSystem::Raycast(Vector2 position) {
     return std::nullopt;
 }
 
-float EventSystem::DragThreshold() {
-    return S().dragThreshold;
-}
-
 void EventSystem::SetDragThreshold(float pixels) {
     S().dragThreshold = std::max(0.0f, pixels);
-}
-
-Ref<Object> EventSystem::Focused() {
-    return S().focused;
 }
 
 void EventSystem::SetFocused(IFocusHandler* handler) {

@@ -34,12 +34,8 @@ public:
     static bool IsPointerOverUi(int pointerId);
     static std::optional<UiHit> Raycast(Vector2 position);
 
-    // Pixels a pointer travels before a drag begins.
-    static float DragThreshold();
     static void SetDragThreshold(float pixels);
 
-    // The element with the keyboard.
-    static Ref<Object> Focused();
     static void SetFocused(IFocusHandler* handler);
 
     // Forgets every pointer and the focus, for a fresh start in tests.

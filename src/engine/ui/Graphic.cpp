@@ -13,10 +13,6 @@ RectTransform& Graphic::Rect() const {
     return Ref<Transform>(&GetEntity().GetTransform()).Cast<RectTransform>();
 }
 
-Canvas* Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>(true).Get();
-}
-
 UiDrawItem Graphic::RectItem(const UiDrawState& state) const {
     UiDrawItem item;
     std::array<Vector3, 4> corners = Rect().WorldCorners();

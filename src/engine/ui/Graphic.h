@@ -37,8 +37,6 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     RectTransform& Rect() const;
-    // The canvas above this element, or null when it lies outside any.
-    Canvas* GetCanvas() const;
     // Appends what this element draws.
     virtual void Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const = 0;
 

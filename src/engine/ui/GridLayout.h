@@ -22,15 +22,9 @@ class GridLayout : public LayoutGroup {
 public:
     static void Describe(Type<GridLayout>& type);
 
-    Vector2 CellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size) { _cellSize = size; }
     Vector2 Spacing() const { return _spacing; }
     void SetSpacing(Vector2 spacing) { _spacing = spacing; }
-    void SetConstraint(GridConstraint constraint, int count) {
-        _constraint = constraint;
-        _constraintCount = count;
-    }
-    void SetStartAxis(GridAxis axis) { _startAxis = axis; }
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;

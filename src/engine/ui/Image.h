@@ -36,19 +36,14 @@ public:
 
     const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
-    ImageType GetImageType() const { return _type; }
     void SetImageType(ImageType type) { _type = type; }
     // Left, bottom, right, top, in the sprite's pixels, which are canvas units.
     Vector4 Border() const { return _border; }
     void SetBorder(Vector4 border) { _border = border; }
-    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
-    FillOrigin GetFillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
-    bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
 
     void Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const override;
     // The sprite's own size, when the renderer knows it.

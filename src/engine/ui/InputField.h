@@ -32,8 +32,6 @@ public:
     void SetTextComponent(Ref<Text> text) { _textComponent = text; }
     void SetPlaceholder(Ref<Graphic> placeholder) { _placeholder = placeholder; }
     bool IsFocused() const { return _focused; }
-    // In code points from the start.
-    int Caret() const { return _caret; }
 
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
@@ -58,7 +56,7 @@ private:
     Ref<Graphic> _placeholder;
     PersistentCallList _onEndEdit;
     bool _focused = false;
-    int _caret = 0;
+    int _caret = 0; // in code points from the start
 };
 
 } // namespace engine

@@ -11,9 +11,7 @@ class LayoutElement : public Component, public ILayoutSource, public ILayoutInpu
 public:
     static void Describe(Type<LayoutElement>& type);
 
-    void SetMin(Vector2 size) { _min = size; }
     void SetPreferred(Vector2 size) { _preferred = size; }
-    void SetFlexible(Vector2 size) { _flexible = size; }
     void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
 
     float MinSize(int axis) const override { return _min[axis]; }

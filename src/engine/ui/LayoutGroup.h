@@ -43,7 +43,6 @@ public:
 
     Padding& GetPadding() { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }
-    ChildAlignment GetChildAlignment() const { return _childAlignment; }
     void SetChildAlignment(ChildAlignment alignment) { _childAlignment = alignment; }
 
     float MinSize(int axis) const override { return _totals[axis].min; }

@@ -40,7 +40,6 @@ public:
     const std::map<int, Ref<Entity>>& VisibleCells() const { return _visible; }
     // Every cell ever made: visible and put away.
     int CellCount() const { return static_cast<int>(_visible.size() + _free.size()); }
-    void SetVertical(bool vertical) { _vertical = vertical; }
     void SetFixedItemSize(float size) { _itemSize = size; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     // An entity, usually inactive, that new cells copy.

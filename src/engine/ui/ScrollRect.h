@@ -24,13 +24,6 @@ public:
     void SetContent(Ref<RectTransform> content) { _content = content; }
     // The visible window; its own rectangle when unset.
     RectTransform& Viewport() const;
-    void SetViewport(Ref<RectTransform> viewport) { _viewport = viewport; }
-    void SetAxes(bool horizontal, bool vertical) {
-        _horizontal = horizontal;
-        _vertical = vertical;
-    }
-    void SetMovement(ScrollMovement movement) { _movement = movement; }
-    void SetInertia(bool inertia) { _inertia = inertia; }
 
     Vector2 Velocity() const { return _velocity; }
     void SetVelocity(Vector2 velocity) { _velocity = velocity; }

@@ -34,14 +34,8 @@ public:
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
     SelectionState State() const;
-    Ref<Graphic> TargetGraphic() const { return _targetGraphic; }
     void SetTargetGraphic(Ref<Graphic> graphic) { _targetGraphic = graphic; }
     ColorBlock& Colors() { return _colors; }
-    // How much bigger the control grows at the height of a punch; 0 turns the punch off.
-    void SetPunch(float scale, float seconds) {
-        _punchScale = scale;
-        _punchSeconds = seconds;
-    }
     // Swells and settles back once.
     void Punch();
 
@@ -63,6 +57,7 @@ protected:
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     ColorBlock _colors;
+    // How much bigger the control grows at the height of a punch; 0 turns the punch off.
     float _punchScale = 0.08f;
     float _punchSeconds = 0.2f;
 

@@ -30,10 +30,6 @@ float Slider::NormalizedValue() const {
     return _max == _min ? 0.0f : Mathf::InverseLerp(_min, _max, _value);
 }
 
-void Slider::SetNormalizedValue(float value) {
-    SetValue(Mathf::Lerp(_min, _max, value));
-}
-
 void Slider::SetRange(float min, float max) {
     _min = min;
     _max = max;

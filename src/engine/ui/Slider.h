@@ -24,12 +24,10 @@ public:
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
     float NormalizedValue() const;
-    void SetNormalizedValue(float value);
     void SetRange(float min, float max);
     void SetWholeNumbers(bool whole) { _wholeNumbers = whole; }
     void SetDirection(SliderDirection direction) { _direction = direction; }
     void SetFill(Ref<RectTransform> fill) { _fill = fill; }
-    void SetHandle(Ref<RectTransform> handle) { _handle = handle; }
 
     Event<float> OnValueChanged;
 

@@ -17,7 +17,6 @@ public:
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
     std::vector<Ref<Toggle>> ActiveToggles() const;
-    bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
     void SetAllTogglesOff(bool notify = true);
 
 private:

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/helpers/TweenCache.h"
 
 namespace MyGame::Wallet {

@@ -8,7 +8,7 @@
 #include "engine/render/MaterialAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 
 namespace MyGame::Wallet {
 

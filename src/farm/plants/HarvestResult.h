@@ -1,6 +1,6 @@
 #pragma once
 
-#include "farm/plants/HarvestLevel.h"
+#include "farm/records/HarvestLevel.h"
 
 namespace MyGame::Farm {
 

@@ -8,10 +8,10 @@
 #include "engine/core/time/TimeSpan.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Type.h"
-#include "farm/plants/HarvestLevel.h"
 #include "farm/plants/HumidLevel.h"
 #include "farm/plants/PlantTagType.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/HarvestLevel.h"
+#include "farm/records/PriceUnit.h"
 
 namespace engine {
 class VectorSprite;

@@ -8,7 +8,7 @@
 #include "engine/render/MaterialAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/helpers/TweenCache.h"
 #include "framework/kernel/SettingsProviders.h"
 #include "shell/pages/UISinglePage.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/vector/VectorSprite.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/kernel/SettingsProviders.h"
 #include "shell/locale/LocalStringExtension.h"
 #include "shell/pages/UISinglePage.h"

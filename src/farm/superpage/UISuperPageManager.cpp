@@ -6,7 +6,7 @@
 #include "engine/reflect/Codec.h"
 #include "farm/ads/GorbAdsAdapter.h"
 #include "farm/ads/GorbAdsLut.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "shell/account/UIAccountCenter.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/data/GeneralDataManager.h"

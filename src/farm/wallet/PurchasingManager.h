@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 
 namespace MyGame::Wallet {
 

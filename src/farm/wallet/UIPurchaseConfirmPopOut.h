@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "farm/currency/UIPriceUnitView.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/kernel/SettingsProviders.h"
 #include "shell/pages/UISinglePage.h"
 

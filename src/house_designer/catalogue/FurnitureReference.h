@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/vector/VectorSprite.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "items/factory/FurnitureReferenceType.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {

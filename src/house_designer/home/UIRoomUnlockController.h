@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "farm/currency/UIPriceUnitView.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 

@@ -49,20 +49,13 @@ void ItemHandBag::UpdateVisual() {
 }
 
 std::shared_ptr<SaveData> ItemHandBag::GetSaveData() {
-    std::shared_ptr<SaveData> inherited = ItemDraggable::GetSaveData();
-    auto* itemData = dynamic_cast<ItemSaveData*>(inherited.get());
-    auto data =
-        itemData ? std::make_shared<SingleShouderBagSaveData>(*itemData) : std::make_shared<SingleShouderBagSaveData>();
-    data->Index = currentIndex;
-    return data;
+    return SingleShouderBagSaveData::Of(ItemDraggable::GetSaveData(), currentIndex);
 }
 
 void ItemHandBag::ApplySaveData(const SaveData& data) {
-    const auto* bag = dynamic_cast<const SingleShouderBagSaveData*>(&data);
-    if (!bag)
-        throw engine::InvalidCastError(fmt::format("{}: {} was saved without its look", ClassName, GetEntity().Name()));
+    const int32_t index = SingleShouderBagSaveData::IndexIn(data, ClassName, GetEntity().Name());
     ItemDraggable::ApplySaveData(data);
-    currentIndex = bag->Index;
+    currentIndex = index;
     UpdateVisual();
 }
 

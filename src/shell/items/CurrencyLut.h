@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/vector/VectorSprite.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/kernel/SingleDataAsset.h"
 
 namespace JX::Items {

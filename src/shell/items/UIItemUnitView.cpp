@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorSprite.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/helpers/StringExtension.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "shell/items/CurrencyLut.h"

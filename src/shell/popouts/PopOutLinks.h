@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "shell/items/ItemPack.h"
 
 namespace JX::Shell::PopOuts {

@@ -24,6 +24,7 @@
 #include "scene/database/GorbUserDB.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/saveable/MySerializer.h"
+#include "support/ErrorLines.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -31,20 +32,7 @@ namespace {
 
 using Avatar::AvatarBodyPart;
 
-/// Every error line the engine logs while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~ErrorLines() { engine::Log::RemoveListener(_id); }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// The home as the game opens it, with its household made from their shipped rows; exported once for all tests.
 class AnimalSubTreeTest : public ::testing::Test {

@@ -27,13 +27,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/vector/Atlas.h"
 #include "engine/vector/VectorModifier.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace engine::test {
 
@@ -444,7 +439,7 @@ TEST_F(VectorUiTest, ASlicedImageKeepsItsAuthoredCorners) {
     EXPECT_EQ(At(12, 49), Red) << "unsliced, the corner stretches with the image";
 }
 
-// A small scene of sample pictures, written to the file that GORB_SCENE_SHOT names, for a person to look at.
+// A small scene of sample pictures, written to the folder that GORB_SHOT names, for a person to look at.
 TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     RenderTexture shot(320, 200);
     camera->SetTargetTexture(std::shared_ptr<RenderTexture>(&shot, [](RenderTexture*) {}));
@@ -463,12 +458,7 @@ TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     button.GetTransform().SetPosition({0.2f, 0.55f, 0});
     Frame();
     auto save = [&](const char* file) {
-        std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
-        // Rows from the top for the file.
-        std::vector<Color32> flipped(pixels.size());
-        for (int y = 0; y < 200; ++y)
-            std::copy_n(&pixels[size_t(199 - y) * 320], 320, &flipped[size_t(y) * 320]);
-        stbi_write_png(file, 320, 200, 4, flipped.data(), 320 * 4);
+        ::test::SaveShot(device->ReadPixels(&shot, {0, 0, 320, 200}), 320, 200, file);
     };
     std::vector<Color32> pixels = device->ReadPixels(&shot, {0, 0, 320, 200});
     // The carrot's body is orange at its centre: 100 px a unit, so its pivot sits at (70, 70).
@@ -480,14 +470,13 @@ TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     for (Color32 p : pixels)
         fringe += p.r < 70 && p.g < 50 && p.b < 40;
     EXPECT_EQ(fringe, 0);
-    const char* file = std::getenv("GORB_SCENE_SHOT");
-    if (!file) return;
-    save(file);
+    if (!std::getenv("GORB_SHOT")) return;
+    save("vector-scene.png");
     // And close up on the carrot's leaves, drawn anew at the higher density.
     camera->GetTransform().SetPosition({-0.9f, 0.3f, -10});
     camera->SetOrthographicSize(0.25f);
     Frame();
-    save((std::string(file) + ".close.png").c_str());
+    save("vector-scene-close.png");
 }
 
 // A mask that content gives a picture shows what lies in its range only where the picture is solid.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "farm/tasks/TaskManager.h"
 #include "farm/tasks/TaskMessageCenter.h"
 #include "farm/tasks/UITaskView.h"
+#include "support/LogLines.h"
 #include "support/SourceFolder.h"
 
 namespace MyGame::Tasks {
@@ -28,11 +30,10 @@ protected:
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Tasks", engine::LoadMode::Single);
         FinishedEventManager::Clear();
-        _listener =
-            engine::Log::AddListener([this](const engine::LogMessage& message) { lines.emplace_back(message.text); });
+        _log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         FinishedEventManager::Clear();
         engine::Runtime::Reset();
         engine::Log::SetEcho(false, true);
@@ -45,16 +46,9 @@ protected:
         return task;
     }
     static UITaskView& Panel() { return *UITaskView::Instance(); }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
 
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 TEST_F(TasksTest, AnItemTaskCountsItsOwnItemUpToTheTargetAndIgnoresTheRest) {

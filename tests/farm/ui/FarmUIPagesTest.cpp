@@ -19,12 +19,7 @@
 #include "farm/ui/UIHealthDashboard.h"
 #include "farm/ui/UIHumidDashboard.h"
 #include "shell/locale/LocalizationManager.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "support/Pixels.h"
 
 namespace MyGame::Farm::test {
 namespace {
@@ -58,15 +53,9 @@ public:
     void Shot(const std::string& tag) {
         _world->DrawFrame();
         _ui->DrawFrame();
-        const char* folder = std::getenv("GORB_SHOT");
-        if (!folder) return;
-        std::vector<engine::Color32> pixels = _device->ReadPixels(nullptr, {0, 0, _shape.width, _shape.height});
-        std::vector<engine::Color32> rows(pixels.size());
-        for (int y = 0; y < _shape.height; ++y)
-            std::copy_n(&pixels[size_t(_shape.height - 1 - y) * _shape.width], _shape.width,
-                        &rows[size_t(y) * _shape.width]);
-        std::string file = fmt::format("{}/farm-ui-{}-{}.png", folder, tag, _shape.name);
-        stbi_write_png(file.c_str(), _shape.width, _shape.height, 4, rows.data(), _shape.width * 4);
+        if (!std::getenv("GORB_SHOT")) return;
+        ::test::SaveShot(_device->ReadPixels(nullptr, {0, 0, _shape.width, _shape.height}), _shape.width, _shape.height,
+                         fmt::format("farm-ui-{}-{}.png", tag, _shape.name));
     }
 
 private:

@@ -32,34 +32,12 @@
 #include "shell/data/GeneralDataManager.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/widgets/UIMessageCenter.h"
+#include "support/ErrorLines.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 
-/// Every error line the engine logs while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~ErrorLines() { engine::Log::RemoveListener(_id); }
-    bool Has(std::string_view text) const {
-        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
-    }
-    // The lines other than the one a scene opened on its own always logs.
-    std::vector<std::string> Unexpected() const {
-        std::vector<std::string> left;
-        for (const std::string& line : Lines)
-            if (line.find("Simulate Start") == line.npos) left.push_back(line);
-        return left;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// The fixture home as the game meets it: exported into a shipped database, then started and restarted from the
 /// player's own database, with a player record that owns a few pieces and the app's wiring of the inventory and the

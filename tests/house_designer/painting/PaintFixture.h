@@ -29,37 +29,13 @@
 #include "scene/database/GorbGameDB.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
+#include "support/ErrorLines.h"
+#include "support/Pixels.h"
 #include "support/SourceFolder.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 
-/// Every error line the engine logs while it lives.
-class PaintErrors {
-public:
-    PaintErrors() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~PaintErrors() { engine::Log::RemoveListener(_id); }
-    // The lines other than the one a scene opened on its own always logs.
-    std::vector<std::string> Unexpected() const {
-        std::vector<std::string> left;
-        for (const std::string& line : Lines)
-            if (line.find("Simulate Start") == line.npos) left.push_back(line);
-        return left;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// The average colour of a block of pixels: over one whole repeat of a pattern it does not depend on where the
 /// repeat starts, so it tells patterns apart.
@@ -166,14 +142,7 @@ protected:
         _pixels = _device->ReadPixels(nullptr, {0, 0, 1280, 720});
     }
     // GORB_SHOT=dir writes the last frame drawn, as a player would see it.
-    void Save(const std::string& name) const {
-        const char* folder = std::getenv("GORB_SHOT");
-        if (!folder) return;
-        std::vector<engine::Color32> rows(_pixels.size());
-        for (int y = 0; y < 720; ++y)
-            std::copy_n(&_pixels[size_t(719 - y) * 1280], 1280, &rows[size_t(y) * 1280]);
-        stbi_write_png((std::string(folder) + "/" + name + ".png").c_str(), 1280, 720, 4, rows.data(), 1280 * 4);
-    }
+    void Save(const std::string& name) const { ::test::SaveShot(_pixels, 1280, 720, name + ".png"); }
     // The average of the block of `width` x `height` pixels whose lower left corner is (x, y).
     Shade Block(int x, int y, int width = 64, int height = 64) const {
         Shade shade;

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(PatternPaintingTest, WallpaperOverTheFloorChangesNothingOverTheWallItPreviewsSpreadsCoversWallAndBoardAndStays) {
-    PaintErrors errors;
+    ErrorLines errors;
     Start();
     ASSERT_EQ(Areas().size(), 3u);
     PatternArea& wall = Area("Wall");
@@ -156,7 +156,7 @@ TEST_F(PatternPaintingTest, MovingOffTheWallWithdrawsThePreviewAndLettingGoOverN
 // A stroke ends only when its drag does; one whose drag never began must still end, or every later stroke of the
 // scene is ignored.
 TEST_F(PatternPaintingTest, AStrokeWhoseDragNeverBeganEndsWithItsFingerOrWithEditModeAndChangesNothing) {
-    PaintErrors errors;
+    ErrorLines errors;
     Start();
     PatternArea& wall = Area("Wall");
     EnterEditMode();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "scene/saveable/KeyValueSaveDataExtContainer.h"
 #include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "support/LogLines.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core::AreaTests {
@@ -82,21 +84,17 @@ protected:
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Kitchen", engine::LoadMode::Single);
         Journal.clear();
-        _listener = engine::Log::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.text); });
+        _log.emplace();
     }
     void TearDown() override {
         engine::Tween::KillAll();
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         engine::Log::SetEcho(false, true);
         engine::Application::SetIsPlaying(true);
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Runtime::Reset();
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
 
     // An attach area of the given box on an owner, initialised as its owner would.
     static LimitedArea& Area(SaveableObject& owner, const std::string& name, Vector2 size, Vector3 at = {}) {
@@ -144,10 +142,7 @@ protected:
         return names;
     }
 
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 TEST_F(ActionAreaTest, ADropPlacesTheItemAtOnceAndTellsTheAreaTheItemAndTheOwner) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "items/draggable/ItemDraggable.h"
 #include "items/effects/ItemEffectSounds.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "support/LogLines.h"
 
 namespace QV::Brel::Core::AreaKindTests {
 
@@ -82,23 +84,19 @@ protected:
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Hall", engine::LoadMode::Single);
-        _listener = engine::Log::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.text); });
+        _log.emplace();
         room = &engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
     }
     void TearDown() override {
         ActionAreaSounds::Current() = {};
         ItemEffectSounds::Current() = {};
         engine::Tween::KillAll();
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         engine::Log::SetEcho(false, true);
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Runtime::Reset();
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
     // An area of kind T with a box, owned by the room and initialised as the room would.
     template <class T>
     T& Area(const std::string& name, Vector2 size, Vector3 at = {}) {
@@ -131,10 +129,7 @@ protected:
     }
 
     SaveableObjectStatic* room = nullptr;
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 TEST_F(AreaKindsTest, ASlotHoldsOneItemOnItsAttachPointTurnedAsThePointIsWhenAsked) {
@@ -356,7 +351,7 @@ TEST_F(AreaKindsTest, ALinkWithoutAColliderSaysSoAndForwardsThePointUnchanged) {
     chute._linkedArea = &bin;
     for (auto mode : {ActionAreaLinkRepositionMode::ToEdge, ActionAreaLinkRepositionMode::ToInside,
                       ActionAreaLinkRepositionMode::ToInsideRandom}) {
-        lines.clear();
+        _log->Lines.clear();
         EXPECT_EQ(chute.GetLinkTargetPosition({3.0f, 5.0f}, {mode, ActionAreaLinkRepositionAlignment::Top}),
                   (Vector2{3.0f, 5.0f}));
         EXPECT_TRUE(Logged("no area collider"));

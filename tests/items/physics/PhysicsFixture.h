@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "scene/rendering/LayerMaskConstants.h"
 #include "scene/rendering/ProjectLayers.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "support/LogLines.h"
 
 namespace QV::Brel::Core::PhysicsTests {
 
@@ -38,12 +40,12 @@ protected:
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Bin", engine::LoadMode::Single);
         ProjectLayers::ApplyLayerCollisions();
-        _listener = engine::Log::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.text); });
+        _log.emplace();
         room = &engine::Entity::Create("Room").AddComponent<SaveableObjectStatic>();
     }
     void TearDown() override {
         engine::Tween::KillAll();
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         engine::Log::SetEcho(false, true);
         for (int a = 0; a < 32; ++a)
             for (int b = 0; b < 32; ++b)
@@ -95,11 +97,7 @@ protected:
         box.SetSize(size);
         return box;
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
     static bool Holds(const ActionAreaAttach& area, const ItemDraggable& item) {
         for (const auto& held : area.PossessedObjects())
             if (held.Get() == &item) return true;
@@ -107,10 +105,7 @@ protected:
     }
 
     SaveableObjectStatic* room = nullptr;
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 } // namespace QV::Brel::Core::PhysicsTests

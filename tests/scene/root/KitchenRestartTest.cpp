@@ -28,6 +28,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "scene/saveable/Guid.h"
+#include "support/ErrorLines.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -52,23 +53,7 @@ public:
     }
 };
 
-/// Every error line the engine logs while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-            if (m.level == engine::LogLevel::Error) Lines.emplace_back(m.text);
-        });
-    }
-    ~ErrorLines() { engine::Log::RemoveListener(_id); }
-    bool Has(std::string_view text) const {
-        return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::ErrorLines;
 
 /// The kitchen fixture as the game meets it: exported into a shipped database, then started, saved and started
 /// again from the player's own database, as a restart would.

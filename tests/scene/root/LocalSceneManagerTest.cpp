@@ -9,30 +9,14 @@
 #include "items/draggable/ItemDraggable.h"
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
+#include "support/LogLines.h"
 
 namespace QV::Brel::Core {
 namespace {
 
 using UIState = LocalSceneManager::UIState;
 
-/// Every line the engine logs while it lives.
-class LogLines {
-public:
-    LogLines() {
-        _id = engine::Log::AddListener([this](const engine::LogMessage& m) { Lines.emplace_back(m.text); });
-    }
-    ~LogLines() { engine::Log::RemoveListener(_id); }
-    int Count(std::string_view text) const {
-        int count = 0;
-        for (const std::string& line : Lines)
-            if (line.find(text) != std::string::npos) ++count;
-        return count;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id = 0;
-};
+using ::test::LogLines;
 
 /// A scene object that waits for the scene to be ready.
 class Waiter : public engine::Component {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "scene/saveable/MySerializer.h"
 #include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveData.h"
+#include "support/LogLines.h"
 
 namespace QV::Brel::Core::SaveRecordTests {
 
@@ -71,25 +73,18 @@ protected:
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Kitchen", engine::LoadMode::Single);
-        _listener = engine::Log::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.text); });
+        _log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         engine::Log::SetEcho(false, true);
         MySerializer::UseSaveKit3 = true;
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Runtime::Reset();
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
 
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 TEST_F(SaveRecordTest, ValuesReadBackOnlyAsTheTypeTheyWereStoredAs) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "scene/saveable/KeyValueSaveDataExtContainer.h"
 #include "scene/saveable/ObjectGuid.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "support/LogLines.h"
 
 namespace QV::Brel::Core::SaveableTests {
 
@@ -65,19 +67,15 @@ protected:
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Kitchen", engine::LoadMode::Single);
         Journal.clear();
-        _listener = engine::Log::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.text); });
+        _log.emplace();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(_listener);
+        _log.reset();
         engine::Log::SetEcho(false, true);
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Runtime::Reset();
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return _log->Has(text); }
 
     template <class T = SaveableObjectStatic>
     static T& Piece(const std::string& name, engine::Entity* parent = nullptr) {
@@ -122,10 +120,7 @@ protected:
         return names;
     }
 
-    std::vector<std::string> lines;
-
-private:
-    int _listener = 0;
+    std::optional<::test::LogLines> _log;
 };
 
 TEST_F(SaveableObjectTest, InitialisingNumbersTheAreasAndBringsUpWhatIsPlacedUnderThemTopDown) {

@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/vector/VectorSprite.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "scene/kernel/BuildConfig.h"
 #include "shell/items/ItemPackLinks.h"
 #include "shell/locale/LocalizationManager.h"

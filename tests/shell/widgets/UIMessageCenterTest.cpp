@@ -6,7 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "shell/widgets/UIMessageCenter.h"
 
 namespace JX::Shell {

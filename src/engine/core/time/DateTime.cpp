@@ -55,10 +55,6 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
                     DateTimeKind::Utc);
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return date::year(year).is_leap();
-}
-
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw std::out_of_range(fmt::format("DateTime: no month {}", month));
     return static_cast<int>(static_cast<unsigned>((date::year(year) / month / date::last).day()));
@@ -91,11 +87,6 @@ std::int64_t DateTime::ToUnixSeconds() const {
     const std::int64_t since = _ticks - UnixEpochTicks;
     // Floor, so that instants before 1970 round towards the past as well.
     return since / TimeSpan::TicksPerSecond - (since % TimeSpan::TicksPerSecond < 0 ? 1 : 0);
-}
-
-std::int64_t DateTime::ToUnixMilliseconds() const {
-    const std::int64_t since = _ticks - UnixEpochTicks;
-    return since / TimeSpan::TicksPerMillisecond - (since % TimeSpan::TicksPerMillisecond < 0 ? 1 : 0);
 }
 
 DateTime DateTime::ToLocalTime(const TimeZone& zone) const {

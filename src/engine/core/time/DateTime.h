@@ -32,7 +32,6 @@ public:
     static DateTime FromUnixSeconds(std::int64_t seconds);
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
 
-    static bool IsLeapYear(int year);
     /// Throws std::out_of_range for a month outside 1..12.
     static int DaysInMonth(int year, int month);
 
@@ -53,11 +52,9 @@ public:
     int DayOfYear() const;
     /// Midnight of the same day, same kind.
     DateTime Date() const;
-    TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
 
     /// Seconds and milliseconds since 1970-01-01 00:00 of these ticks, taken as UTC; earlier dates give negatives.
     std::int64_t ToUnixSeconds() const;
-    std::int64_t ToUnixMilliseconds() const;
 
     /// An unspecified value counts as UTC here.
     DateTime ToLocalTime(const TimeZone& zone) const;

@@ -1,7 +1,7 @@
 #include "shell/popouts/log/UIGetItemLogManager.h"
 
 #include "engine/core/Entity.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "framework/pool/EntityPool.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/popouts/PopOutLinks.h"

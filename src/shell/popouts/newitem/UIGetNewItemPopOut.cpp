@@ -7,7 +7,7 @@
 #include "engine/locale/Languages.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/items/UIItemUnitView.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/time/TimeSpan.h"
-#include "farm/plants/HarvestLevel.h"
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/HarvestLevel.h"
+#include "farm/records/PriceUnit.h"
 #include "shell/services/ads/AdsType.h"
 #include "shell/services/analytics/AnalyticsEvents.h"
 

@@ -1,4 +1,4 @@
-#include "farm/wallet/PriceUnit.h"
+#include "farm/records/PriceUnit.h"
 
 namespace MyGame::Wallet {
 
