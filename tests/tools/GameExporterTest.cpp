@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,6 +74,22 @@ TEST(GameExporterTest, WritesEverySavedObjectAndAreaWithAStampThatFollowsTheRows
     const ExportResult moved = Export({changed / "kitchen"}, third.Path());
     ASSERT_TRUE(moved.Succeeded()) << moved.Errors.front();
     EXPECT_NE(moved.Stamp, exported.Stamp);
+}
+
+TEST(GameExporterTest, AShippedItemWhoseIdNamesNoTemplateFailsTheExport) {
+    // The cake's template says it is a wearable: the game could never make it again from its row.
+    ::test::TemporaryFolder changed, output;
+    std::filesystem::copy(Kitchen(), changed / "kitchen", std::filesystem::copy_options::recursive);
+    const std::filesystem::path food = changed / "kitchen/templates/GameItems/Shared/Food.json";
+    std::string text = Read(food);
+    text.replace(text.find("\"itemId\": 101"), 14, "\"itemId\": 301");
+    std::ofstream(food) << text;
+    const ExportResult exported = Export({changed / "kitchen"}, output / "out");
+    ASSERT_FALSE(exported.Succeeded());
+    EXPECT_TRUE(std::any_of(exported.Errors.begin(), exported.Errors.end(), [](const std::string& error) {
+        return error.find("301") != std::string::npos &&
+               error.find("templates/GameItems/Shared/Wearable") != std::string::npos;
+    })) << testing::PrintToString(exported.Errors);
 }
 
 TEST(GameExporterTest, AContentErrorFailsTheExportAndWritesNothing) {

@@ -25,6 +25,7 @@
 #include "engine/storage/StorageError.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "items/draggable/ItemDraggable.h"
+#include "items/factory/ItemFactory.h"
 #include "scene/database/BrelNSSConstants.h"
 #include "scene/database/DatabaseFiles.h"
 #include "scene/database/GorbGameDB.h"
@@ -161,6 +162,11 @@ public:
             if (row.ItemID < 1)
                 _result.Errors.push_back(
                     fmt::format("{}: the item {} has no item id", _sceneName, Joined(NamePath(obj.GetEntity()))));
+            // A shipped item is made again from its id alone: the id must name a template.
+            else if (const std::string made = ItemFactory::TemplateFolder + ItemFactory::GetResourcePath(row.ItemID);
+                     !engine::Resources::Exists(std::type_index(typeid(engine::Template)), made))
+                _result.Errors.push_back(fmt::format("{}: the item {} has the id {}, but there is no template {}",
+                                                     _sceneName, Joined(NamePath(obj.GetEntity())), row.ItemID, made));
             if (parentObj) Items.push_back(NamePath(obj.GetEntity()));
         }
         if (_db.ObjectExists(row.ObjectID))

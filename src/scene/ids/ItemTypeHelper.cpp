@@ -57,6 +57,11 @@ const EnumerationType& ItemTypeHelper::SharedType() {
     return type;
 }
 
+const EnumerationType& ItemTypeHelper::SharedFoods() {
+    static const EnumerationType type{"SharedFoods", {{"BerryCake", 4}}};
+    return type;
+}
+
 const EnumerationType& ItemTypeHelper::KivoScenes() {
     static const EnumerationType type{"KivoScenes", {{"HouseDesigner_Summer01", 1800}}};
     return type;
@@ -65,7 +70,7 @@ const EnumerationType& ItemTypeHelper::KivoScenes() {
 const std::vector<ItemTypeHelper::GameEntry>& ItemTypeHelper::GameEnumDictionary() {
     static const std::vector<GameEntry> table = [] {
         std::vector<GameEntry> entries;
-        entries.push_back({0, {{}, &SharedType()}});
+        entries.push_back({0, {{{100, &SharedFoods()}}, &SharedType()}});
         for (int game : {10000, 20000, 30000, 40000})
             entries.push_back({game, {{}, &EmptyScenes(game)}});
         entries.push_back({50000, {{}, &KivoScenes()}});

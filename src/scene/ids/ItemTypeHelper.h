@@ -79,6 +79,9 @@ public:
 
     // The shared group's item kinds, multiples of 100.
     static const EnumerationType& SharedType();
+    // The foods that have a template of their own under the shared group's Food folder, so that a row of the
+    // shipped layout, which names only its item id, makes that food and no other.
+    static const EnumerationType& SharedFoods();
     // The scenes of the home group; the home scene is 1800.
     static const EnumerationType& KivoScenes();
 };

@@ -43,6 +43,8 @@ TEST(ItemTypeHelperTest, NamesGroupsScenesAndItems) {
     EXPECT_EQ(ItemTypeHelper::GetGameName(61805), std::nullopt);
     EXPECT_EQ(ItemTypeHelper::GetItemName(51805), "") << "the home scene has no item enumeration";
     EXPECT_EQ(ItemTypeHelper::GetItemType(51805), nullptr);
+    EXPECT_EQ(ItemTypeHelper::GetItemName(104), "BerryCake") << "a food with a template of its own";
+    EXPECT_EQ(ItemTypeHelper::GetItemName(101), std::nullopt) << "a food without one";
     EXPECT_EQ(ItemTypeHelper::GetSceneType(61805), nullptr);
     EXPECT_EQ(ItemTypeHelper::GetSceneType(4005), &ItemTypeHelper::SharedType());
 
