@@ -118,6 +118,31 @@ TEST_F(HouseDesignerTest, APieceHeldOffTheScreenWhenEditModeEndsGoesBackExactlyO
     EXPECT_EQ(Pieces(Chair), std::vector<Furniture*>{&other});
 }
 
+TEST_F(HouseDesignerTest, APieceHeldOverTheFloorWhenEditModeEndsIsSetDownThereAndLetGo) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    Furniture& chair = SpawnPiece(Chair);
+    TuckListAway();
+    const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
+    const engine::Vector3 to = from + engine::Vector3{-3.0f, 0.0f, 0.0f};
+    Down(0, Pixel(from));
+    for (int i = 1; i <= 10; ++i)
+        Move(0, Pixel(from + (to - from) * (i / 10.0f)));
+    ASSERT_EQ(chair.Controller()->CurrentState(), FurnitureState::Moving);
+    const int available = Available(Chair);
+
+    ToggleEditMode();
+    EXPECT_EQ(chair.Controller()->Drag()->State(), QVCommon::QVDrag::DragState::Idle) << "the drag ends with edit mode";
+    EXPECT_TRUE(chair.IsPlaced()) << "it found its spot as a release would";
+    EXPECT_EQ(Available(Chair), available) << "so it stays in the home";
+    Up(0, Pixel(to));
+    Frames(60);
+    EXPECT_EQ(Holder(chair), "Room");
+    EXPECT_EQ(chair.Visual()->Outline(), Core::OutlineState::NoOutline);
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
 TEST_F(HouseDesignerTest, FlippingATableMirrorsTheCupOnItAndRemovingItReturnsBoth) {
     ErrorLines errors;
     Start();
