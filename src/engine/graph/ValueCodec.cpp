@@ -29,6 +29,8 @@ void Codec<Value>::Write(Writer& w, const Value& v) {
             w.Null();
         return;
     }
+    // A record lives only as an event's argument, for the call: it has no stored form.
+    case ValueKind::Record: return w.Null();
     }
 }
 

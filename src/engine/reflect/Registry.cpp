@@ -278,13 +278,14 @@ std::string Value::ToString() const {
         const Ref<Object>& object = std::get<Ref<Object>>(_value);
         return object ? object->DebugName() : "null";
     }
+    case ValueKind::Record: return "a " + TypeName(_record.TypeName());
     }
     return {};
 }
 
 const char* Value::KindName(ValueKind kind) {
-    static constexpr const char* names[] = {"nothing", "bool",    "int",    "float", "string",
-                                            "Vector2", "Vector3", "Colour", "object"};
+    static constexpr const char* names[] = {"nothing", "bool",    "int",    "float",  "string",
+                                            "Vector2", "Vector3", "Colour", "object", "record"};
     return names[static_cast<int>(kind)];
 }
 

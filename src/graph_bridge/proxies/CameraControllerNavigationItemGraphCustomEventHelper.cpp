@@ -33,11 +33,8 @@ void Self::HandleItemRemoved(NavigableObject& navigable) {
     Send(navigable, false);
 }
 
-// The watched object is passed as what carries it in the scene: graph arguments hold scene objects.
 void Self::Send(NavigableObject& navigable, bool added) {
-    engine::Object* carrier = dynamic_cast<engine::Object*>(&navigable.Target());
-    if (!carrier) carrier = &navigable.Target().GetEntity();
-    ProxySends::Direct(To(), OnNavigationItemUpdated, engine::Value(carrier), added);
+    ProxySends::Direct(To(), OnNavigationItemUpdated, &navigable, added);
 }
 
 } // namespace QV::Brel::Core::VisualScripting

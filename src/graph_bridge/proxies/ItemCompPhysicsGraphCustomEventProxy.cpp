@@ -40,14 +40,14 @@ void Self::HandlePlaced(ActionAreaCompPhysics& area) {
 void Self::HandleDetached(ActionAreaCompPhysics& area) {
     ProxySends::Guarded<ItemCompPhysics>(To(), "OnPhysicsItemDetached", From().Get(), &area);
 }
+// The shared result array: only its first `count` entries count, and only during the call.
 void Self::HandleFirstContacts(std::span<const engine::Ref<engine::Collider2D>> colliders, int count) {
-    engine::Ref<engine::Object> first;
-    if (!colliders.empty()) first = colliders.front();
-    ProxySends::Guarded<ItemCompPhysics>(To(), "OnPhysicsItemFirstContactWithOthers", From().Get(), first, count);
+    ProxySends::Guarded<ItemCompPhysics>(To(), "OnPhysicsItemFirstContactWithOthers", From().Get(),
+                                         engine::Value::Boxed(colliders), count);
 }
 void Self::HandleCollisionEnter(const engine::Collision2D& collision) {
     ProxySends::Guarded<ItemCompPhysics>(To(), "OnPhysicsCollisionEnter2D", From().Get(),
-                                         engine::Ref<engine::Object>(collision.collider));
+                                         engine::Value::Boxed(collision));
 }
 
 } // namespace QV::Brel::Core::VisualScripting

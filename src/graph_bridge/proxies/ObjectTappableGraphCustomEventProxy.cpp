@@ -31,13 +31,13 @@ void Self::OnDisable() {
 
 void Self::HandleTouchDown(QVRaycastHit hit) {
     ProxySends::Guarded<ObjectTappable>(To(), "OnTouchDown", From().Get(), hit.worldPosition,
-                                        hit.raycastReceiver.Get());
+                                        engine::Value::Boxed(hit));
 }
 
 void Self::HandleTouchDragging(QVRaycastHit hit) {
     engine::Vector2 screen = hit.touch ? hit.touch->touchPosition : engine::Vector2{};
     ProxySends::Guarded<ObjectTappable>(To(), "OnTouchDragging", From().Get(), screen, hit.worldPosition,
-                                        hit.raycastReceiver.Get());
+                                        engine::Value::Boxed(hit));
 }
 
 void Self::HandleTouchUp(QVCommon::QVTouch&) {

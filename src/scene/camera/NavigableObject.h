@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "scene/camera/INavigable.h"
 
 namespace QV::Brel::Core {
 
 /// One watched object as the camera's navigation hands it to listeners: its start, every frame of watching, its stop.
-class NavigableObject final {
+/// A handle to it, as graphs are given, tests false once the navigation lets the object go.
+class NavigableObject final : public engine::Object {
 public:
     explicit NavigableObject(INavigable& target) : _target(&target) {}
     NavigableObject(const NavigableObject&) = delete;

@@ -142,6 +142,36 @@ TEST_F(GraphTest, ExceptionsReachTheRaiser) {
     EXPECT_THROW(GraphEvents::Raise(entity, "Add", "five"), InvalidCastError);
 }
 
+TEST_F(GraphTest, ARecordRidesAlongWholeAndIsReadBackOnlyAsItsOwnType) {
+    struct Hit {
+        int finger = 0;
+        Vector3 at;
+        bool operator==(const Hit&) const = default;
+    };
+    struct Plain {
+        int finger = 0;
+    };
+    Entity& entity = WithGraph("engine::tests::Counter");
+    std::vector<Value> heard;
+    GraphEvents::Hook(entity, "Touched", nullptr,
+                      [&heard](std::span<const Value> a) { heard.assign(a.begin(), a.end()); });
+    GraphEvents::Raise(entity, "Touched", Value::Boxed(Hit{3, {1.0f, 2.0f, 0.0f}}));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Kind(), ValueKind::Record);
+    EXPECT_TRUE(heard[0].Is<Hit>());
+    EXPECT_EQ(heard[0].Get<Hit>().finger, 3);
+    EXPECT_EQ(heard[0].Get<Hit>().at, (Vector3{1.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(heard[0], Value::Boxed(Hit{3, {1.0f, 2.0f, 0.0f}})) << "records with equality compare by value";
+    EXPECT_NE(heard[0], Value::Boxed(Hit{4, {1.0f, 2.0f, 0.0f}}));
+    EXPECT_FALSE(heard[0].Is<Plain>());
+    EXPECT_THROW(heard[0].Get<Plain>(), InvalidCastError);
+    EXPECT_THROW(heard[0].Get<int>(), InvalidCastError);
+    EXPECT_THROW(Value(1).Get<Hit>(), InvalidCastError);
+    const Value plain = Value::Boxed(Plain{1});
+    EXPECT_EQ(plain, plain) << "one without equality is equal to its own box";
+    EXPECT_NE(plain, Value::Boxed(Plain{1}));
+}
+
 TEST_F(GraphTest, AMachineCanBeDisabledOrRestartedFromItsOwnEvent) {
     Entity& counter = WithGraph("engine::tests::Counter", "counter");
     Heard().clear();

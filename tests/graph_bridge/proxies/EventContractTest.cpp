@@ -148,10 +148,20 @@ TEST_F(EventContractTest, ATappableTellsItsReceiverOfTouchesGuarded) {
     const auto& heard = RecordingGraph::Heard();
     ASSERT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard[0].name, "OnTouchDown");
-    EXPECT_EQ(heard[0].arguments,
-              (std::vector{Of(&tappable), Value(engine::Vector3{3.0f, 4.0f, 0.0f}), Of(&receiver)}));
-    EXPECT_EQ(heard[1].arguments, (std::vector{Of(&tappable), Value(engine::Vector2{10.0f, 20.0f}),
-                                               Value(engine::Vector3{3.0f, 4.0f, 0.0f}), Of(&receiver)}));
+    ASSERT_EQ(heard[0].arguments.size(), 3u);
+    ASSERT_EQ(heard[1].arguments.size(), 4u);
+    EXPECT_EQ(std::vector(heard[0].arguments.begin(), heard[0].arguments.begin() + 2),
+              (std::vector{Of(&tappable), Value(engine::Vector3{3.0f, 4.0f, 0.0f})}));
+    EXPECT_EQ(
+        std::vector(heard[1].arguments.begin(), heard[1].arguments.begin() + 3),
+        (std::vector{Of(&tappable), Value(engine::Vector2{10.0f, 20.0f}), Value(engine::Vector3{3.0f, 4.0f, 0.0f})}));
+    // The last argument is the hit itself, which a graph reads back whole.
+    for (const Value& last : {heard[0].arguments.back(), heard[1].arguments.back()}) {
+        const auto record = last.Get<QVCommon::QVRaycastHit>();
+        EXPECT_EQ(record.touch, &touch);
+        EXPECT_EQ(record.worldPosition, (engine::Vector3{3.0f, 4.0f, 0.0f}));
+        EXPECT_EQ(record.raycastReceiver.Get(), &receiver);
+    }
     EXPECT_EQ(heard[2].name, "OnTouchUp");
     EXPECT_EQ(heard[2].arguments, std::vector{Of(&tappable)});
     EXPECT_EQ(heard[3].name, "OnTouchAndRelease");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Entity.h"
+#include "engine/graph/GraphEvents.h"
 #include "graph_bridge/proxies/ActionAreaAttachGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/CameraControllerNavigationItemGraphCustomEventHelper.h"
 #include "graph_bridge/proxies/HoveringGraphCustomEventProxies.h"
@@ -146,13 +147,21 @@ TEST_F(ItemEventContractTest, TheCameraWatchingADraggedItemIsToldAddedThenRemove
     Entity& watcher = Entity::Create("Watcher");
     RecordingGraph::Attach(watcher);
     watcher.AddComponent<CameraControllerNavigationItemGraphCustomEventHelper>();
+    // The graph is given the watched object itself, whose target is the item.
+    std::vector<INavigable*> targets;
+    engine::GraphEvents::Hook(watcher, "OnNavigationItemUpdated", nullptr, [&targets](std::span<const Value> a) {
+        NavigableObject* watched = a[0].Get<NavigableObject*>();
+        targets.push_back(watched ? &watched->Target() : nullptr);
+    });
     RecordingGraph::Heard().clear();
     CameraNavigation::Instance()->Add(*cake);
     CameraNavigation::Instance()->Remove(*cake);
     auto updates = RecordingGraph::Named("OnNavigationItemUpdated");
     ASSERT_EQ(updates.size(), 2u);
-    EXPECT_EQ(updates[0].arguments, (std::vector{Of(cake), Value(true)}));
-    EXPECT_EQ(updates[1].arguments, (std::vector{Of(cake), Value(false)}));
+    EXPECT_EQ(updates[0].arguments.at(1), Value(true));
+    EXPECT_EQ(updates[1].arguments.at(1), Value(false));
+    EXPECT_EQ(targets, (std::vector<INavigable*>{cake, cake}));
+    EXPECT_FALSE(updates[1].arguments[0].Get<NavigableObject*>()) << "let go, it can no longer be reached";
 }
 
 TEST_F(ItemEventContractTest, TheFrontPlaneProxyListensOnceTheSceneIsUpAndPassesTheDraggedEntity) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/graph/GraphEvents.h"
+#include "engine/physics/Collision2D.h"
 #include "graph_bridge/proxies/ItemCompPhysicsGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/RecordingGraph.h"
 #include "graph_bridge/proxies/SimpleCollisionBody2DGraphCustomEventProxy.h"
@@ -39,6 +41,14 @@ TEST_F(PhysicsEventContractTest, AToyTellsItsGraphsEveryStepOfItsHandOverWithIts
     proxy.SetEnabled(false);
     proxy.SetEnabled(true);
     ActionAreaCompPhysics& area = *bin.GetEntity().GetComponent<ActionAreaCompPhysics>();
+    // The colliders touched at once come as the shared array, read during the call.
+    std::vector<engine::Collider2D*> touched;
+    engine::GraphEvents::Hook(ball.GetEntity(), "OnPhysicsItemFirstContactWithOthers", nullptr,
+                              [&touched](std::span<const Value> a) {
+                                  const auto colliders = a[1].Get<std::span<const engine::Ref<engine::Collider2D>>>();
+                                  for (int i = 0; i < a[2].Get<int>(); ++i)
+                                      touched.push_back(colliders[i].Get());
+                              });
 
     ASSERT_TRUE(bin.ForceTriggerAction(ball.GetItemDraggable(), PhysicsTests::Vector2{0.0f, 0.0f}));
     EXPECT_EQ(RecordingGraph::Names(),
@@ -47,14 +57,29 @@ TEST_F(PhysicsEventContractTest, AToyTellsItsGraphsEveryStepOfItsHandOverWithIts
     const auto contacts = RecordingGraph::Named("OnPhysicsItemFirstContactWithOthers");
     ASSERT_EQ(contacts.at(0).arguments.size(), 3u);
     EXPECT_EQ(contacts[0].arguments[0], Value(&ball));
-    EXPECT_EQ(contacts[0].arguments[1], Value(other.Collider()));
     EXPECT_EQ(contacts[0].arguments[2], Value(1));
+    EXPECT_EQ(touched, std::vector<engine::Collider2D*>{other.Collider()});
     EXPECT_EQ(RecordingGraph::Named("OnPhysicsItemPlaced").at(0).arguments,
               (std::vector<Value>{Value(&ball), Value(&area)}));
 
     RecordingGraph::Heard().clear();
     ball.GetItemDraggable()->OnItemDragStart.Raise(*ball.GetItemDraggable());
     EXPECT_EQ(RecordingGraph::Names(), (Strings{"Ball:OnPhysicsItemDetached"}));
+
+    // A bump hands the graph the collision record itself.
+    RecordingGraph::Heard().clear();
+    engine::Collision2D bump;
+    bump.collider = engine::Ref<engine::Collider2D>(ball.Collider());
+    bump.otherCollider = engine::Ref<engine::Collider2D>(other.Collider());
+    bump.normal = {0.0f, 1.0f};
+    ball.OnCollisionEnter2D(bump);
+    const auto bumps = RecordingGraph::Named("OnPhysicsCollisionEnter2D");
+    ASSERT_EQ(bumps.size(), 1u);
+    ASSERT_EQ(bumps[0].arguments.size(), 2u);
+    EXPECT_EQ(bumps[0].arguments[0], Value(&ball));
+    const auto heard = bumps[0].arguments[1].Get<engine::Collision2D>();
+    EXPECT_EQ(heard.otherCollider.Get(), other.Collider());
+    EXPECT_EQ(heard.normal, (engine::Vector2{0.0f, 1.0f}));
 }
 
 TEST_F(PhysicsEventContractTest, ATriggerTellsItsReceiverAndABrokenGraphOnlyLogs) {

@@ -118,6 +118,31 @@ TEST_F(HouseDesignerTest, APieceHeldOffTheScreenWhenEditModeEndsGoesBackExactlyO
     EXPECT_EQ(Pieces(Chair), std::vector<Furniture*>{&other});
 }
 
+TEST_F(HouseDesignerTest, APieceHeldOverTheFloorWhenEditModeEndsIsSetDownThereAndLetGo) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    Furniture& chair = SpawnPiece(Chair);
+    TuckListAway();
+    const engine::Vector3 from = chair.GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f};
+    const engine::Vector3 to = from + engine::Vector3{-3.0f, 0.0f, 0.0f};
+    Down(0, Pixel(from));
+    for (int i = 1; i <= 10; ++i)
+        Move(0, Pixel(from + (to - from) * (i / 10.0f)));
+    ASSERT_EQ(chair.Controller()->CurrentState(), FurnitureState::Moving);
+    const int available = Available(Chair);
+
+    ToggleEditMode();
+    EXPECT_EQ(chair.Controller()->Drag()->State(), QVCommon::QVDrag::DragState::Idle) << "the drag ends with edit mode";
+    EXPECT_TRUE(chair.IsPlaced()) << "it found its spot as a release would";
+    EXPECT_EQ(Available(Chair), available) << "so it stays in the home";
+    Up(0, Pixel(to));
+    Frames(60);
+    EXPECT_EQ(Holder(chair), "Room");
+    EXPECT_EQ(chair.Visual()->Outline(), Core::OutlineState::NoOutline);
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
+}
+
 TEST_F(HouseDesignerTest, FlippingATableMirrorsTheCupOnItAndRemovingItReturnsBoth) {
     ErrorLines errors;
     Start();
@@ -171,6 +196,30 @@ TEST_F(HouseDesignerTest, RemovingATableReturnsTheCrateOnItAndTheCupOnTheCrate) 
     EXPECT_TRUE(InScene(Cup).empty());
     Designer().DestroyFurniture(crate);
     EXPECT_EQ(Available(Crate), 2) << "a piece already gone is not returned again";
+}
+
+TEST_F(HouseDesignerTest, DeletingEveryPieceReturnsEachOnceAPieceOnAPieceIncluded) {
+    ErrorLines errors;
+    Start();
+    ToggleEditMode();
+    SpawnPiece(Table);
+    Furniture& crate = SpawnPiece(Crate);
+    ASSERT_EQ(Holder(crate), "Table");
+    SpawnPiece(Chair);
+    auto* cup = dynamic_cast<Core::ItemDraggable*>(Spawn(Cup));
+    ASSERT_TRUE(cup);
+    const engine::Vector3 crateTop = TopOf(crate).GetTransform().Position();
+    ASSERT_TRUE(TopOf(crate).ForceTriggerAction(cup, engine::Vector2{crateTop.x, crateTop.y}));
+    ASSERT_TRUE(Designer().ActivatedFurniture().size() >= 3u);
+
+    // The crate goes with the table before the walk reaches it.
+    Designer().DeleteAllFurniture();
+    for (const char* path : {Table, Crate, Chair, Cup}) {
+        EXPECT_EQ(Available(path), Owned(path)) << path;
+        EXPECT_TRUE(InScene(path).empty()) << path;
+    }
+    EXPECT_TRUE(Designer().ActivatedFurniture().empty());
+    EXPECT_EQ(errors.Unexpected(), std::vector<std::string>{});
 }
 
 TEST_F(HouseDesignerTest, AnItemThatMayNotGoIsSetDownWhenWhatCarriesItIsRemoved) {
@@ -264,7 +313,7 @@ TEST_F(HouseDesignerTest, AListRequestThatCannotBeServedAsAskedIsServedSafely) {
     EXPECT_EQ(Holder(*chair), "Room");
 }
 
-TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItStands) {
+TEST_F(HouseDesignerTest, WhatAFingerPullsOutFollowsItOrIsReleasedWhereItStands) {
     Start();
     ToggleEditMode();
     TuckListAway();
@@ -290,6 +339,19 @@ TEST_F(HouseDesignerTest, APiecePulledOutByAFingerFollowsItOrIsReleasedWhereItSt
     Frames(60);
     EXPECT_TRUE(let->IsPlaced());
     EXPECT_EQ(Holder(*let), "Room") << "released where it stood, it lies in an area that the save keeps";
+
+    // So does an item, onto what lies under it, and it is counted once.
+    Furniture& table = SpawnPiece(Table);
+    const engine::Vector3 over = TopOf(table).GetTransform().Position() + engine::Vector3{0.0f, 0.3f, 0.0f};
+    Down(0, Pixel(over));
+    auto* cup =
+        dynamic_cast<Core::ItemDraggable*>(Spawn(Cup, SpawnRequestType::Dragging, QVCommon::QVInput::GetTouch(0)));
+    ASSERT_TRUE(cup);
+    Up(0, Pixel(over));
+    Frames(60);
+    EXPECT_FALSE(Designer().IsPendingPullOut(*cup));
+    EXPECT_EQ(Holder(*cup), "Table");
+    EXPECT_EQ(Available(Cup), 2);
 }
 
 TEST_F(HouseDesignerTest, APullOutIsLetGoOnceWhetherItsDragEndsAtOnceOrEditModeEndsFirst) {
