@@ -392,7 +392,7 @@ TEST_F(AtlasTexturesTest, DroppedPagesStayUntilTheFrameIsDrawn) {
     EXPECT_EQ(page[size_t(32) * Size + 48], Black);
 }
 
-TEST_F(AtlasTexturesTest, RepacksCopyEveryPictureWithItsClearPaddingFromTextureToTexture) {
+TEST_F(AtlasTexturesTest, RepacksMoveEveryPictureOnItsPageAndKeepItsPaddingClear) {
     std::mt19937 random(11);
     std::map<Atlas::Id, Color32> colours;
     int repacks = 0;
