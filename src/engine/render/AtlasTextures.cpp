@@ -27,7 +27,7 @@ AtlasTextures::~AtlasTextures() {
 }
 
 void AtlasTextures::AddPage(int size) {
-    // Only what pictures reach is ever written, so the rest takes no memory in a software driver.
+    // Only what pictures reach is ever written; the software driver still takes the whole page at once.
     _pages.push_back(Texture::Unfilled(size, size));
 }
 
