@@ -14,10 +14,12 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Resource> LoadClip(std::string_view path) {
-    std::vector<uint8_t> bytes = Content::ReadBytes(path, "wav");
     std::string source = Content::DisplayName(path, "wav");
+    std::optional<std::filesystem::path> file = Content::Find(path, "wav");
+    if (!file) throw ContentError(fmt::format("There is no wav resource \"{}\"", path));
+    // Music runs to megabytes: its samples stay in the file until they are played.
     try {
-        return std::make_shared<AudioClip>(AudioClip::FromWav(std::as_bytes(std::span(bytes)), std::string(path)));
+        return std::make_shared<AudioClip>(AudioClip::MapWav(*file, std::string(path)));
     } catch (const std::runtime_error& error) {
         throw ContentError(fmt::format("{}: {}", source, error.what()));
     }

@@ -241,6 +241,8 @@ private:
                      static_cast<ALsizei>(samples.size_bytes()), clip->SampleRate());
         if (alGetError() != AL_NO_ERROR)
             throw std::runtime_error(fmt::format("{}: the sound device refused the clip", clip->Name()));
+        // The device keeps its own copy.
+        clip->LetGo();
         _buffers.emplace(clip.get(), cached);
         return cached.Buffer;
     }

@@ -27,7 +27,7 @@ public:
     Texture(int width, int height, std::span<const Color32> pixels = {}, AlphaForm form = AlphaForm::Straight);
     ~Texture();
     // Storage whose pixels stay undefined until written, for a texture that writes every pixel it samples first: no
-    // cleared copy is made on either side, so pixels never written take no memory in a software driver.
+    // cleared copy is made on our side. Mesa's software driver still fills the whole texture when it is made.
     static std::shared_ptr<Texture> Unfilled(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

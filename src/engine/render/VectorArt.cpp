@@ -24,8 +24,7 @@ uint64_t NextSerial = 0;
 } // namespace
 
 VectorArt::VectorArt(RenderDevice& device, VectorArtSettings settings)
-    : _device(device), _serial(++NextSerial), _cache(settings.Atlas, settings.ByteBudget),
-      _textures(_cache.GetAtlas()) {
+    : _device(device), _serial(++NextSerial), _cache(settings.Atlas, settings.ByteBudget, &_textures) {
     // Pages that a repack dropped may still be named by this frame's lists until the drawing is done.
     _hook = Runtime::AddHook(FramePhase::EndOfFrame, [this] { _textures.ReleaseRetired(); });
 }
@@ -55,7 +54,6 @@ VectorDrawing VectorArt::Draw(const VectorImage& image, const VectorLook& look, 
 
 std::optional<Sprite> VectorArt::SpriteOf(const VectorDrawing& drawing) {
     if (!_cache.Holds(drawing)) return std::nullopt;
-    _textures.Sync();
     AtlasPlacement placement = _cache.Placement(drawing);
     Rect uv = placement.Uv;
     // Page rows run from the top: the picture's bottom row is the far end of its uv rectangle.

@@ -44,7 +44,7 @@ public:
     // The drawing of a look at a density used as given, rasterised on a miss.
     VectorDrawing Draw(const VectorImage& image, const VectorLook& look, float density);
     // Where a drawing lies now: its page, uv (v at the quad's bottom edge) and area in picture units around the pivot.
-    // Pages are brought up to date first. None once the cache let the drawing go.
+    // None once the cache let the drawing go.
     std::optional<Sprite> SpriteOf(const VectorDrawing& drawing);
     // A UI picture by resource path at a canvas's pixels per canvas unit (one canvas unit is one picture unit), rounded
     // up to an eighth. The area is the picture's view box and the border its authored slice; density 0 asks for those
@@ -59,8 +59,9 @@ private:
     friend void UninstallVectorDrawing();
     RenderDevice& _device;
     uint64_t _serial;
-    VectorCache _cache;
+    // Before the cache, whose atlas writes into it.
     AtlasTextures _textures;
+    VectorCache _cache;
     std::unordered_map<std::string, std::shared_ptr<VectorSprite>> _uiPictures;
     int _hook = -1;
 };

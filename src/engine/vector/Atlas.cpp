@@ -1,10 +1,6 @@
 #include "engine/vector/Atlas.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstring>
-#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -17,31 +13,17 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
     return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
 }
 
-ZeroedMemory::ZeroedMemory(size_t bytes) : _size(bytes) {
-    if (bytes == 0) return;
-    // Anonymous pages read as zero and are only backed once written.
-    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (data == MAP_FAILED) throw std::bad_alloc();
-    _data = static_cast<uint8_t*>(data);
-}
-
-ZeroedMemory::~ZeroedMemory() {
-    if (_data) munmap(_data, _size);
-}
-
-ZeroedMemory::ZeroedMemory(ZeroedMemory&& other) noexcept
-    : _data(std::exchange(other._data, nullptr)), _size(std::exchange(other._size, 0)) {}
-
-ZeroedMemory& ZeroedMemory::operator=(ZeroedMemory&& other) noexcept {
-    if (this != &other) {
-        if (_data) munmap(_data, _size);
-        _data = std::exchange(other._data, nullptr);
-        _size = std::exchange(other._size, 0);
+PixelRect AtlasPage::Band() const {
+    int right = 0;
+    for (const auto& shelf : _shelves) {
+        // Free runs are ordered by x, so only one that reaches the page's edge leaves room at the right.
+        int end = !shelf.Free.empty() && shelf.Free.back().first + shelf.Free.back().second == _size
+                      ? shelf.Free.back().first
+                      : _size;
+        right = std::max(right, end);
     }
-    return *this;
+    return {0, 0, right, _top};
 }
-
-AtlasPage::AtlasPage(int size) : _size(size), _pixels(size_t(size) * size * 4) {}
 
 std::optional<PixelRect> AtlasPage::Reserve(int width, int height) {
     if (width > _size || height > _size) return std::nullopt;
@@ -95,27 +77,9 @@ void AtlasPage::Release(const PixelRect& outer) {
         _top = _shelves.back().Y;
         _shelves.pop_back();
     }
-    Clear(outer);
 }
 
-void AtlasPage::Write(const PixelRect& inner, std::span<const uint8_t> rgba) {
-    for (int row = 0; row < inner.Height; ++row)
-        std::memcpy(&_pixels.Data()[(size_t(inner.Y + row) * _size + inner.X) * 4],
-                    &rgba[size_t(row) * inner.Width * 4], size_t(inner.Width) * 4);
-    MarkDirty(inner);
-}
-
-void AtlasPage::Clear(const PixelRect& rect) {
-    for (int row = 0; row < rect.Height; ++row)
-        std::memset(&_pixels.Data()[(size_t(rect.Y + row) * _size + rect.X) * 4], 0, size_t(rect.Width) * 4);
-    MarkDirty(rect);
-}
-
-void AtlasPage::MarkDirty(const PixelRect& rect) {
-    _dirty = _dirty ? _dirty->Union(rect) : rect;
-}
-
-Atlas::Atlas(AtlasSettings settings) : _settings(settings) {
+Atlas::Atlas(AtlasSettings settings, AtlasPixels* pixels) : _settings(settings), _pixels(pixels) {
     if (_settings.PageSize <= 0 || _settings.Padding < 0 || _settings.MaxPages <= 0)
         throw std::invalid_argument("atlas settings need a positive page size and page count");
 }
@@ -125,13 +89,13 @@ PixelRect Atlas::Inner(const PixelRect& outer) const {
     return {outer.X + p, outer.Y + p, outer.Width - 2 * p, outer.Height - 2 * p};
 }
 
-std::optional<Atlas::Entry> Atlas::Place(int width, int height) {
+std::optional<Atlas::Entry> Atlas::Place(std::vector<AtlasPage>& pages, int width, int height) const {
     int outerWidth = width + 2 * _settings.Padding, outerHeight = height + 2 * _settings.Padding;
-    for (int page = 0; page < PageCount(); ++page)
-        if (auto rect = _pages[page].Reserve(outerWidth, outerHeight)) return Entry{page, *rect};
-    if (PageCount() >= _settings.MaxPages) return std::nullopt;
-    _pages.emplace_back(_settings.PageSize);
-    if (auto rect = _pages.back().Reserve(outerWidth, outerHeight)) return Entry{PageCount() - 1, *rect};
+    for (int page = 0; page < int(pages.size()); ++page)
+        if (auto rect = pages[page].Reserve(outerWidth, outerHeight)) return Entry{page, *rect};
+    if (int(pages.size()) >= _settings.MaxPages) return std::nullopt;
+    pages.emplace_back(_settings.PageSize);
+    if (auto rect = pages.back().Reserve(outerWidth, outerHeight)) return Entry{int(pages.size()) - 1, *rect};
     return std::nullopt;
 }
 
@@ -142,10 +106,14 @@ std::optional<Atlas::Id> Atlas::Add(int width, int height, std::span<const uint8
             fmt::format("a {}x{} picture does not fit an atlas page of {} px", width, height, _settings.PageSize));
     if (rgba.size() != size_t(width) * height * 4)
         throw std::invalid_argument(fmt::format("{} bytes are not a {}x{} RGBA picture", rgba.size(), width, height));
-    auto entry = Place(width, height);
+    const int before = PageCount();
+    auto entry = Place(_pages, width, height);
+    if (_pixels)
+        for (int page = before; page < PageCount(); ++page)
+            _pixels->AddPage(_settings.PageSize);
     if (!entry) return std::nullopt;
-    _pages[entry->Page].Write(Inner(entry->Outer), rgba);
-    _pages[entry->Page].MarkDirty(entry->Outer);
+    // The padding is written clear with the picture: whatever the space held before, a sample never reaches it.
+    if (_pixels) _pixels->Write(entry->Page, entry->Outer, Inner(entry->Outer), rgba);
     Id id = _nextId++;
     _entries.emplace(id, *entry);
     return id;
@@ -155,6 +123,7 @@ void Atlas::Remove(Id id) {
     auto found = _entries.find(id);
     if (found == _entries.end()) return;
     _pages[found->second.Page].Release(found->second.Outer);
+    if (_pixels) _pixels->Clear(found->second.Page, found->second.Outer);
     _entries.erase(found);
 }
 
@@ -167,61 +136,40 @@ AtlasPlacement Atlas::Find(Id id) const {
 }
 
 bool Atlas::Repack() {
-    struct Moving {
-        Id Key;
-        PixelRect Inner;
-        std::vector<uint8_t> Pixels;
-    };
-    std::vector<Moving> moving;
-    moving.reserve(_entries.size());
-    for (const auto& [id, entry] : _entries) {
-        PixelRect inner = Inner(entry.Outer);
-        std::vector<uint8_t> pixels(size_t(inner.Width) * inner.Height * 4);
-        const auto& page = _pages[entry.Page];
-        for (int row = 0; row < inner.Height; ++row)
-            std::memcpy(&pixels[size_t(row) * inner.Width * 4],
-                        &page._pixels.Data()[(size_t(inner.Y + row) * page._size + inner.X) * 4],
-                        size_t(inner.Width) * 4);
-        moving.push_back({id, inner, std::move(pixels)});
-    }
+    std::vector<std::pair<Id, Entry>> moving(_entries.begin(), _entries.end());
     // Tallest first packs shelves tightest; ids break ties so a repack is repeatable.
-    std::sort(moving.begin(), moving.end(), [](const Moving& a, const Moving& b) {
-        return a.Inner.Height != b.Inner.Height ? a.Inner.Height > b.Inner.Height : a.Key < b.Key;
+    std::sort(moving.begin(), moving.end(), [](const auto& a, const auto& b) {
+        int ha = a.second.Outer.Height, hb = b.second.Outer.Height;
+        return ha != hb ? ha > hb : a.first < b.first;
     });
-    int pageCount = PageCount();
-    auto oldPages = std::move(_pages);
-    auto oldEntries = std::move(_entries);
-    _pages.clear();
-    _entries.clear();
-    // New pages take no memory until written; the layout is found first, and the old pages go before anything is
-    // written, so the pictures are held twice at most (their copies and one of the layouts), never three times.
-    for (int i = 0; i < pageCount; ++i)
-        _pages.emplace_back(_settings.PageSize);
-    std::vector<Entry> placed;
-    placed.reserve(moving.size());
-    for (auto& item : moving) {
-        auto entry = Place(item.Inner.Width, item.Inner.Height);
-        if (!entry) {
-            // Shelves are not always tighter when sorted; keep the old layout rather than lose an entry.
-            _pages = std::move(oldPages);
-            _entries = std::move(oldEntries);
-            return false;
-        }
-        placed.push_back(*entry);
+    // The whole layout is found before anything moves, so one that does not fit leaves every entry where it was.
+    std::vector<AtlasPage> pages;
+    pages.reserve(_pages.size());
+    for (int page = 0; page < PageCount(); ++page)
+        pages.emplace_back(_settings.PageSize);
+    std::vector<AtlasMove> moves;
+    moves.reserve(moving.size());
+    for (const auto& [id, entry] : moving) {
+        // Shelves are not always tighter when sorted; keep the old layout rather than lose an entry.
+        auto placed = pages[size_t(entry.Page)].Reserve(entry.Outer.Width, entry.Outer.Height);
+        if (!placed) return false;
+        moves.push_back({entry.Page, entry.Outer, placed->X, placed->Y});
     }
-    oldPages.clear();
+    // Pages left empty at the end go.
+    while (!pages.empty() && pages.back()._shelves.empty())
+        pages.pop_back();
+    if (_pixels) {
+        std::vector<PixelRect> bands;
+        for (const auto& page : pages)
+            bands.push_back(page.Band());
+        _pixels->Relayout(bands, moves);
+    }
+    _pages = std::move(pages);
     for (size_t i = 0; i < moving.size(); ++i) {
-        AtlasPage& page = _pages[placed[i].Page];
-        page.Write(Inner(placed[i].Outer), moving[i].Pixels);
-        page.MarkDirty(placed[i].Outer);
-        _entries.emplace(moving[i].Key, placed[i]);
-        // Each copy goes as soon as it is in, so the pictures are held twice only at the start.
-        std::vector<uint8_t>().swap(moving[i].Pixels);
+        Entry& entry = _entries.at(moving[i].first);
+        entry.Outer.X = moves[i].ToX;
+        entry.Outer.Y = moves[i].ToY;
     }
-    // Pages that the new layout no longer needs are dropped from the end.
-    while (PageCount() > 1 && std::none_of(_entries.begin(), _entries.end(),
-                                           [&](const auto& e) { return e.second.Page == PageCount() - 1; }))
-        _pages.pop_back();
     return true;
 }
 

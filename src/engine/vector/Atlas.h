@@ -38,37 +38,39 @@ struct AtlasPlacement {
     Rect Uv;
 };
 
-/// Zeroed memory taken straight from the system: the parts never written take no memory, and all of it goes back
-/// to the system when it is freed.
-class ZeroedMemory {
-public:
-    // Throws std::bad_alloc when the system has none to give.
-    explicit ZeroedMemory(size_t bytes);
-    ~ZeroedMemory();
-    ZeroedMemory(ZeroedMemory&& other) noexcept;
-    ZeroedMemory& operator=(ZeroedMemory&& other) noexcept;
-    ZeroedMemory(const ZeroedMemory&) = delete;
-    ZeroedMemory& operator=(const ZeroedMemory&) = delete;
-
-    uint8_t* Data() const { return _data; }
-    size_t Size() const { return _size; }
-
-private:
-    uint8_t* _data = nullptr;
-    size_t _size = 0;
+/// A rectangle that a repack moves to another place on its page, size unchanged.
+struct AtlasMove {
+    int Page = 0;
+    PixelRect From;
+    int ToX = 0, ToY = 0;
 };
 
-/// One square page of premultiplied RGBA pixels, rows from the top, and the part that changed since the last upload:
-/// every entry's whole rectangle, its padding too, so a copy that takes only what changed has every pixel a sample
-/// can reach. A new page has changed nowhere: its clear pixels matter only where entries come.
+/// Where an atlas's pixels live. The atlas only lays its entries out, and tells its pixels what goes where; a layout
+/// without pixels (none given) serves tests and measures. Pages are numbered as the atlas numbers them, rows from the
+/// top, premultiplied RGBA.
+class AtlasPixels {
+public:
+    virtual ~AtlasPixels() = default;
+    // A page `size` pixels square joins the end. What it holds before it is written is left undefined.
+    virtual void AddPage(int size) = 0;
+    // `outer` turns clear and `rgba` (inner's width * height * 4 bytes) fills `inner`, which lies inside it.
+    virtual void Write(int page, const PixelRect& outer, const PixelRect& inner, std::span<const uint8_t> rgba) = 0;
+    // `rect` turns clear: the space an entry left.
+    virtual void Clear(int page, const PixelRect& rect) = 0;
+    // A repack, which keeps every entry on its page: all at once, the moves take each entry from where it was to
+    // where it goes, and then each page is clear wherever no entry lies within `bands[page]` and the old entries'
+    // band (both from its top left). Pages from `bands.size()` on hold nothing any more and go.
+    virtual void Relayout(std::span<const PixelRect> bands, std::span<const AtlasMove> moves) = 0;
+};
+
+/// One square page's shelves: the layout only, its pixels live elsewhere.
 class AtlasPage {
 public:
-    explicit AtlasPage(int size);
+    explicit AtlasPage(int size) : _size(size) {}
 
     int Size() const { return _size; }
-    std::span<const uint8_t> Pixels() const { return {_pixels.Data(), _pixels.Size()}; }
-    std::optional<PixelRect> Dirty() const { return _dirty; }
-    void ClearDirty() { _dirty.reset(); }
+    // The rectangle from the top left that every shelf lies in.
+    PixelRect Band() const;
 
 private:
     friend class Atlas;
@@ -81,39 +83,36 @@ private:
 
     std::optional<PixelRect> Reserve(int width, int height);
     void Release(const PixelRect& outer);
-    void Write(const PixelRect& inner, std::span<const uint8_t> rgba);
-    void Clear(const PixelRect& rect);
-    void MarkDirty(const PixelRect& rect);
 
     int _size;
-    ZeroedMemory _pixels;
-    std::optional<PixelRect> _dirty;
     std::vector<Shelf> _shelves;
     int _top = 0;
 };
 
 /// Packs pictures into pages on shelves. Freed space is taken again by later entries of a fitting height; a repack
-/// lays every live entry out afresh, which moves them, so users look placements up by id when they draw.
+/// lays each page's live entries out afresh on that page, which moves them, so users look placements up by id when
+/// they draw. Entries stay on their page so that pixels kept elsewhere can be moved page by page, with room for one
+/// page's worth beside them rather than a second set of pages.
 class Atlas {
 public:
     using Id = uint32_t;
 
-    explicit Atlas(AtlasSettings settings = {});
+    // `pixels`, when given, outlives the atlas; none keeps the layout only.
+    explicit Atlas(AtlasSettings settings = {}, AtlasPixels* pixels = nullptr);
 
-    // Copies `rgba` (premultiplied, width * height * 4 bytes) in. None when no page has room and no page may be
-    // added; throws std::invalid_argument for a picture larger than a page.
+    // Hands `rgba` (premultiplied, width * height * 4 bytes) to the pixels. None when no page has room and no page may
+    // be added; throws std::invalid_argument for a picture larger than a page.
     std::optional<Id> Add(int width, int height, std::span<const uint8_t> rgba);
     void Remove(Id id);
     bool Contains(Id id) const { return _entries.contains(id); }
     // Throws std::out_of_range for an id that is not in the atlas.
     AtlasPlacement Find(Id id) const;
-    // Lays every entry out again, tallest first. False (and nothing moved) when the new layout would not fit.
+    // Lays each page's entries out again, tallest first, and drops empty pages from the end. False (and nothing
+    // moved) when some page's entries would not fit it again.
     bool Repack();
 
     const AtlasSettings& Settings() const { return _settings; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
-    const AtlasPage& Page(int index) const { return _pages.at(index); }
-    AtlasPage& Page(int index) { return _pages.at(index); }
     size_t EntryCount() const { return _entries.size(); }
     // Pixels held by entries, padding left out.
     size_t UsedPixels() const;
@@ -123,10 +122,11 @@ private:
         int Page = 0;
         PixelRect Outer;
     };
-    std::optional<Entry> Place(int width, int height);
+    std::optional<Entry> Place(std::vector<AtlasPage>& pages, int width, int height) const;
     PixelRect Inner(const PixelRect& outer) const;
 
     AtlasSettings _settings;
+    AtlasPixels* _pixels;
     std::vector<AtlasPage> _pages;
     std::unordered_map<Id, Entry> _entries;
     Id _nextId = 1;

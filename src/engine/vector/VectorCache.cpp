@@ -71,7 +71,8 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
     return coverage;
 }
 
-VectorCache::VectorCache(AtlasSettings atlas, size_t byteBudget) : _atlas(atlas), _budget(byteBudget) {}
+VectorCache::VectorCache(AtlasSettings atlas, size_t byteBudget, AtlasPixels* pixels)
+    : _atlas(atlas, pixels), _budget(byteBudget) {}
 
 VectorDrawing VectorCache::Get(const VectorImage& image, const VectorLook& look, float density) {
     Key key{image.Id(), look.FillHash(), look.VisibilityHash(), std::bit_cast<uint32_t>(density)};

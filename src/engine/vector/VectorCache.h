@@ -50,7 +50,8 @@ public:
         size_t Hits = 0, Misses = 0, Evictions = 0, Repacks = 0;
     };
 
-    explicit VectorCache(AtlasSettings atlas = {}, size_t byteBudget = size_t(64) << 20);
+    // The atlas's pixels go to `pixels`, which outlives the cache; none keeps only where each drawing lies.
+    explicit VectorCache(AtlasSettings atlas = {}, size_t byteBudget = size_t(64) << 20, AtlasPixels* pixels = nullptr);
 
     // Rasterises on a miss. Throws std::invalid_argument for a drawing larger than a page.
     VectorDrawing Get(const VectorImage& image, const VectorLook& look, float density);

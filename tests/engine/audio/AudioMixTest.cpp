@@ -1,6 +1,14 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+
+#include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -288,26 +296,71 @@ TEST(AudioClipWav, DamagedFilesThrowNamingTheSource) {
         bytes.resize(bytes.size() + bodyBytes, 0);
         return bytes;
     };
-    auto read = [](const std::vector<std::uint8_t>& bytes) {
+    // Read from bytes in memory, and from a file left where it lies.
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("gorb-wav-{}.wav", getpid());
+    auto copied = [](const std::vector<std::uint8_t>& bytes) {
         return AudioClip::FromWav(std::as_bytes(std::span(bytes)), "sound/x.wav");
     };
-    EXPECT_EQ(read(wav(8, 16, 8)).FrameCount(), 4u);
+    auto mapped = [&](const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return AudioClip::MapWav(file, "sound/x.wav");
+    };
     struct Case {
         std::vector<std::uint8_t> Bytes;
         const char* Message;
     };
     const Case cases[] = {{wav(0xFFFFFFF0u, 16, 8), "runs past the end"},
                           {wav(8, 8, 8), "16-bit"},
-                          {std::vector<std::uint8_t>(5, 0), "not a WAV"}};
-    for (const Case& c : cases) {
-        try {
-            read(c.Bytes);
-            ADD_FAILURE() << "accepted: " << c.Message;
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("sound/x.wav: "), std::string::npos);
-            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
+                          {std::vector<std::uint8_t>(5, 0), "not a WAV"},
+                          {{}, "not a WAV"}};
+    for (const auto& read : {std::function(copied), std::function(mapped)}) {
+        EXPECT_EQ(read(wav(8, 16, 8)).FrameCount(), 4u);
+        for (const Case& c : cases) {
+            try {
+                read(c.Bytes);
+                ADD_FAILURE() << "accepted: " << c.Message;
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find("sound/x.wav: "), std::string::npos);
+                EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
+            }
         }
     }
+    std::filesystem::remove(file);
+}
+
+TEST_F(AudioMix, AClipLeftInItsFilePlaysAsOneInMemoryAndOnceItsPagesWereLetGo) {
+    auto tone = Tone(440.0f, 0.5f);
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("gorb-tone-{}.wav", getpid());
+    {
+        std::ofstream out(file, std::ios::binary);
+        auto put = [&](std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i)
+                out.put(static_cast<char>(value >> (8 * i)));
+        };
+        const auto bytes = static_cast<std::uint32_t>(tone->Samples().size_bytes());
+        out << "RIFF";
+        put(36 + bytes, 4);
+        out << "WAVEfmt ";
+        put(16, 4), put(1, 2), put(2, 2), put(Rate, 4), put(Rate * 4, 4), put(4, 2), put(16, 2);
+        out << "data";
+        put(bytes, 4);
+        for (std::int16_t sample : tone->Samples())
+            put(static_cast<std::uint16_t>(sample), 2);
+    }
+    auto clip = std::make_shared<const AudioClip>(AudioClip::MapWav(file, "sound/tone"));
+    std::filesystem::remove(file); // the mapping holds the file's data while the clip lives
+    ASSERT_TRUE(std::ranges::equal(clip->Samples(), tone->Samples()));
+
+    AudioVoice voice(_device);
+    voice.SetClip(clip);
+    voice.SetLoop(true);
+    voice.Play();
+    Listen(_device, 0.05f);
+    // Setting the clip on the device handed it a copy, and let the file's pages go: they read back the same.
+    EXPECT_NEAR(Rms(Listen(_device, 0.2f)), 0.5f / std::sqrt(2.0f), 0.02f);
+    EXPECT_TRUE(std::ranges::equal(clip->Samples(), tone->Samples()));
+    clip->LetGo();
+    EXPECT_TRUE(std::ranges::equal(clip->Samples(), tone->Samples()));
 }
 
 // Stopped in the middle of a loud stretch, a voice fades to silence within the next mix instead of dropping to zero

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -340,36 +342,88 @@ TEST_F(VectorRepackTest, AfterARepackSpritesStayRight) {
     EXPECT_TRUE(Near(At(22, 32), Brown));
 }
 
-TEST_F(RenderFixture, AtlasPagesFollowTheAtlasAndDroppedPagesGo) {
-    Atlas atlas({.PageSize = 64, .Padding = 1, .MaxPages = 2});
-    AtlasTextures textures(atlas);
-    auto square = [](Color32 c) {
+/// An atlas whose pages are textures of the fixture's size, read back by drawing a page over the whole target.
+class AtlasTexturesTest : public RenderFixture {
+protected:
+    static std::vector<uint8_t> Square(int width, int height, Color32 c) {
         std::vector<uint8_t> rgba;
-        for (int i = 0; i < 60 * 60; ++i)
+        for (int i = 0; i < width * height; ++i)
             rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
         return rgba;
-    };
-    Atlas::Id red = *atlas.Add(60, 60, square(Red));
-    Atlas::Id green = *atlas.Add(60, 60, square(Green));
-    textures.Sync();
+    }
+    // Rows as the atlas counts them: the page's row y is the texture's row y, drawn at the target's row y.
+    std::vector<Color32> PagePixels(int page) {
+        list.Clear();
+        list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 64}, {0, 0, 1, 1}, Color::White(),
+                     DrawState{.Texture = textures.Page(page).get()});
+        Draw();
+        return device->ReadPixels(target.get(), {0, 0, Size, Size});
+    }
+
+    AtlasTextures textures;
+    Atlas atlas{{.PageSize = Size, .Padding = 1, .MaxPages = 2}, &textures};
+};
+
+TEST_F(AtlasTexturesTest, DroppedPagesStayUntilTheFrameIsDrawn) {
+    Atlas::Id red = *atlas.Add(30, 60, Square(30, 60, Red));
+    Atlas::Id green = *atlas.Add(30, 60, Square(30, 60, Green));
+    Atlas::Id blue = *atlas.Add(60, 60, Square(60, 60, Blue));
     ASSERT_EQ(textures.Count(), 2);
-    std::shared_ptr<Texture> second = textures.Page(1);
+    std::shared_ptr<Texture> first = textures.Page(0), second = textures.Page(1);
 
     atlas.Remove(red);
+    atlas.Remove(blue);
     ASSERT_TRUE(atlas.Repack());
-    textures.Sync();
     EXPECT_EQ(textures.Count(), 1);
+    EXPECT_EQ(textures.Page(0), first) << "a page moves its pictures in place";
     EXPECT_EQ(second.use_count(), 2) << "kept until the frame's lists are done with it";
     textures.ReleaseRetired();
     EXPECT_EQ(second.use_count(), 1);
 
-    // The green square now lies on the first page, where the red one was.
-    AtlasPlacement placement = atlas.Find(green);
-    EXPECT_EQ(placement.Page, 0);
-    DrawState state{.Texture = textures.Page(0).get()};
-    list.AddQuad(Matrix4x4::Identity(), {-32, -32, 64, 64}, placement.Uv, Color::White(), state);
-    Draw();
-    EXPECT_EQ(At(32, 32), Green);
+    // The green square now lies at the left of the first page, where the red one was, and the rest is clear.
+    ASSERT_EQ(atlas.Find(green).Pixels.X, 1);
+    std::vector<Color32> page = PagePixels(0);
+    EXPECT_EQ(page[size_t(32) * Size + 16], Green);
+    EXPECT_EQ(page[size_t(32) * Size + 48], Black);
+}
+
+TEST_F(AtlasTexturesTest, RepacksMoveEveryPictureOnItsPageAndKeepItsPaddingClear) {
+    std::mt19937 random(11);
+    std::map<Atlas::Id, Color32> colours;
+    int repacks = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int step = 0; step < 10; ++step) {
+            if (!colours.empty() && random() % 3 == 0) {
+                auto it = std::next(colours.begin(), random() % colours.size());
+                atlas.Remove(it->first);
+                colours.erase(it);
+                continue;
+            }
+            int width = 3 + int(random() % 24), height = 3 + int(random() % 24);
+            Color32 colour{uint8_t(40 + random() % 200), uint8_t(40 + random() % 200), uint8_t(40 + random() % 200),
+                           255};
+            if (auto id = atlas.Add(width, height, Square(width, height, colour))) colours[*id] = colour;
+        }
+        if (!atlas.Repack()) continue;
+        ++repacks;
+        textures.ReleaseRetired();
+        ASSERT_EQ(textures.Count(), atlas.PageCount());
+        std::vector<std::vector<Color32>> pages;
+        for (int page = 0; page < textures.Count(); ++page)
+            pages.push_back(PagePixels(page));
+        for (const auto& [id, colour] : colours) {
+            AtlasPlacement placed = atlas.Find(id);
+            const PixelRect& r = placed.Pixels;
+            for (int y = r.Y - 1; y <= r.Bottom(); ++y)
+                for (int x = r.X - 1; x <= r.Right(); ++x) {
+                    bool inside = x >= r.X && x < r.Right() && y >= r.Y && y < r.Bottom();
+                    ASSERT_EQ(pages[size_t(placed.Page)][size_t(y) * Size + size_t(x)], inside ? colour : Black)
+                        << "entry " << id << " at " << x << "," << y << " after repack " << repacks;
+                }
+        }
+    }
+    EXPECT_GE(repacks, 4);
+    EXPECT_GT(colours.size(), 5u);
 }
 
 /// UI images on an overlay canvas, one canvas unit a pixel.

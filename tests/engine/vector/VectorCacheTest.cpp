@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PagesInMemory.h"
 #include "engine/vector/VectorCache.h"
 
 using namespace engine;
@@ -16,7 +17,8 @@ VectorImage Square(std::string_view name) {
 
 TEST(VectorCache, DrawsEachLookAndDensityOnce) {
     auto image = Square("art/square.svg");
-    VectorCache cache;
+    test::PagesInMemory pages;
+    VectorCache cache({}, size_t(64) << 20, &pages);
     auto look = image.NewLook();
     auto first = cache.Get(image, look, 4.0f);
     EXPECT_EQ(first.Width, 64);
@@ -35,9 +37,7 @@ TEST(VectorCache, DrawsEachLookAndDensityOnce) {
 
     // The pixels in the atlas are the picture's.
     auto placement = cache.Placement(first);
-    const auto& page = cache.GetAtlas().Page(placement.Page);
-    const uint8_t* centre =
-        &page.Pixels()[(size_t(placement.Pixels.Y + 32) * page.Size() + placement.Pixels.X + 32) * 4];
+    const uint8_t* centre = pages.At(placement.Page, placement.Pixels.X + 32, placement.Pixels.Y + 32);
     EXPECT_EQ(centre[0], 0x5b);
     EXPECT_EQ(centre[3], 255);
 
