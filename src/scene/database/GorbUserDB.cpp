@@ -109,13 +109,25 @@ void GorbUserDB::Update(const AreaSaveData& areaSaveData) {
 }
 
 bool GorbUserDB::Update(const ObjectSaveData& objectSaveData) {
-    const int changed = Conn->Execute(CommandUpdateObjectSaveData(),
+    const std::string id = objectSaveData.ObjectID.ToString();
+    const int changed = Conn->Execute(CommandUpdateChangedObjectSaveData,
                                       {objectSaveData.LocationID, objectSaveData.Data, objectSaveData.AreaIndex,
-                                       objectSaveData.ParentObjectID.ToString(), objectSaveData.ObjectID.ToString()});
-    if (changed == 1) return true;
+                                       objectSaveData.ParentObjectID.ToString(), id});
+    // The key is the object's id: one row at most, and none changed when it already held the same.
+    if (changed == 1 || ObjectExists(objectSaveData.ObjectID)) return true;
     GameLogger::LogError(ClassName,
                          fmt::format("Update ObjectSaveData failed {0}", objectSaveData.ObjectID.ToString()));
     return false;
+}
+
+void GorbUserDB::Write(const UserSpawnedObject& row) {
+    // The columns in the table's order, as the statement names them, in the forms every other write stores.
+    std::vector<engine::DbValue> values;
+    for (const Column<UserSpawnedObject>& column : Table<UserSpawnedObject>::Columns())
+        values.push_back(column.Get(row));
+    engine::Statement statement = Conn->Prepare(CommandWriteUserSpawnedObject);
+    statement.Bind(values);
+    statement.Execute();
 }
 
 int GorbUserDB::RemoveObjectSaveData(const Guid& objectID) {

@@ -33,6 +33,15 @@ public:
     static const std::string& CommandAllObjectsInOrphansOfDefaultLocation();
     static constexpr std::string_view CommandUpdateCharacterData =
         "update ObjectSaveData\tset Data = ?\twhere ObjectID = ?";
+    // As the update above, but a row that already holds these values is left unwritten: a save walks every object,
+    // and most have not changed since the last.
+    static constexpr std::string_view CommandUpdateChangedObjectSaveData =
+        "update ObjectSaveData set LocationID = ?1, Data = ?2, AreaIndex = ?3, ParentObjectID = ?4 where ObjectID = ?5 "
+        "and (LocationID is not ?1 or Data is not ?2 or AreaIndex is not ?3 or ParentObjectID is not ?4)";
+    static constexpr std::string_view CommandWriteUserSpawnedObject =
+        "insert into UserSpawnedObject(ObjectID, ResourcePath, UserSpawnedObjectPreset, Instantiated) "
+        "values (?1, ?2, ?3, ?4) on conflict(ObjectID) do update set ResourcePath = ?2, UserSpawnedObjectPreset = ?3, "
+        "Instantiated = ?4 where ResourcePath is not ?2 or UserSpawnedObjectPreset is not ?3 or Instantiated is not ?4";
 
     void Validate() override;
     void GetConnectionParameters(std::string& path, int& openFlags) override;
@@ -52,8 +61,10 @@ public:
     std::vector<ObjectIDSaveData> AllNonUserSpawnedObjects();
     /// Writes the area's record; an area that is not there exactly once is logged and left alone.
     void Update(const AreaSaveData& areaSaveData);
-    /// Writes where the object is and its record; false, logged, when no row or several changed.
+    /// Writes where the object is and its record; false, logged, when the object has no row.
     bool Update(const ObjectSaveData& objectSaveData);
+    /// The object's row of what the player made, added or changed; one that holds the same is left as it is.
+    void Write(const UserSpawnedObject& row);
     int RemoveObjectSaveData(const Guid& objectID);
     int RemoveUserSpawnedObject(const Guid& objectID);
     /// Back to its default location, with no holder, in area 0.

@@ -463,7 +463,7 @@ void LocalSceneManager::NSSSaveLocalObject(SaveableObject& obj, SaveableObject* 
             spawned.ResourcePath = obj.NSSResourcePath();
             spawned.UserSpawnedObjectPreset = Database::UserSpawnedObjectPreset::None;
             spawned.Instantiated = true;
-            userDB->InsertOrReplace(spawned);
+            userDB->Write(spawned);
             return;
         }
         if (!userDB->Update(row))

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -674,4 +675,71 @@ TEST_F(BrelNSSTest, ADamagedSaveIsKeptAsItIsOrMovedAsideAndNeverWrittenOver) {
         }
         BrelNSS::CloseConnections();
     }
+}
+
+// A save writes every object it walks; one whose row already holds the same must not be written again, and one that
+// changed must be, whichever column changed.
+TEST_F(BrelNSSTest, ASaveRewritesOnlyTheRowsThatChanged) {
+    GameContent game = FirstBuild();
+    game.Objects.push_back(Object(11));
+    game.Characters.push_back(CharacterData{AnimalType::CustomCharacter01, Id(11)});
+    Ship(game);
+    ASSERT_EQ(Launch().Completed, 1);
+    GorbUserDB& user = *BrelNSS::UserDB();
+    const auto rowsChanged = [&] {
+        auto total = user.Conn->Query("select total_changes()");
+        total.Step();
+        return total.Column(0).AsInt64();
+    };
+    const auto writes = [&](auto&& save) {
+        const std::int64_t before = rowsChanged();
+        save();
+        return rowsChanged() - before;
+    };
+
+    ObjectSaveData table = Object(4);
+    EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 0) << "as shipped";
+    for (const auto& [column, change] : std::vector<std::pair<std::string, std::function<void(ObjectSaveData&)>>>{
+             {"Data", [](ObjectSaveData& row) { row.Data = {44}; }},
+             {"LocationID", [](ObjectSaveData& row) { row.LocationID = 900; }},
+             {"AreaIndex", [](ObjectSaveData& row) { row.AreaIndex = 2; }},
+             {"ParentObjectID", [](ObjectSaveData& row) { row.ParentObjectID = Id(1); }},
+         }) {
+        change(table);
+        EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 1) << column;
+        EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 0) << column << " again";
+    }
+    const std::optional<ObjectSaveData> stored = user.FirstOrDefaultObject(Id(4));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Data, engine::Blob{44});
+    EXPECT_EQ(stored->LocationID, 900);
+    EXPECT_EQ(stored->AreaIndex, 2);
+    EXPECT_EQ(stored->ParentObjectID, Id(1));
+
+    UserSpawnedObject cup{Id(3), "Items/Cup", UserSpawnedObjectPreset::None, true};
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 1) << "a new row";
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 0) << "the same row";
+    cup.ResourcePath = "Items/Mug";
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 1) << "a changed row";
+    std::vector<std::string> paths;
+    auto spawned =
+        user.Conn->Query("select ResourcePath from UserSpawnedObject where ObjectID = ?", {Id(3).ToString()});
+    while (spawned.Step())
+        paths.push_back(spawned.Column(0).AsText());
+    EXPECT_EQ(paths, std::vector<std::string>{"Items/Mug"});
+
+    // The kept looks: a second keeping of the same looks leaves the file as it was.
+    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?",
+                       {engine::Blob{0xa1}, Id(11).ToString()});
+    GorbRecoverableDB::SyncFrom(user);
+    const std::string kept = Bytes(GorbRecoverableDB::DBPath());
+    GorbRecoverableDB::SyncFrom(user);
+    EXPECT_TRUE(Bytes(GorbRecoverableDB::DBPath()) == kept);
+    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?",
+                       {engine::Blob{0xa2}, Id(11).ToString()});
+    GorbRecoverableDB::SyncFrom(user);
+    auto recoverable = GorbRecoverableDB::ConnectAsReadonly();
+    ASSERT_TRUE(recoverable);
+    EXPECT_EQ(recoverable->Find<CustomCharacterData>(1000)->Data, engine::Blob{0xa2});
+    recoverable->Close();
 }
