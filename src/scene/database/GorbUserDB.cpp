@@ -130,6 +130,39 @@ void GorbUserDB::Write(const UserSpawnedObject& row) {
     statement.Execute();
 }
 
+void SpawnedObjectRows::Write(const ObjectSaveData& row) {
+    _walked.push_back(row);
+    if (_keeping) {
+        engine::Statement stored =
+            _db.Conn->Query("select rowid, * from ObjectSaveData where ObjectID = ?", {row.ObjectID.ToString()});
+        if (stored.Step()) {
+            const std::int64_t rowid = stored.Column(0).AsInt64();
+            bool same = !_lastKept || rowid > *_lastKept;
+            for (const Column<ObjectSaveData>& column : Table<ObjectSaveData>::Columns())
+                same = same && stored.Column(column.Name) == column.Get(row);
+            if (same) {
+                if (!_firstKept) _firstKept = rowid;
+                _lastKept = rowid;
+                ++_kept;
+                return;
+            }
+        }
+        _keeping = false;
+    }
+    _db.InsertOrReplace(row);
+    ++_written;
+}
+
+void SpawnedObjectRows::Finish() {
+    if (!_firstKept) return;
+    // From the first row kept on, the table must hold just the kept rows and those written after them.
+    engine::Statement after = _db.Conn->Query("select count(*) from ObjectSaveData where rowid >= ?", {*_firstKept});
+    after.Step();
+    if (after.Column(0).AsInt64() == static_cast<std::int64_t>(_kept + _written)) return;
+    for (const ObjectSaveData& row : _walked)
+        _db.InsertOrReplace(row);
+}
+
 int GorbUserDB::RemoveObjectSaveData(const Guid& objectID) {
     return Delete<ObjectSaveData>(objectID.ToString());
 }

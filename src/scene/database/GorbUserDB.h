@@ -3,6 +3,8 @@
 #include "scene/database/BrelDB.h"
 #include "scene/database/GeneralDBSaveData.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -76,6 +78,25 @@ public:
 
     [[deprecated("every row at once; nothing needs it")]] std::vector<UserSpawnedObject> GetAllUserSpawnedObjects();
     [[deprecated("every row at once; nothing needs it")]] std::vector<ObjectSaveData> GetAllUserObjectSaveData();
+};
+
+/// Writes the object rows of what the player made, in the order a save walks them. Such rows come back in the order
+/// they were last written, and a save used to write every one again, which left them in its walk's order after every
+/// other row. This leaves alone the rows at the start of the walk that hold the same already, while they stand in
+/// that order at the end of the table; `Finish` writes them all again when the table would not end as before.
+class SpawnedObjectRows {
+public:
+    explicit SpawnedObjectRows(GorbUserDB& db) : _db(db) {}
+    void Write(const ObjectSaveData& row);
+    // After the walk, inside its transaction.
+    void Finish();
+
+private:
+    GorbUserDB& _db;
+    std::vector<ObjectSaveData> _walked;
+    std::optional<std::int64_t> _firstKept, _lastKept;
+    std::size_t _kept = 0, _written = 0;
+    bool _keeping = true;
 };
 
 } // namespace QV::Brel::Core::Database

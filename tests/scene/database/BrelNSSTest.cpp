@@ -743,3 +743,69 @@ TEST_F(BrelNSSTest, ASaveRewritesOnlyTheRowsThatChanged) {
     EXPECT_EQ(recoverable->Find<CustomCharacterData>(1000)->Data, engine::Blob{0xa2});
     recoverable->Close();
 }
+
+// What the player made comes back in the order its rows were last written, which used to be the last save's walk,
+// after every other row: a save that leaves unchanged rows alone must end with the table in that same order.
+TEST_F(BrelNSSTest, RowsOfWhatThePlayerMadeEndInTheOrderOfTheLastSavesWalk) {
+    Ship(FirstBuild());
+    ASSERT_EQ(Launch().Completed, 1);
+    GorbUserDB& user = *BrelNSS::UserDB();
+    std::map<int, ObjectSaveData> made;
+    for (int n : {3, 6, 7})
+        made[n] = Object(n, 1, 0, 2200 + n);
+    const auto save = [&](std::vector<int> walk) {
+        auto total = [&] {
+            auto query = user.Conn->Query("select total_changes()");
+            query.Step();
+            return query.Column(0).AsInt64();
+        };
+        const std::int64_t before = total();
+        user.BeginTransaction();
+        SpawnedObjectRows rows(user);
+        for (int n : walk)
+            rows.Write(made[n]);
+        rows.Finish();
+        user.Commit();
+        return total() - before;
+    };
+    const auto tableOrder = [&] {
+        std::vector<Guid> ids;
+        auto query = user.Conn->Query("select ObjectID from ObjectSaveData order by rowid");
+        while (query.Step())
+            ids.push_back(*Guid::Parse(query.Column(0).AsText()));
+        return ids;
+    };
+    const auto tail = [&](std::vector<int> expected) {
+        const std::vector<Guid> all = tableOrder();
+        std::vector<Guid> wanted;
+        for (int n : expected)
+            wanted.push_back(Id(n));
+        return all.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), all.end() - wanted.size());
+    };
+    const auto inArea = [&] {
+        std::vector<Guid> ids;
+        for (const UserObjectSaveData& row : user.ObjectsInArea(Id(1), 0))
+            if (made.contains(row.ObjectID.Bytes[15])) ids.push_back(row.ObjectID);
+        return ids;
+    };
+
+    EXPECT_GT(save({3, 6, 7}), 0);
+    EXPECT_TRUE(tail({3, 6, 7}));
+    EXPECT_EQ(save({3, 6, 7}), 0) << "nothing changed, nothing written";
+    EXPECT_TRUE(tail({3, 6, 7}));
+
+    made[6].Data = {66};
+    save({3, 6, 7});
+    EXPECT_TRUE(tail({3, 6, 7})) << "one changed in the middle";
+    EXPECT_EQ(user.FirstOrDefaultObject(Id(6))->Data, engine::Blob{66});
+
+    save({7, 3, 6});
+    EXPECT_TRUE(tail({7, 3, 6})) << "the walk's order changed";
+    EXPECT_EQ(inArea(), (std::vector<Guid>{Id(7), Id(3), Id(6)}));
+
+    // A row written meanwhile by something else: the walk's rows still end the table.
+    user.Insert(Object(9, 4, 0, 2209));
+    save({7, 3, 6});
+    EXPECT_TRUE(tail({9, 7, 3, 6}));
+    EXPECT_EQ(user.AllObjects().size(), 8u) << "no row twice";
+}
