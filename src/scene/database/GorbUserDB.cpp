@@ -101,9 +101,12 @@ std::vector<ObjectIDSaveData> GorbUserDB::AllNonUserSpawnedObjects() {
 
 void GorbUserDB::Update(const AreaSaveData& areaSaveData) {
     const engine::DbValue data = areaSaveData.Data ? engine::DbValue(*areaSaveData.Data) : engine::DbValue(nullptr);
-    const int changed =
-        Conn->Execute(CommandUpdateAreaSaveData(), {data, areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex});
-    if (changed != 1)
+    const std::string id = areaSaveData.ObjectID.ToString();
+    // A row that holds the same already is not written again; whether the area is there once is counted apart.
+    Conn->Execute(CommandUpdateChangedAreaSaveData, {data, id, areaSaveData.AreaIndex});
+    engine::Statement counted = Conn->Query(CommandCountAreaSaveData, {id, areaSaveData.AreaIndex});
+    counted.Step();
+    if (counted.Column(0).AsInt64() != 1)
         GameLogger::LogError(ClassName, fmt::format("Update AreaSaveData failed {0}/{1}",
                                                     areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex));
 }

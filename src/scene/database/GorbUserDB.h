@@ -40,6 +40,10 @@ public:
     static constexpr std::string_view CommandUpdateChangedObjectSaveData =
         "update ObjectSaveData set LocationID = ?1, Data = ?2, AreaIndex = ?3, ParentObjectID = ?4 where ObjectID = ?5 "
         "and (LocationID is not ?1 or Data is not ?2 or AreaIndex is not ?3 or ParentObjectID is not ?4)";
+    static constexpr std::string_view CommandUpdateChangedAreaSaveData =
+        "update AreaSaveData set Data = ?1 where ObjectID = ?2 and AreaIndex = ?3 and Data is not ?1";
+    static constexpr std::string_view CommandCountAreaSaveData =
+        "select count(*) from AreaSaveData where ObjectID = ? and AreaIndex = ?";
     static constexpr std::string_view CommandWriteUserSpawnedObject =
         "insert into UserSpawnedObject(ObjectID, ResourcePath, UserSpawnedObjectPreset, Instantiated) "
         "values (?1, ?2, ?3, ?4) on conflict(ObjectID) do update set ResourcePath = ?2, UserSpawnedObjectPreset = ?3, "

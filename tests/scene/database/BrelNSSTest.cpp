@@ -716,6 +716,11 @@ TEST_F(BrelNSSTest, ASaveRewritesOnlyTheRowsThatChanged) {
     EXPECT_EQ(stored->AreaIndex, 2);
     EXPECT_EQ(stored->ParentObjectID, Id(1));
 
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0)); }), 0) << "an area as shipped";
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0, 77)); }), 1) << "a changed area";
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0, 77)); }), 0) << "the changed area again";
+    EXPECT_EQ(user.FirstOrDefaultArea(Id(4), 0)->Data, engine::Blob{77});
+
     UserSpawnedObject cup{Id(3), "Items/Cup", UserSpawnedObjectPreset::None, true};
     EXPECT_EQ(writes([&] { user.Write(cup); }), 1) << "a new row";
     EXPECT_EQ(writes([&] { user.Write(cup); }), 0) << "the same row";
