@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -20,6 +22,12 @@ namespace bench {
 
 double Ms(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
@@ -66,15 +74,46 @@ void GameRun::Run(std::string_view text) {
 
 namespace {
 
+void TellProfiler(const char* word) {
+    const char* pipe = std::getenv("GORB_BENCH_PROFILE");
+    if (!pipe || !*pipe) return;
+    if (std::FILE* control = std::fopen(pipe, "w")) {
+        std::fputs(word, control);
+        std::fclose(control);
+    }
+}
+
+} // namespace
+
+Profiled::Profiled() {
+    TellProfiler("enable\n");
+}
+
+Profiled::~Profiled() {
+    TellProfiler("disable\n");
+}
+
+namespace {
+
 /// Marks where the frame's drawing begins and ends: after the clear and the UI's layout pass, which open the draw
 /// phase, until every system of that phase has drawn. Layout counts as logic: the updates caused it.
 class DrawSpan {
 public:
     DrawSpan()
         : _begin(engine::Runtime::AddHook(
-              engine::FramePhase::Draw, [this] { _began = Clock::now(); }, -999)),
+              engine::FramePhase::Draw,
+              [this] {
+                  _began = Clock::now();
+                  _cpuBegan = ThreadCpuMs();
+              },
+              -999)),
           _end(engine::Runtime::AddHook(
-              engine::FramePhase::Draw, [this] { _ended = Clock::now(); }, INT_MAX)) {}
+              engine::FramePhase::Draw,
+              [this] {
+                  _ended = Clock::now();
+                  _cpuEnded = ThreadCpuMs();
+              },
+              INT_MAX)) {}
     ~DrawSpan() {
         engine::Runtime::RemoveHook(_begin);
         engine::Runtime::RemoveHook(_end);
@@ -83,9 +122,11 @@ public:
     DrawSpan& operator=(const DrawSpan&) = delete;
 
     Clock::duration Span() const { return _ended - _began; }
+    double CpuMs() const { return _cpuEnded - _cpuBegan; }
 
 private:
     Clock::time_point _began, _ended;
+    double _cpuBegan = 0.0, _cpuEnded = 0.0;
     int _begin, _end;
 };
 
@@ -95,17 +136,22 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
     engine::RenderDevice& device = host.Services().Render();
     DrawSpan drawing;
     FrameTimes times;
+    std::optional<Profiled> profiled;
     for (int frame = 0; frame < warmUp + frames; ++frame) {
+        if (frame == warmUp) profiled.emplace();
         const auto began = Clock::now();
+        const double cpuBegan = ThreadCpuMs();
         beforeStep(frame);
         host.Step(1);
         const auto stepped = Clock::now();
+        const double cpuStepped = ThreadCpuMs();
         // The desktop host swaps here; the software renderer does most of its work by the time it returns.
         device.Finish();
         const auto ended = Clock::now();
         if (frame < warmUp) continue;
         times.Whole.push_back(Ms(ended - began));
         times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
+        times.LogicCpu.push_back(cpuStepped - cpuBegan - drawing.CpuMs());
     }
     return times;
 }

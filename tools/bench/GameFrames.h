@@ -27,6 +27,10 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration span);
 
+// The processor time this thread has had, in milliseconds: what other jobs on a busy machine take from the wall
+// clock does not count here.
+double ThreadCpuMs();
+
 // Writes "NAME VALUE UNIT", and with a budget " (budget BUDGET UNIT, met)" or "..., over)" after it.
 void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
                  std::optional<double> budget = std::nullopt);
@@ -66,9 +70,20 @@ private:
 };
 
 /// Each timed frame's whole time (its steps and the renderer's finish) and its logic (the same less the drawing
-/// phase, from after the clear and the UI's layout until every drawing system ran), in milliseconds.
+/// phase, from after the clear and the UI's layout until every drawing system ran), in milliseconds; and the logic
+/// in the main thread's processor time.
 struct FrameTimes {
-    std::vector<double> Whole, Logic;
+    std::vector<double> Whole, Logic, LogicCpu;
+};
+
+/// While alive, a profiler started with a control pipe (`perf record --control fifo:PIPE -D -1`, PIPE named in
+/// GORB_BENCH_PROFILE) records; without that setting it does nothing. Keeps a profile to what a case times.
+class Profiled {
+public:
+    Profiled();
+    ~Profiled();
+    Profiled(const Profiled&) = delete;
+    Profiled& operator=(const Profiled&) = delete;
 };
 
 // Runs `warmUp` frames and drops them, then times `frames`; `beforeStep(frame)` moves the finger before each.

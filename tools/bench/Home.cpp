@@ -178,6 +178,7 @@ void HomeFrame(std::ostream& out, HomeRun run) {
     const FrameTimes times = TimeDragging(home, run);
     WriteFigure(out, "home-frame", Median(times.Whole), "ms", 8.3);
     WriteFigure(out, "home-frame-logic", Median(times.Logic), "ms", 1.0);
+    WriteFigure(out, "home-frame-logic-cpu", Median(times.LogicCpu), "ms");
     out << fmt::format("home-frame-pieces {} pieces\n", pieces);
     out << fmt::format("home-frame-characters {} characters\n", Characters());
     out.flush();
@@ -193,19 +194,24 @@ void MemoryHome(std::ostream& out, HomeRun run) {
 
 void HomeGrowth(std::ostream& out, HomeRun run) {
     // Each home in a process of its own driver, one after the other: the small home first.
-    double small = 0.0, large = 0.0;
+    double small = 0.0, large = 0.0, smallCpu = 0.0, largeCpu = 0.0;
     int smallCount = 0, largeCount = 0;
     {
         FurnishedHome home("home-growth", run.Pieces);
         smallCount = home.SetOut();
-        small = Median(TimeDragging(home, run).Logic);
+        const FrameTimes times = TimeDragging(home, run);
+        small = Median(times.Logic);
+        smallCpu = Median(times.LogicCpu);
     }
     {
         FurnishedHome home("home-growth", run.Pieces * 10);
         largeCount = home.SetOut();
-        large = Median(TimeDragging(home, run).Logic);
+        const FrameTimes times = TimeDragging(home, run);
+        large = Median(times.Logic);
+        largeCpu = Median(times.LogicCpu);
     }
     WriteFigure(out, "home-growth", small > 0.0 ? large / small : 0.0, "x", 10.0);
+    WriteFigure(out, "home-growth-cpu", smallCpu > 0.0 ? largeCpu / smallCpu : 0.0, "x");
     out << fmt::format("home-growth-logic-{} {:.3f} ms\n", smallCount, small);
     out << fmt::format("home-growth-logic-{} {:.3f} ms\n", largeCount, large);
     out.flush();
@@ -215,15 +221,21 @@ void Save(std::ostream& out, HomeRun run) {
     FurnishedHome home("save", run.Pieces);
     Core::LocalSceneManager* root = Core::LocalSceneManager::Instance();
     if (!root) throw std::runtime_error("save: the home has no root");
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
+    Profiled profiled;
     for (int repeat = 0; repeat < run.Repeats + 2; ++repeat) {
         const auto began = Clock::now();
+        const double cpuBegan = ThreadCpuMs();
         root->SaveSceneData();
+        const double cpuEnded = ThreadCpuMs();
         const auto ended = Clock::now();
         home.Host().Step(1);
-        if (repeat >= 2) ms.push_back(Ms(ended - began));
+        if (repeat < 2) continue;
+        ms.push_back(Ms(ended - began));
+        cpu.push_back(cpuEnded - cpuBegan);
     }
     WriteFigure(out, "save", Median(ms), "ms", 30.0);
+    WriteFigure(out, "save-cpu", Median(cpu), "ms");
     out << fmt::format("save-pieces {} pieces\n", home.SetOut());
     out.flush();
 }
@@ -234,11 +246,13 @@ void HomeLoad(std::ostream& out, HomeRun run) {
     home.Host().Step(60);
     const int saved = home.SetOut();
     Core::LocalSceneManager::Instance()->SaveSceneData();
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     int loaded = 0;
+    Profiled profiled;
     for (int repeat = 0; repeat < run.Repeats + 1; ++repeat) {
         bool opened = false;
         const auto began = Clock::now();
+        const double cpuBegan = ThreadCpuMs();
         // As the loading scene does once the target is up: the root starts and walks the saved state in.
         engine::SceneManager::Load("scenes/HouseDesigner_Summer01", engine::LoadMode::Single, [&](engine::Scene&) {
             if (Core::LocalSceneManager* root = Core::LocalSceneManager::Instance()) root->Initialize();
@@ -246,16 +260,20 @@ void HomeLoad(std::ostream& out, HomeRun run) {
         });
         for (int frames = 0; !opened && frames < 600; ++frames)
             home.Host().Step(1);
+        const double cpuEnded = ThreadCpuMs();
         const auto ended = Clock::now();
         Core::LocalSceneManager* root = Core::LocalSceneManager::Instance();
         if (!root || !root->Initialized()) throw std::runtime_error("home-load: the home did not come up");
         home.Host().Step(30);
         loaded = home.SetOut();
-        if (repeat >= 1) ms.push_back(Ms(ended - began));
+        if (repeat < 1) continue;
+        ms.push_back(Ms(ended - began));
+        cpu.push_back(cpuEnded - cpuBegan);
     }
     if (loaded != saved)
         throw std::runtime_error(fmt::format("home-load: {} pieces saved, {} came back", saved, loaded));
     WriteFigure(out, "home-load", Median(ms), "ms", 200.0);
+    WriteFigure(out, "home-load-cpu", Median(cpu), "ms");
     out << fmt::format("home-load-pieces {} pieces\n", loaded);
     out.flush();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -21,8 +22,16 @@ namespace {
 
 constexpr int Rounds = 5;
 
-// One start on `dataFolder` until the farm takes touches, in milliseconds of wall time.
-double OneStart(const std::string& dataFolder) {
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One start on `dataFolder` until the farm takes touches, in milliseconds of wall time; `cpu` gets the processor
+// time of every thread of the process over it.
+double OneStart(const std::string& dataFolder, double* cpu = nullptr) {
+    const double cpuBegan = ProcessCpuMs();
     play::DriverOptions options;
     options.DataFolder = dataFolder;
     options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
@@ -31,6 +40,7 @@ double OneStart(const std::string& dataFolder) {
     if (!driver.RunText("to-farm\n", "start", std::filesystem::current_path()))
         throw std::runtime_error("start: " + driver.Failure());
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - begin;
+    if (cpu) *cpu = ProcessCpuMs() - cpuBegan;
     return elapsed.count();
 }
 
@@ -38,13 +48,15 @@ double OneStart(const std::string& dataFolder) {
 
 void Start() {
     engine::Log::SetEcho(false, false);
-    std::vector<double> returning, fresh;
+    std::vector<double> returning, fresh, cpu;
     for (int round = 0; round < Rounds; ++round) {
         ScratchFolder folder;
         fresh.push_back(OneStart(folder.Data()));
-        returning.push_back(OneStart(folder.Data()));
+        Profiled profiled;
+        returning.push_back(OneStart(folder.Data(), &cpu.emplace_back()));
     }
     WriteFigure(std::cout, "start", Median(returning), "ms", 500.0);
+    WriteFigure(std::cout, "start-cpu", Median(cpu), "ms");
     std::cout.flush();
     std::printf("start-new-player %.1f ms\n", Median(fresh));
     std::fflush(stdout);

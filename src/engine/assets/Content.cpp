@@ -45,7 +45,9 @@ void Content::Mount(const std::filesystem::path& folder) {
     std::string mountName = folder.filename().string();
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
         if (!item.is_regular_file()) continue;
-        std::filesystem::path relative = std::filesystem::relative(item.path(), folder);
+        // The walk hands out paths that begin with the folder as given: taking that part off needs no look at the
+        // disk, where resolving both paths again for every file cost a tenth of a start.
+        std::filesystem::path relative = item.path().lexically_relative(folder);
         std::string extension = relative.extension().string();
         if (extension.empty()) continue;
         extension.erase(0, 1);

@@ -66,6 +66,7 @@ void Entity::SetActive(bool active) {
 void Entity::Propagate(bool active) {
     if (_activeInHierarchy == active) return;
     _activeInHierarchy = active;
+    HierarchyChanges::CountStructure();
     if (active) {
         ++_activations;
         for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
@@ -149,6 +150,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPose) {
     std::unique_ptr<Entity> self = std::move(*slot);
     from.erase(slot);
     _parent = parent;
+    HierarchyChanges::CountStructure();
     if (parent) {
         parent->_children.push_back(std::move(self));
         SetSceneRecursive(parent->_scene);
@@ -233,6 +235,7 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
     component->_entity = this;
     component->_transform = _components.empty() ? static_cast<Transform*>(component.get()) : &GetTransform();
     _components.push_back(std::move(component));
+    HierarchyChanges::CountStructure();
     return *_components.back();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class Entity;
@@ -11,6 +13,12 @@ struct HierarchyChanges {
     static void Notify(Entity& entity) {
         if (Listener) Listener(entity);
     }
+
+    // Counts every change that can alter what a look-up over an entity and its ancestors finds: a new parent, a
+    // component added, doomed or removed, an entity activated or deactivated, a component enabled or disabled. What
+    // such a look-up found stays true while the count stays the same.
+    static inline uint64_t Structure = 0;
+    static void CountStructure() { ++Structure; }
 };
 
 } // namespace engine

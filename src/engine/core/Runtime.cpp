@@ -91,6 +91,7 @@ void Runtime::Made(Component& component) {
 void Runtime::Enable(Component& component) {
     if (component._enableCalled) return;
     component._enableCalled = true;
+    HierarchyChanges::CountStructure();
     RuntimeState& state = State();
     // The update calls the component's class gives a body of its own, one bit a call as in `Updatable`. Most
     // components have none: calling the base's empty ones on each every frame cost a walk over scattered memory that
@@ -136,6 +137,7 @@ void Runtime::Enable(Component& component) {
 void Runtime::Disable(Component& component) {
     if (!component._enableCalled) return;
     component._enableCalled = false;
+    HierarchyChanges::CountStructure();
     RuntimeState& state = State();
     if (component._updateSlot >= 0) {
         state.updatables[component._updateSlot].component = nullptr;
@@ -310,6 +312,7 @@ void Runtime::Reset() {
 void Runtime::Doom(Entity& entity) {
     // Before the flag: a listener may look up what lies above the entity.
     HierarchyChanges::Notify(entity);
+    HierarchyChanges::CountStructure();
     entity._doomed = true;
     for (auto& component : entity._components)
         component->_doomed = true;
@@ -326,6 +329,7 @@ void Runtime::Destroy(Object& object) {
         return;
     } else {
         object._doomed = true;
+        HierarchyChanges::CountStructure();
     }
     State().doomed.push_back(object.Id());
 }
@@ -348,6 +352,7 @@ void Runtime::DestroyNow(Component& component) {
     auto slot =
         std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
     if (slot != components.end()) components.erase(slot);
+    HierarchyChanges::CountStructure();
 }
 
 void Runtime::DestroyNow(Entity& entity) {

@@ -1,8 +1,10 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Entity.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -17,6 +19,9 @@ namespace {
 struct Live {
     std::vector<Collider2D*> colliders;
     std::vector<HingeJoint2D*> hinges;
+    // The structure count at which every collider was last matched to its body: a collider's body can change only
+    // when the count does, and finding it walks the collider's ancestors, which cost most of a busy scene's step.
+    std::optional<uint64_t> bodiesMatchedAt;
 };
 
 Live& Registered() {
@@ -59,10 +64,12 @@ std::vector<Ref<Collider2D>> Physics2D::Colliders(const std::vector<ColliderHand
 
 void Physics2D::Register(Collider2D& collider) {
     Registered().colliders.push_back(&collider);
+    Registered().bodiesMatchedAt.reset();
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
     Remove(Registered().colliders, &collider);
+    Registered().bodiesMatchedAt.reset();
 }
 
 void Physics2D::Register(HingeJoint2D& joint) {
@@ -84,12 +91,16 @@ void Physics2D::SyncLayers() {
 
 void Physics2D::SyncBodies() {
     PhysicsWorld2D& world = World();
-    for (Collider2D* collider : Registered().colliders) {
-        auto body = collider->AttachedRigidbody();
-        BodyHandle2D handle = body ? body->Handle() : BodyHandle2D{};
-        if (world.GetBody(collider->_handle) != handle) world.AttachToBody(collider->_handle, handle);
+    Live& live = Registered();
+    if (live.bodiesMatchedAt != HierarchyChanges::Structure) {
+        for (Collider2D* collider : live.colliders) {
+            auto body = collider->AttachedRigidbody();
+            BodyHandle2D handle = body ? body->Handle() : BodyHandle2D{};
+            if (world.GetBody(collider->_handle) != handle) world.AttachToBody(collider->_handle, handle);
+        }
+        live.bodiesMatchedAt = HierarchyChanges::Structure;
     }
-    for (HingeJoint2D* hinge : Registered().hinges)
+    for (HingeJoint2D* hinge : live.hinges)
         hinge->Connect();
 }
 

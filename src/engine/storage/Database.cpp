@@ -2,7 +2,29 @@
 
 #include "engine/storage/SqliteDetail.h"
 
+#include <cctype>
+
 namespace engine {
+
+bool StatementPool::ChangesSchema(std::string_view sql) {
+    static constexpr std::string_view Words[] = {"create", "alter", "drop", "pragma", "attach", "detach"};
+    std::size_t start = 0;
+    while (start < sql.size()) {
+        const std::size_t first = sql.find_first_not_of(" \t\r\n;", start);
+        if (first == std::string_view::npos) break;
+        std::size_t end = first;
+        while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])))
+            ++end;
+        std::string word(sql.substr(first, end - first));
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::string_view each : Words)
+            if (word == each) return true;
+        start = sql.find(';', end);
+        if (start == std::string_view::npos) break;
+    }
+    return false;
+}
 
 namespace {
 
@@ -37,9 +59,19 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Statement Database::Prepare(std::string_view sql) {
+    StatementPool& pool = *_impl->Pool;
+    const bool changesSchema = StatementPool::ChangesSchema(sql);
+    if (changesSchema) pool.SchemaChanged();
+    if (auto idle = pool.Idle.find(std::string(sql)); idle != pool.Idle.end() && !idle->second.empty()) {
+        std::unique_ptr<Statement::Impl> kept = std::move(idle->second.back());
+        idle->second.pop_back();
+        --pool.Kept;
+        return Statement(std::move(kept));
+    }
     try {
         return Statement(std::unique_ptr<Statement::Impl>(new Statement::Impl{
-            _impl->Path, _impl->Connection.getHandle(), SQLite::Statement(_impl->Connection, std::string(sql))}));
+            _impl->Path, _impl->Connection.getHandle(), SQLite::Statement(_impl->Connection, std::string(sql)),
+            _impl->Pool, pool.Schema, changesSchema}));
     } catch (const std::exception& error) {
         throw DatabaseError(_impl->Path, std::string(sql), error.what());
     }
@@ -56,11 +88,15 @@ int Database::Execute(std::string_view sql, std::initializer_list<DbValue> value
 }
 
 void Database::ExecuteScript(std::string_view sql) {
+    const bool changesSchema = StatementPool::ChangesSchema(sql);
+    if (changesSchema) _impl->Pool->SchemaChanged();
     try {
         _impl->Connection.exec(std::string(sql));
     } catch (const std::exception& error) {
+        if (changesSchema) _impl->Pool->SchemaChanged();
         throw DatabaseError(_impl->Path, std::string(sql), error.what());
     }
+    if (changesSchema) _impl->Pool->SchemaChanged();
 }
 
 std::int64_t Database::LastInsertId() const {

@@ -9,7 +9,27 @@ namespace engine {
 Statement::Statement(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
-Statement::~Statement() = default;
+Statement::~Statement() {
+    if (!_impl) return;
+    std::shared_ptr<StatementPool> pool = _impl->Pool.lock();
+    if (!pool) return;
+    if (_impl->ChangesSchema) {
+        // Whatever was prepared while it ran may name the tables as they were.
+        pool->SchemaChanged();
+        return;
+    }
+    if (pool->Schema != _impl->Schema || pool->Kept >= StatementPool::MaxKept) return;
+    // A reset statement holds no lock and no half-read rows; its values go too, so none leaks into the next use.
+    _impl->Prepared.tryReset();
+    try {
+        _impl->Prepared.clearBindings();
+    } catch (const std::exception&) {
+        return;
+    }
+    ++pool->Kept;
+    std::string sql = _impl->Prepared.getQuery();
+    pool->Idle[std::move(sql)].push_back(std::move(_impl));
+}
 
 const std::string& Statement::Sql() const {
     return _impl->Prepared.getQuery();

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Database;
+struct StatementPool;
 
 /// A prepared SQL statement of a Database, which must outlive it. Values go to the "?" placeholders in order and
 /// are never spliced into the SQL text.
@@ -40,6 +41,7 @@ public:
 
 private:
     friend class Database;
+    friend struct StatementPool;
     struct Impl;
     explicit Statement(std::unique_ptr<Impl> impl);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,10 @@ void GorbRecoverableDB::ApplyTo(GorbUserDB& userDB) {
 void GorbRecoverableDB::Keep(const CharacterObjectSaveData& row) {
     const engine::Blob data = ICharacterLooks::Instance()->CustomizedDataOf(row.Data);
     if (!AnimalTypeHelper::IsCustomCharacter(row.AnimalType)) return;
+    // Every save keeps every character: looks that are kept already are not written again, so that a save that
+    // changed none leaves this file alone.
+    if (std::optional<CustomCharacterData> stored = Find<CustomCharacterData>(static_cast<int>(row.AnimalType)))
+        if (stored->IsAnimal2 && stored->Data == data) return;
     CustomCharacterData kept;
     kept.AnimalType = row.AnimalType;
     kept.IsAnimal2 = true;

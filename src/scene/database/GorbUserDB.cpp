@@ -101,21 +101,69 @@ std::vector<ObjectIDSaveData> GorbUserDB::AllNonUserSpawnedObjects() {
 
 void GorbUserDB::Update(const AreaSaveData& areaSaveData) {
     const engine::DbValue data = areaSaveData.Data ? engine::DbValue(*areaSaveData.Data) : engine::DbValue(nullptr);
-    const int changed =
-        Conn->Execute(CommandUpdateAreaSaveData(), {data, areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex});
-    if (changed != 1)
+    const std::string id = areaSaveData.ObjectID.ToString();
+    // A row that holds the same already is not written again; whether the area is there once is counted apart.
+    Conn->Execute(CommandUpdateChangedAreaSaveData, {data, id, areaSaveData.AreaIndex});
+    engine::Statement counted = Conn->Query(CommandCountAreaSaveData, {id, areaSaveData.AreaIndex});
+    counted.Step();
+    if (counted.Column(0).AsInt64() != 1)
         GameLogger::LogError(ClassName, fmt::format("Update AreaSaveData failed {0}/{1}",
                                                     areaSaveData.ObjectID.ToString(), areaSaveData.AreaIndex));
 }
 
 bool GorbUserDB::Update(const ObjectSaveData& objectSaveData) {
-    const int changed = Conn->Execute(CommandUpdateObjectSaveData(),
+    const std::string id = objectSaveData.ObjectID.ToString();
+    const int changed = Conn->Execute(CommandUpdateChangedObjectSaveData,
                                       {objectSaveData.LocationID, objectSaveData.Data, objectSaveData.AreaIndex,
-                                       objectSaveData.ParentObjectID.ToString(), objectSaveData.ObjectID.ToString()});
-    if (changed == 1) return true;
+                                       objectSaveData.ParentObjectID.ToString(), id});
+    // The key is the object's id: one row at most, and none changed when it already held the same.
+    if (changed == 1 || ObjectExists(objectSaveData.ObjectID)) return true;
     GameLogger::LogError(ClassName,
                          fmt::format("Update ObjectSaveData failed {0}", objectSaveData.ObjectID.ToString()));
     return false;
+}
+
+void GorbUserDB::Write(const UserSpawnedObject& row) {
+    // The columns in the table's order, as the statement names them, in the forms every other write stores.
+    std::vector<engine::DbValue> values;
+    for (const Column<UserSpawnedObject>& column : Table<UserSpawnedObject>::Columns())
+        values.push_back(column.Get(row));
+    engine::Statement statement = Conn->Prepare(CommandWriteUserSpawnedObject);
+    statement.Bind(values);
+    statement.Execute();
+}
+
+void SpawnedObjectRows::Write(const ObjectSaveData& row) {
+    _walked.push_back(row);
+    if (_keeping) {
+        engine::Statement stored =
+            _db.Conn->Query("select rowid, * from ObjectSaveData where ObjectID = ?", {row.ObjectID.ToString()});
+        if (stored.Step()) {
+            const std::int64_t rowid = stored.Column(0).AsInt64();
+            bool same = !_lastKept || rowid > *_lastKept;
+            for (const Column<ObjectSaveData>& column : Table<ObjectSaveData>::Columns())
+                same = same && stored.Column(column.Name) == column.Get(row);
+            if (same) {
+                if (!_firstKept) _firstKept = rowid;
+                _lastKept = rowid;
+                ++_kept;
+                return;
+            }
+        }
+        _keeping = false;
+    }
+    _db.InsertOrReplace(row);
+    ++_written;
+}
+
+void SpawnedObjectRows::Finish() {
+    if (!_firstKept) return;
+    // From the first row kept on, the table must hold just the kept rows and those written after them.
+    engine::Statement after = _db.Conn->Query("select count(*) from ObjectSaveData where rowid >= ?", {*_firstKept});
+    after.Step();
+    if (after.Column(0).AsInt64() == static_cast<std::int64_t>(_kept + _written)) return;
+    for (const ObjectSaveData& row : _walked)
+        _db.InsertOrReplace(row);
 }
 
 int GorbUserDB::RemoveObjectSaveData(const Guid& objectID) {

@@ -20,6 +20,10 @@ class QVPlane;
 
 namespace QV::Brel::Core {
 
+namespace Database {
+class SpawnedObjectRows;
+}
+
 class ActionAreaAttach;
 class CameraController;
 class IDraggable;
@@ -147,8 +151,9 @@ public:
     void NSSLoadOrphans(int locationID);
     static bool NSSReturnOrphanToParent(ItemDraggable& orphan);
     void NSSLoadPets();
+    // With `spawnedRows`, the rows of what the player made go through it; without, each is written as it comes.
     static void NSSSaveLocalObject(SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex, int depth,
-                                   int locationID);
+                                   int locationID, Database::SpawnedObjectRows* spawnedRows = nullptr);
     static void NSSSaveLocalArea(SaveableObject& parentObj, ActionAreaAttach& area, int areaIndex);
 
 protected:

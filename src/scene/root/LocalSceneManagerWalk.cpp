@@ -419,15 +419,17 @@ bool LocalSceneManager::NSSSaveLocalData() {
         userDB->BeginTransaction();
         begun = true;
         const int locationID = CurrentLocationID();
+        Database::SpawnedObjectRows spawnedRows(*userDB);
         NSSTraverse(
             *this, nullptr, 0,
-            [locationID](SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex, int depth) {
-                NSSSaveLocalObject(obj, parentObj, parentAreaIndex, depth, locationID);
+            [locationID, &spawnedRows](SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex, int depth) {
+                NSSSaveLocalObject(obj, parentObj, parentAreaIndex, depth, locationID, &spawnedRows);
             },
             [](SaveableObject& parentObj, ActionAreaAttach& area, int areaIndex) {
                 NSSSaveLocalArea(parentObj, area, areaIndex);
             },
             0);
+        spawnedRows.Finish();
         userDB->Commit();
         saved = true;
     } catch (const std::exception& error) {
@@ -441,7 +443,7 @@ bool LocalSceneManager::NSSSaveLocalData() {
 }
 
 void LocalSceneManager::NSSSaveLocalObject(SaveableObject& obj, SaveableObject* parentObj, int parentAreaIndex,
-                                           int depth, int locationID) {
+                                           int depth, int locationID, Database::SpawnedObjectRows* spawnedRows) {
     try {
         if (!obj.MarkedForSaving()) return;
         ObjectSaveData row;
@@ -457,13 +459,16 @@ void LocalSceneManager::NSSSaveLocalObject(SaveableObject& obj, SaveableObject* 
             row.DefaultLocationID = obj.NSSDefaultLocationID();
             row.DefaultPathLength = depth;
             if (auto* item = dynamic_cast<ItemDraggable*>(&obj)) row.ItemID = item->ItemId();
-            userDB->InsertOrReplace(row);
+            if (spawnedRows)
+                spawnedRows->Write(row);
+            else
+                userDB->InsertOrReplace(row);
             Database::UserSpawnedObject spawned;
             spawned.ObjectID = row.ObjectID;
             spawned.ResourcePath = obj.NSSResourcePath();
             spawned.UserSpawnedObjectPreset = Database::UserSpawnedObjectPreset::None;
             spawned.Instantiated = true;
-            userDB->InsertOrReplace(spawned);
+            userDB->Write(spawned);
             return;
         }
         if (!userDB->Update(row))

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string_view>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -100,6 +104,61 @@ TEST_F(PhysicsComponents, ABodyFallsOnTheFloorAndItsHandlersHearTheContactsOnce)
     Run(0.1f);
     EXPECT_EQ(crateLog.heard, (std::vector<std::string>{"enter Floor", "exit Floor"}));
     EXPECT_FLOAT_EQ(crate.GetTransform().Position().y, 5.0f);
+}
+
+// Which body a collider rides is worked out again only when the scene's structure changed: each change between two
+// steps must still move the collider onto the body above it now. A crate whose only collider is its lid rests on the
+// floor while the lid rides its body, and does not when it does not.
+TEST_F(PhysicsComponents, AColliderRidesTheBodyAboveItAfterEachChange) {
+    struct Case {
+        const char* change;
+        bool lidOnBodyAtFirst;
+        std::function<void(Entity& crate, Entity& lid)> apply;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"the lid is taken off", true, [](Entity&, Entity& lid) { lid.GetTransform().SetParent(nullptr, true); },
+         false},
+        {"the lid is put on", false,
+         [](Entity& crate, Entity& lid) { lid.GetTransform().SetParent(&crate.GetTransform(), true); }, true},
+        {"the crate gets a body", true,
+         [](Entity& crate, Entity&) { crate.AddComponent<Rigidbody2D>().SetBodyType(BodyType2D::Kinematic); }, true},
+        {"the crate's body is switched off and on", true,
+         [](Entity& crate, Entity&) {
+             crate.GetComponent<Rigidbody2D>()->SetEnabled(false);
+             Runtime::Frame(Time::FixedDeltaTime());
+             crate.GetComponent<Rigidbody2D>()->SetEnabled(true);
+         },
+         true},
+        {"the lid's entity comes back", true,
+         [](Entity&, Entity& lid) {
+             lid.SetActive(false);
+             Runtime::Frame(Time::FixedDeltaTime());
+             lid.SetActive(true);
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        Runtime::Reset();
+        Floor();
+        Entity& crate = Entity::Create("Crate");
+        crate.GetTransform().SetPosition({0, 3, 0});
+        Entity& lid = Entity::Create("Lid", each.lidOnBodyAtFirst ? &crate : nullptr);
+        lid.GetTransform().SetPosition({0, 3, 0});
+        lid.AddComponent<CircleCollider2D>();
+        const bool bodyAtFirst = std::string_view(each.change) != "the crate gets a body";
+        if (bodyAtFirst) crate.AddComponent<Rigidbody2D>().SetBodyType(BodyType2D::Kinematic);
+        Run(0.1f);
+        each.apply(crate, lid);
+        crate.GetComponent<Rigidbody2D>()->SetBodyType(BodyType2D::Dynamic);
+        Run(2.0f);
+        const float height = crate.GetTransform().Position().y;
+        if (each.lands)
+            EXPECT_NEAR(height, 0.5f, 0.05f);
+        else
+            EXPECT_GT(std::abs(height - 0.5f), 0.5f) << "a body with no collider does not rest on the floor";
+    }
 }
 
 TEST_F(PhysicsComponents, TriggersTellBothSides) {

@@ -138,3 +138,38 @@ TEST_F(DatabaseTest, TheLibraryVersionNumberIsTheVersionItReports) {
     ASSERT_EQ(std::sscanf(version.Column(0).AsText().c_str(), "%d.%d.%d", &major, &minor, &patch), 3);
     EXPECT_EQ(Database::LibraryVersionNumber(), major * 1000000 + minor * 1000 + patch);
 }
+
+// The same statement text hands back a statement that already ran: it must start as a new one would.
+TEST_F(DatabaseTest, AStatementRunAgainStartsAfresh) {
+    for (const char* name : {"first", "second"})
+        Db.Execute("INSERT INTO items (name) VALUES (?)", {name});
+    const std::string byName = "SELECT name FROM items ORDER BY id";
+    {
+        auto halfRead = Db.Query(byName);
+        ASSERT_TRUE(halfRead.Step());
+    }
+    // No row is left half-read, and no lock stays behind to refuse another connection's write.
+    Database other(Path, DatabaseMode::ReadWrite);
+    EXPECT_NO_THROW(other.Execute("INSERT INTO items (name) VALUES (?)", {"third"}));
+    auto again = Db.Query(byName);
+    ASSERT_TRUE(again.Step());
+    EXPECT_EQ(again.Column(0).AsText(), "first");
+    // Held at once, two of the same text read on their own.
+    auto alongside = Db.Query(byName);
+    ASSERT_TRUE(alongside.Step());
+    ASSERT_TRUE(again.Step());
+    EXPECT_EQ(again.Column(0).AsText(), "second");
+    EXPECT_EQ(alongside.Column(0).AsText(), "first");
+
+    // A value bound the last time is not there the next.
+    { Db.Query("SELECT ?", {"kept"}).Step(); }
+    auto unbound = Db.Prepare("SELECT ?");
+    ASSERT_TRUE(unbound.Step());
+    EXPECT_TRUE(unbound.Column(0).IsNull());
+
+    // A statement kept across a change of the tables reads the tables as they are.
+    { Db.Query("SELECT * FROM items").Step(); }
+    Db.ExecuteScript("ALTER TABLE items ADD COLUMN colour TEXT");
+    auto widened = Db.Query("SELECT * FROM items");
+    EXPECT_EQ(widened.ColumnCount(), 5);
+}

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -674,4 +675,142 @@ TEST_F(BrelNSSTest, ADamagedSaveIsKeptAsItIsOrMovedAsideAndNeverWrittenOver) {
         }
         BrelNSS::CloseConnections();
     }
+}
+
+// A save writes every object it walks; one whose row already holds the same must not be written again, and one that
+// changed must be, whichever column changed.
+TEST_F(BrelNSSTest, ASaveRewritesOnlyTheRowsThatChanged) {
+    GameContent game = FirstBuild();
+    game.Objects.push_back(Object(11));
+    game.Characters.push_back(CharacterData{AnimalType::CustomCharacter01, Id(11)});
+    Ship(game);
+    ASSERT_EQ(Launch().Completed, 1);
+    GorbUserDB& user = *BrelNSS::UserDB();
+    const auto rowsChanged = [&] {
+        auto total = user.Conn->Query("select total_changes()");
+        total.Step();
+        return total.Column(0).AsInt64();
+    };
+    const auto writes = [&](auto&& save) {
+        const std::int64_t before = rowsChanged();
+        save();
+        return rowsChanged() - before;
+    };
+
+    ObjectSaveData table = Object(4);
+    EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 0) << "as shipped";
+    for (const auto& [column, change] : std::vector<std::pair<std::string, std::function<void(ObjectSaveData&)>>>{
+             {"Data", [](ObjectSaveData& row) { row.Data = {44}; }},
+             {"LocationID", [](ObjectSaveData& row) { row.LocationID = 900; }},
+             {"AreaIndex", [](ObjectSaveData& row) { row.AreaIndex = 2; }},
+             {"ParentObjectID", [](ObjectSaveData& row) { row.ParentObjectID = Id(1); }},
+         }) {
+        change(table);
+        EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 1) << column;
+        EXPECT_EQ(writes([&] { EXPECT_TRUE(user.Update(table)); }), 0) << column << " again";
+    }
+    const std::optional<ObjectSaveData> stored = user.FirstOrDefaultObject(Id(4));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Data, engine::Blob{44});
+    EXPECT_EQ(stored->LocationID, 900);
+    EXPECT_EQ(stored->AreaIndex, 2);
+    EXPECT_EQ(stored->ParentObjectID, Id(1));
+
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0)); }), 0) << "an area as shipped";
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0, 77)); }), 1) << "a changed area";
+    EXPECT_EQ(writes([&] { user.Update(Area(0, 4, 0, 77)); }), 0) << "the changed area again";
+    EXPECT_EQ(user.FirstOrDefaultArea(Id(4), 0)->Data, engine::Blob{77});
+
+    UserSpawnedObject cup{Id(3), "Items/Cup", UserSpawnedObjectPreset::None, true};
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 1) << "a new row";
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 0) << "the same row";
+    cup.ResourcePath = "Items/Mug";
+    EXPECT_EQ(writes([&] { user.Write(cup); }), 1) << "a changed row";
+    std::vector<std::string> paths;
+    auto spawned =
+        user.Conn->Query("select ResourcePath from UserSpawnedObject where ObjectID = ?", {Id(3).ToString()});
+    while (spawned.Step())
+        paths.push_back(spawned.Column(0).AsText());
+    EXPECT_EQ(paths, std::vector<std::string>{"Items/Mug"});
+
+    // The kept looks: a second keeping of the same looks leaves the file as it was.
+    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?",
+                       {engine::Blob{0xa1}, Id(11).ToString()});
+    GorbRecoverableDB::SyncFrom(user);
+    const std::string kept = Bytes(GorbRecoverableDB::DBPath());
+    GorbRecoverableDB::SyncFrom(user);
+    EXPECT_TRUE(Bytes(GorbRecoverableDB::DBPath()) == kept);
+    user.Conn->Execute("update ObjectSaveData set Data = ? where ObjectID = ?",
+                       {engine::Blob{0xa2}, Id(11).ToString()});
+    GorbRecoverableDB::SyncFrom(user);
+    auto recoverable = GorbRecoverableDB::ConnectAsReadonly();
+    ASSERT_TRUE(recoverable);
+    EXPECT_EQ(recoverable->Find<CustomCharacterData>(1000)->Data, engine::Blob{0xa2});
+    recoverable->Close();
+}
+
+// What the player made comes back in the order its rows were last written, which used to be the last save's walk,
+// after every other row: a save that leaves unchanged rows alone must end with the table in that same order.
+TEST_F(BrelNSSTest, RowsOfWhatThePlayerMadeEndInTheOrderOfTheLastSavesWalk) {
+    Ship(FirstBuild());
+    ASSERT_EQ(Launch().Completed, 1);
+    GorbUserDB& user = *BrelNSS::UserDB();
+    std::map<int, ObjectSaveData> made;
+    for (int n : {3, 6, 7})
+        made[n] = Object(n, 1, 0, 2200 + n);
+    const auto save = [&](std::vector<int> walk) {
+        auto total = [&] {
+            auto query = user.Conn->Query("select total_changes()");
+            query.Step();
+            return query.Column(0).AsInt64();
+        };
+        const std::int64_t before = total();
+        user.BeginTransaction();
+        SpawnedObjectRows rows(user);
+        for (int n : walk)
+            rows.Write(made[n]);
+        rows.Finish();
+        user.Commit();
+        return total() - before;
+    };
+    const auto tableOrder = [&] {
+        std::vector<Guid> ids;
+        auto query = user.Conn->Query("select ObjectID from ObjectSaveData order by rowid");
+        while (query.Step())
+            ids.push_back(*Guid::Parse(query.Column(0).AsText()));
+        return ids;
+    };
+    const auto tail = [&](std::vector<int> expected) {
+        const std::vector<Guid> all = tableOrder();
+        std::vector<Guid> wanted;
+        for (int n : expected)
+            wanted.push_back(Id(n));
+        return all.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), all.end() - wanted.size());
+    };
+    const auto inArea = [&] {
+        std::vector<Guid> ids;
+        for (const UserObjectSaveData& row : user.ObjectsInArea(Id(1), 0))
+            if (made.contains(row.ObjectID.Bytes[15])) ids.push_back(row.ObjectID);
+        return ids;
+    };
+
+    EXPECT_GT(save({3, 6, 7}), 0);
+    EXPECT_TRUE(tail({3, 6, 7}));
+    EXPECT_EQ(save({3, 6, 7}), 0) << "nothing changed, nothing written";
+    EXPECT_TRUE(tail({3, 6, 7}));
+
+    made[6].Data = {66};
+    save({3, 6, 7});
+    EXPECT_TRUE(tail({3, 6, 7})) << "one changed in the middle";
+    EXPECT_EQ(user.FirstOrDefaultObject(Id(6))->Data, engine::Blob{66});
+
+    save({7, 3, 6});
+    EXPECT_TRUE(tail({7, 3, 6})) << "the walk's order changed";
+    EXPECT_EQ(inArea(), (std::vector<Guid>{Id(7), Id(3), Id(6)}));
+
+    // A row written meanwhile by something else: the walk's rows still end the table.
+    user.Insert(Object(9, 4, 0, 2209));
+    save({7, 3, 6});
+    EXPECT_TRUE(tail({9, 7, 3, 6}));
+    EXPECT_EQ(user.AllObjects().size(), 8u) << "no row twice";
 }
