@@ -42,7 +42,8 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
     int monkeySteps = 0;
     auto* stepsOption =
-        app.add_option("--monkey-steps", monkeySteps, "Runs each monkey line of the script this many steps")
+        app.add_option("--monkey-steps", monkeySteps,
+                       "Runs each monkey line of the script this many steps, telling every 250 on standard error")
             ->check(CLI::Range(1, 10000000));
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");
     try {
