@@ -25,6 +25,9 @@
 #ifndef GORB_PROGRAM
 #define GORB_PROGRAM "gorb"
 #endif
+#ifndef GORB_PLAY_PROGRAM
+#define GORB_PLAY_PROGRAM "gorb-play"
+#endif
 #ifndef GORB_CMAKE
 #define GORB_CMAKE "cmake"
 #endif
@@ -88,6 +91,19 @@ public:
         }
         return -SIGKILL;
     }
+    // The exit status, or none while it still runs after the limit.
+    std::optional<int> WaitFor(std::chrono::seconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+                _ended = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return std::nullopt;
+    }
     // True once the process handles the signal itself, that is once its main loop is set up.
     bool WaitUntilHandling(int signal, std::chrono::seconds limit) {
         auto deadline = std::chrono::steady_clock::now() + limit;
@@ -142,6 +158,23 @@ TEST_F(GameProcessTest, SigtermAndSigintEndTheGameWithSuccessAndASecondGameOnThe
 
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    }
+}
+
+// A scripted play has no window to close: a stop or a time-out from outside must still end it.
+TEST_F(GameProcessTest, SigtermAndSigintEndAScriptedPlay) {
+    std::ofstream(folder / "long.play") << "wait 3600\n";
+    for (int signal : {SIGTERM, SIGINT}) {
+        const std::filesystem::path data = folder / fmt::format("data-{}", signal);
+        GameProcess play({"--data-dir", data, folder / "long.play"}, Offscreen(), folder / "play.txt",
+                         GORB_PLAY_PROGRAM);
+        // The log file is opened once the game runs on its host's window.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(data / "GameLogs.txt") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(std::filesystem::exists(data / "GameLogs.txt")) << play.Errors();
+        play.Signal(signal);
+        EXPECT_EQ(play.WaitFor(std::chrono::seconds(30)), -signal) << play.Errors();
     }
 }
 

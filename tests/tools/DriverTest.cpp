@@ -284,6 +284,18 @@ TEST_F(DriverTest, TreeListsWhatShowsWithItsPlace) {
     EXPECT_THAT(tree, testing::Not(testing::HasSubstr("Counter")));
 }
 
+TEST_F(DriverTest, AStepCountGivenToTheDriverReplacesTheScripts) {
+    driver.reset();
+    DriverOptions options;
+    options.ContentFolders = {{Fixture("content")}};
+    options.Start = StartYard;
+    options.Out = &out;
+    options.MonkeySteps = 9;
+    driver = std::make_unique<Driver>(options);
+    EXPECT_TRUE(Play("allow-error the alarm went off\nmonkey 200\nmonkey 1")) << driver->Failure();
+    EXPECT_EQ(driver->MonkeyLog().size(), 18u);
+}
+
 TEST_F(DriverTest, TheMonkeyRepeatsWithTheSameSeed) {
     auto run = [&](uint64_t seed) {
         driver.reset();
@@ -351,6 +363,7 @@ TEST(DriverProgramTest, ExitStatusesAndOutput) {
          "run.play:1: the game logged an error: the alarm went off\n"},
         {{"--window", "10x10"}, "", 2, ""},
         {{"--seed", "many"}, "", 2, ""},
+        {{"--monkey-steps", "0"}, "", 2, ""},
     };
     for (const Case& c : cases) {
         std::ofstream(folder / "run.play") << c.script;

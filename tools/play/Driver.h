@@ -27,6 +27,8 @@ struct DriverOptions {
     std::string DataFolder;
     // Seeds the game's random numbers and the monkey; unset leaves the game's own seed, and the monkey takes 1.
     std::optional<uint64_t> Seed;
+    // Replaces the step count of every `monkey` line, for a longer run of the same script by hand.
+    std::optional<int> MonkeySteps;
     // The content to mount; none: this build's own.
     std::optional<std::vector<std::filesystem::path>> ContentFolders;
     // Starts the game on the data folder once the host is up: wiring, the first scene. Runs again after each restart.

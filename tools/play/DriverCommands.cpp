@@ -340,7 +340,8 @@ void Driver::State::RunLine(const ScriptLine& line) {
         counted = Holdings();
     } else if (command == "monkey") {
         arguments(1, 1, "monkey STEPS");
-        Monkey(ParseCount(words[1].Text, "number of steps"));
+        int steps = ParseCount(words[1].Text, "number of steps");
+        Monkey(options.MonkeySteps.value_or(steps));
     } else {
         Fail(fmt::format("no command is called {}", command));
     }

@@ -1,6 +1,7 @@
 #include "play/DriverState.h"
 
 #include <cmath>
+#include <iostream>
 
 #include <fmt/format.h>
 
@@ -104,6 +105,9 @@ void Driver::State::Monkey(int steps) {
                              before()));
         if (std::optional<std::string> disagreement = ListDisagrees())
             Fail(fmt::format("at monkey step {} ({}) {}{}", step + 1, action, *disagreement, before()));
+        // A long run by hand says how far it got, so that one stopped early still counts its steps.
+        if (options.MonkeySteps && (step + 1) % 250 == 0)
+            std::clog << fmt::format("monkey: {} of {} steps\n", step + 1, steps) << std::flush;
     }
 }
 

@@ -40,6 +40,11 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
                "# comment\n"
                "  qa page (as --qa: the QA page opens, before the game starts) | qa ignore-guide");
     auto* seedOption = app.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
+    int monkeySteps = 0;
+    auto* stepsOption =
+        app.add_option("--monkey-steps", monkeySteps,
+                       "Runs each monkey line of the script this many steps, telling every 250 on standard error")
+            ->check(CLI::Range(1, 10000000));
     app.add_option("SCRIPT", script, "The script to play; standard input when left out");
     try {
         app.parse(argc, argv);
@@ -64,6 +69,7 @@ int RunProgram(int argc, char** argv, DriverOptions game, std::ostream& out, std
     options.Width = gameOptions.width;
     options.Height = gameOptions.height;
     if (seedOption->count() > 0) options.Seed = seed;
+    if (stepsOption->count() > 0) options.MonkeySteps = monkeySteps;
     options.Out = &out;
 
     // A good run prints only what the script asks for; the game's errors reach the script's verdict instead.

@@ -103,6 +103,9 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
 
 std::unique_ptr<Window> Window::Headless(int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Nothing reads a hidden window's quit events, so SDL's own handlers would swallow SIGTERM and SIGINT; without
+    // them a stop or a time-out ends the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return std::make_unique<Window>(
         WindowSettings{.Title = "headless", .Width = width, .Height = height, .Resizable = false, .Visible = false});
 }

@@ -29,7 +29,8 @@ class Window {
 public:
     // Throws std::runtime_error naming what failed (no video driver, no GL ES 3 context).
     explicit Window(const WindowSettings& settings);
-    // A hidden window on the offscreen video driver: draws without any display, for tests and tools.
+    // A hidden window on the offscreen video driver: draws without any display, for tests and tools. SIGTERM and
+    // SIGINT keep their default action and end the process.
     static std::unique_ptr<Window> Headless(int width = 1280, int height = 720);
     ~Window();
     Window(const Window&) = delete;
