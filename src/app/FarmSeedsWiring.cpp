@@ -17,6 +17,9 @@ void WireFarmSeeds() {
     root.MarkReturnToInventory = [](const std::string& resourcePath, int count) {
         InventoryCountHelper::MarkReturn(resourcePath, count);
     };
+    root.MarkGivenAwayFromInventory = [](const std::string& resourcePath, int count) {
+        InventoryCountHelper::MarkGivenAway(resourcePath, count);
+    };
     QV::Brel::Core::ItemDraggableServices::Current().MarkInventoryUsed =
         [](const std::string& resourcePath, int count) { InventoryCountHelper::MarkUsed(resourcePath, count); };
 }

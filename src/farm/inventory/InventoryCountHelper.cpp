@@ -1,5 +1,7 @@
 #include "farm/inventory/InventoryCountHelper.h"
 
+#include <algorithm>
+
 #include "farm/inventory/InventoryManager.h"
 #include "scene/kernel/GameLogger.h"
 #include "shell/clock/time/GameTimeManager.h"
@@ -28,6 +30,12 @@ void InventoryCountHelper::MarkReturn(std::string_view inventoryID, int usedCoun
     if (!row) return;
     row->AvailableCount += usedCount;
     row->LastRemoveFromHomeTime = JX::Shell::GameTimeManager::UtcNow().Ticks();
+}
+
+void InventoryCountHelper::MarkGivenAway(std::string_view inventoryID, int count) {
+    InventoryManager::Row* row = InventoryManager::GetInventoryData(inventoryID);
+    if (!row) return;
+    row->Cnt = std::max(0, row->Cnt - count);
 }
 
 void InventoryCountHelper::ResetFurnitureAvailableCount() {

@@ -74,7 +74,14 @@ void ItemCompPhysics::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void ItemCompPhysics::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.GetEntity().CompareTag(KillZoneTag) || !_itemDraggable) return;
+    // What the player set out leaves for good, with whatever it holds: the inventory no longer counts it, or it
+    // would be owned yet neither in the room nor on the list. Read before the orphaning drops the rows.
+    std::vector<engine::Ref<ItemDraggable>> items;
+    _itemDraggable->GetAttachedObjects<ItemDraggable>(items, true);
+    std::erase_if(items, [](const engine::Ref<ItemDraggable>& item) { return !item || !item->NSSUserSpawned(); });
     LocalSceneManager::StaticNotifyOrphanItem(*_itemDraggable, false);
+    for (const engine::Ref<ItemDraggable>& item : items)
+        if (item) LocalSceneManager::GiveAwayFromInventory(*item);
 }
 
 } // namespace QV::Brel::Core

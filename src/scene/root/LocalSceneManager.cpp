@@ -246,6 +246,13 @@ void LocalSceneManager::ReturnToInventory(SaveableObject& obj) {
     if (services.SendUIMessage) services.SendUIMessage("UpdateUIFurnitureCount", resourcePath);
 }
 
+void LocalSceneManager::GiveAwayFromInventory(SaveableObject& obj) {
+    const std::string resourcePath = obj.NSSResourcePath();
+    SceneRootServices& services = SceneRootServices::Current();
+    if (services.MarkGivenAwayFromInventory) services.MarkGivenAwayFromInventory(resourcePath, 1);
+    if (services.SendUIMessage) services.SendUIMessage("UpdateUIFurnitureCount", resourcePath);
+}
+
 } // namespace QV::Brel::Core
 
 ENGINE_REGISTER(QV::Brel::Core::LocalSceneManager)

@@ -104,6 +104,8 @@ public:
 
     // Marks one unit of the object's resource path as back in the inventory and tells the UI.
     static void ReturnToInventory(SaveableObject& obj);
+    // The player no longer owns the object: one unit of its resource path leaves the inventory.
+    static void GiveAwayFromInventory(SaveableObject& obj);
 
     // The ordered list of the current root's scene-initialised callbacks, for the parts that add to it directly.
     static JX::FromBrel::Utils::SortedAction* StaticSceneInitializedList();

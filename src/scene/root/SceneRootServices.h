@@ -42,6 +42,8 @@ struct SceneRootServices {
 
     // Units of a resource path back to the inventory's available count, and a message to the game UI.
     std::function<void(const std::string& resourcePath, int count)> MarkReturnToInventory;
+    // Units of a resource path given away: the inventory's owned count drops by them.
+    std::function<void(const std::string& resourcePath, int count)> MarkGivenAwayFromInventory;
     std::function<void(const std::string& messageID, const std::string& argument)> SendUIMessage;
 
     // Pets, in scenes with a pet manager: one item a pet of the pet table, made from its template.

@@ -76,6 +76,22 @@ TEST_F(InventoryCountTest, PlacedPiecesLowerTheCountAndReturnedOnesRaiseItAgain)
     EXPECT_EQ(Record().UserInventoryPackData.InventoryData.size(), 1u) << "no row is made for a missing id";
 }
 
+TEST_F(InventoryCountTest, APieceGivenAwayFromTheHomeIsNoLongerOwnedAndItsPlacedUnitStaysOffTheList) {
+    InventoryManager::Add(Chair, 2, ItemCategory::Furniture, false);
+    InventoryCountHelper::MarkUsed(Chair, 1);
+
+    InventoryCountHelper::MarkGivenAway(Chair, 1);
+    EXPECT_EQ(ChairRow().Cnt, 1);
+    EXPECT_EQ(ChairRow().AvailableCount, 1) << "the other chair is still on the list";
+    InventoryCountHelper::ResetFurnitureAvailableCount();
+    EXPECT_EQ(ChairRow().AvailableCount, 1) << "the next scene load does not bring it back";
+
+    InventoryCountHelper::MarkGivenAway(Chair, 5);
+    EXPECT_EQ(ChairRow().Cnt, 0) << "never fewer than none";
+    InventoryCountHelper::MarkGivenAway("Furniture/Nothing", 1);
+    EXPECT_TRUE(errors.empty()) << "what the inventory never held is not counted";
+}
+
 TEST_F(InventoryCountTest, AConsumedSeedLeavesTheBagAndTheListHearsItsIdEvenWhenTheIdCameFromTheRowItself) {
     InventoryManager::AddSeed("Lettuce", true);
     InventoryManager::AddSeed("Lettuce", false);
