@@ -57,7 +57,8 @@ void UIPlantInfo::Show() {
     PlantLand* land = CachedPlantLand();
     // The steps below read the selected plot; without one the card keeps what it showed.
     if (!land) return;
-    if (_progressBar) _progressBar->UpdateVisual(land->GetProgress(), false);
+    // A ripe plant's bar is never moved again, so it shows full at once; eased, it would stay at a sliver.
+    if (_progressBar) _progressBar->UpdateVisual(land->GetProgress(), land->CurrentState == PlantState::ReadyToHarvest);
     const PlantConfig* config = land->GetPlantConfig();
     if (config && CollectionManager::Instance().HasCollection(config->PlantName)) {
         if (_plantImage) _plantImage->SetSprite(config->PlantIcon.Path());

@@ -96,6 +96,19 @@ TEST_F(PlantReadOutsTest, TheCardWaitsForTheWateringLesson) {
     }
 }
 
+// A plant that ripened while the player was away is seen first when ripe: its growth bar shows full at once,
+// since no later frame moves a ripe plant's bar.
+TEST_F(PlantReadOutsTest, ARipePlantShowsAFullGrowthBar) {
+    FinishGuides({GuideMessage::S31_HowToWater});
+    Sow("TestPlant", true, 0.5f, 0.5f);
+    Plot().MartWateredAndStartGrowing();
+    SetClock(3 * 3600.0);
+    Select();
+    ShowIn(PlantState::ReadyToHarvest);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Get<UIPlantProgressBar>("SafeArea/PlantInfo/Card/Growth/Track/Fill").Progress, 1.0f);
+}
+
 TEST(PlantProgressBar, RisesSmoothlyAndDropsAtOnce) {
     engine::Runtime::Reset();
     UIPlantProgressBar& bar = engine::Entity::Create("Bar").AddComponent<UIPlantProgressBar>();
