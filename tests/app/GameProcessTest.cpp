@@ -11,16 +11,13 @@
 #include <sstream>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/GameOptions.h"
 #include "engine/core/time/Clock.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "play/Driver.h"
 #include "play/TimeService.h"
+#include "support/ChildProcess.h"
 
 #ifndef GORB_PROGRAM
 #define GORB_PROGRAM "gorb"
@@ -38,97 +35,21 @@
 namespace {
 
 /// The game as a process of its own, with its standard error kept in a file.
-class GameProcess {
+class GameProcess : public test::ChildProcess {
 public:
     GameProcess(std::vector<std::string> arguments, std::vector<std::string> environment, std::string errorFile,
                 std::string program = GORB_PROGRAM, std::string workingFolder = {})
-        : _errorFile(std::move(errorFile)) {
-        // A sanitizer run's settings pass on to the game.
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
-        _pid = fork();
-        if (_pid == 0) {
-            int error = open(_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(error, 2);
-            if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
-            std::vector<char*> argv{program.data()};
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            std::vector<char*> envp;
-            for (std::string& variable : environment)
-                envp.push_back(variable.data());
-            envp.push_back(nullptr);
-            execve(program.c_str(), argv.data(), envp.data());
-            _exit(127);
-        }
-    }
-    ~GameProcess() {
-        if (_pid > 0 && !_ended) {
-            kill(_pid, SIGKILL);
-            Wait();
-        }
-    }
+        : ChildProcess({.Program = std::move(program),
+                        .Arguments = std::move(arguments),
+                        .Environment = std::move(environment),
+                        .ErrorFile = std::move(errorFile),
+                        .WorkingFolder = std::move(workingFolder)}) {}
 
-    // The exit status, or -signal when a signal ended it.
-    int Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-    // The exit status once it has ended; the game's network time is served meanwhile, from this machine's clock.
+    // The exit status once it has ended, or -SIGKILL while it still runs after the limit; the game's network time is
+    // served meanwhile, from this machine's clock.
     int WaitServingTime(play::TimeService& time, std::chrono::seconds limit) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(_pid, &status, WNOHANG) == _pid) {
-                _ended = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-            }
-            time.Serve(engine::Clock::DeviceUtcNow());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return -SIGKILL;
+        return WaitFor(limit, [&] { time.Serve(engine::Clock::DeviceUtcNow()); }).value_or(-SIGKILL);
     }
-    // The exit status, or none while it still runs after the limit.
-    std::optional<int> WaitFor(std::chrono::seconds limit) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(_pid, &status, WNOHANG) == _pid) {
-                _ended = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return std::nullopt;
-    }
-    // True once the process handles the signal itself, that is once its main loop is set up.
-    bool WaitUntilHandling(int signal, std::chrono::seconds limit) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
-            std::string line;
-            while (std::getline(status, line))
-                if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1))
-                    return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    void Signal(int signal) { kill(_pid, signal); }
-    std::string Errors() const {
-        std::ifstream in(_errorFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    pid_t _pid = -1;
-    bool _ended = false;
-    std::string _errorFile;
 };
 
 class GameProcessTest : public ::testing::Test {

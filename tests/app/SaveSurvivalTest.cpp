@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -10,20 +9,18 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/Database.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/ChildProcess.h"
 
 #ifndef GORB_PLAY_PROGRAM
 #define GORB_PLAY_PROGRAM "gorb-play"
@@ -46,115 +43,19 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-/// Copies what a process writes into a pipe to a file, from this process, so that limits set on the other one do not
-/// reach the file.
-class Relay {
-public:
-    // The file is emptied at once: nothing of an earlier run may be read as this one's.
-    explicit Relay(const std::string& file) : _file(file, std::ios::binary | std::ios::trunc) {
-        if (pipe2(_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        _thread = std::thread([this] {
-            std::ofstream& out = _file;
-            char buffer[4096];
-            for (;;) {
-                const ssize_t count = read(_fds[0], buffer, sizeof buffer);
-                if (count < 0 && errno == EINTR) continue;
-                if (count <= 0) break;
-                out.write(buffer, count);
-                out.flush();
-            }
-        });
-    }
-    Relay(const Relay&) = delete;
-    Relay& operator=(const Relay&) = delete;
-    ~Relay() {
-        CloseWriteEnd();
-        if (_thread.joinable()) _thread.join();
-        close(_fds[0]);
-    }
-    int WriteEnd() const { return _fds[1]; }
-    void CloseWriteEnd() {
-        if (_fds[1] >= 0) close(_fds[1]);
-        _fds[1] = -1;
-    }
-    // Once the other process has ended: everything it wrote is in the file.
-    void Finish() {
-        CloseWriteEnd();
-        if (_thread.joinable()) _thread.join();
-    }
-
-private:
-    std::ofstream _file;
-    int _fds[2] = {-1, -1};
-    std::thread _thread;
-};
-
 /// The play driver as a process of its own on a data folder, its output and errors kept in files.
-class PlayProcess {
+class PlayProcess : public test::ChildProcess {
 public:
     // `prepare` runs in the child before the program starts: limits and a plainer user.
     PlayProcess(const std::string& dataFolder, const std::string& script, const std::string& outFile,
                 const std::string& errorFile, const std::function<void()>& prepare = {})
-        : _outFile(outFile), _errorFile(errorFile), _out(outFile), _errors(errorFile) {
-        std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
-                                             "HOME=" + dataFolder + "-home"};
-        // A sanitizer run's settings pass on to the game.
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
-        // GORB_PLAY_PROGRAM names another driver, such as a copy kept for a long run while the build goes on.
-        const char* program = std::getenv("GORB_PLAY_PROGRAM");
-        std::vector<std::string> arguments{
-            program && *program ? program : GORB_PLAY_PROGRAM, "--data-dir", dataFolder, "--seed", "5", script};
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(_out.WriteEnd(), 1);
-            dup2(_errors.WriteEnd(), 2);
-            if (prepare) prepare();
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            std::vector<char*> envp;
-            for (std::string& variable : environment)
-                envp.push_back(variable.data());
-            envp.push_back(nullptr);
-            execve(argv.front(), argv.data(), envp.data());
-            _exit(127);
-        }
-        _out.CloseWriteEnd();
-        _errors.CloseWriteEnd();
-    }
-    PlayProcess(const PlayProcess&) = delete;
-    PlayProcess& operator=(const PlayProcess&) = delete;
-    ~PlayProcess() {
-        if (!_status) Kill();
-    }
-
-    // The exit status, or -signal; none while it runs.
-    std::optional<int> Poll() {
-        if (_status) return _status;
-        int status = 0;
-        if (waitpid(_pid, &status, WNOHANG) == _pid) Ended(status);
-        return _status;
-    }
-    int Wait(std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!Poll()) {
-            if (std::chrono::steady_clock::now() > deadline) return Kill();
-            std::this_thread::sleep_for(10ms);
-        }
-        return *_status;
-    }
-    int Kill() {
-        if (_status) return *_status;
-        kill(_pid, SIGKILL);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        Ended(status);
-        return *_status;
-    }
-    std::string Out() const { return ReadFile(_outFile); }
-    std::string Errors() const { return ReadFile(_errorFile); }
+        : ChildProcess({.Program = Program(),
+                        .Arguments = {"--data-dir", dataFolder, "--seed", "5", script},
+                        .Environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
+                                        "HOME=" + dataFolder + "-home"},
+                        .OutFile = outFile,
+                        .ErrorFile = errorFile,
+                        .Prepare = prepare}) {}
 
     // The coins of every record the script printed, each printed after a save had finished.
     std::vector<int> SavedCoins() const {
@@ -168,18 +69,11 @@ public:
     }
 
 private:
-    void Ended(int status) {
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        _out.Finish();
-        _errors.Finish();
+    // GORB_PLAY_PROGRAM names another driver, such as a copy kept for a long run while the build goes on.
+    static std::string Program() {
+        const char* program = std::getenv("GORB_PLAY_PROGRAM");
+        return program && *program ? program : GORB_PLAY_PROGRAM;
     }
-
-    pid_t _pid = -1;
-    std::optional<int> _status;
-    std::string _outFile;
-    std::string _errorFile;
-    Relay _out;
-    Relay _errors;
 };
 
 // A tester's start through the QA page with the console open, then `saves` times one coin more and a save (the pause
@@ -280,7 +174,7 @@ TEST_F(SaveSurvivalTest, AKilledGameStartsAgainWithItsLastFinishedSaveOrTheOneUn
 
     // A last start plays through and finds the last save.
     PlayProcess check(Data(), folder / "check.play", folder / "out.txt", folder / "errors.txt");
-    ASSERT_EQ(check.Wait(Patience()), 0) << check.Errors();
+    ASSERT_EQ(check.WaitOrKill(Patience()), 0) << check.Errors();
     const std::vector<int> saved = check.SavedCoins();
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_GE(saved.front() - 1, lowest);
@@ -306,7 +200,7 @@ void GiveToPlainUser(const std::string& folder) {
 TEST_F(SaveSurvivalTest, AFullDiskOrAReadOnlySaveFolderGivesALoggedErrorAndLeavesTheOldSaveWhole) {
     {
         PlayProcess first(Data(), folder / "check.play", folder / "out.txt", folder / "errors.txt");
-        ASSERT_EQ(first.Wait(Patience()), 0) << first.Errors();
+        ASSERT_EQ(first.WaitOrKill(Patience()), 0) << first.Errors();
     }
     std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
     GiveToPlainUser(folder.Path());
@@ -365,7 +259,7 @@ TEST_F(SaveSurvivalTest, AFullDiskOrAReadOnlySaveFolderGivesALoggedErrorAndLeave
         std::ofstream(folder / "goes-on.play") << start << allowed << "allow-error Saving data failed\n" << play;
         {
             PlayProcess game(Data(), folder / "refused.play", folder / "out.txt", folder / "errors.txt", c.prepare);
-            EXPECT_EQ(game.Wait(Patience()), 1);
+            EXPECT_EQ(game.WaitOrKill(Patience()), 1);
             EXPECT_NE(game.Errors().find("the game logged an error: Saving data failed, the last save is kept: " +
                                          UserFile()),
                       std::string::npos)
@@ -373,13 +267,13 @@ TEST_F(SaveSurvivalTest, AFullDiskOrAReadOnlySaveFolderGivesALoggedErrorAndLeave
         }
         {
             PlayProcess game(Data(), folder / "goes-on.play", folder / "out.txt", folder / "errors.txt", c.prepare);
-            EXPECT_EQ(game.Wait(Patience()), 0) << game.Errors();
+            EXPECT_EQ(game.WaitOrKill(Patience()), 0) << game.Errors();
         }
         if (c.after) c.after();
         EXPECT_TRUE(ReadFile(UserFile()) == whole) << "the save was written";
 
         PlayProcess next(Data(), folder / "check.play", folder / "out.txt", folder / "errors.txt", AsPlainUser);
-        ASSERT_EQ(next.Wait(Patience()), 0) << next.Errors();
+        ASSERT_EQ(next.WaitOrKill(Patience()), 0) << next.Errors();
         const std::vector<int> saved = next.SavedCoins();
         ASSERT_EQ(saved.size(), 2u);
         EXPECT_EQ(saved.front(), 1003) << "the old save had 1002 coins";

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "items/areas/ActionAreaDecoration.h"
 #include "items/draggable/ItemDraggable.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 #include "support/WorldSheet.h"
 
@@ -76,8 +77,7 @@ public:
 
 private:
     test::WorldSheet _sheet{{Width, Height, PixelsPerUnit, {0.0f, CameraY}},
-                            {test::SourceFolder() + "/content",
-                             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string()}};
+                            {test::SourceFolder() + "/content", ::test::RenderedContent()}};
 };
 
 } // namespace

@@ -25,7 +25,7 @@
 #include "items/factory/ItemFactory.h"
 #include "scene/camera/ICameraBlocker.h"
 #include "shell/data/GeneralDataManager.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
 namespace {
@@ -39,12 +39,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        // The sounds the build rendered from their recipes lie beside the test program.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Languages::LoadFromContent(Codes);
         _listener = engine::Log::AddListener([this](const engine::LogMessage& message) {
             if (message.level == engine::LogLevel::Error) errors.emplace_back(message.text);

@@ -20,7 +20,7 @@
 #include "engine/vector/VectorSprite.h"
 #include "framework/kernel/PersistentData.h"
 #include "scene/root/SceneRootServices.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 using namespace engine;
 
@@ -33,12 +33,7 @@ class ContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        Content::UnmountAll();
-        Content::Mount(test::SourceFolder() + "/content");
-        // The sounds the build rendered from their recipes lie beside the test program.
-        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        InstallContentLayer();
-        InstallAudioAssets();
+        ::test::MountGameContent();
         Languages::LoadFromContent(Codes);
         Languages::Active().Select("en");
         // Playable scenes wait to be initialised, as after the start-up; starting on their own, with databases and

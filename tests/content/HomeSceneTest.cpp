@@ -25,6 +25,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "scene/saveable/ObjectGuid.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
@@ -37,11 +38,7 @@ class HomeSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         Core::SceneRootServices::Current() = {};
         Core::SceneRootServices::Current().LaunchedFromStart = [] { return true; };
         JX::FromBrel::Utils::PersistentData::SetFolder(_data.Path());

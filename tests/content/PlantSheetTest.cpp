@@ -17,6 +17,7 @@
 #include "farm/plants/PlantLut.h"
 #include "farm/plants/PlantVisual.h"
 #include "items/factory/ItemFactory.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 #include "support/WorldSheet.h"
 
@@ -81,8 +82,7 @@ public:
 
 private:
     test::WorldSheet _sheet{{Width, Height, PixelsPerUnit, {}},
-                            {test::SourceFolder() + "/content",
-                             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string(),
+                            {test::SourceFolder() + "/content", ::test::RenderedContent(),
                              test::SourceFolder() + "/tests/content/fixtures"}};
 };
 

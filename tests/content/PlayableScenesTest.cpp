@@ -28,6 +28,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "support/ErrorLines.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -86,9 +87,7 @@ protected:
     }
 
     // The sounds the build renders from their recipes.
-    static std::filesystem::path Rendered() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-    }
+    static std::filesystem::path Rendered() { return ::test::RenderedContent(); }
     LocalSceneManager* Start() {
         engine::SceneManager::Load(GetParam().Path);
         engine::Runtime::Frame(1.0 / 60.0);

@@ -25,6 +25,7 @@
 #include "shell/guide/tutorial/GuideLut.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/locale/LocalizationManager.h"
+#include "support/GameContent.h"
 #include "support/Pixels.h"
 #include "support/SourceFolder.h"
 
@@ -55,7 +56,7 @@ public:
         Content::UnmountAll();
         Content::Mount(test::SourceFolder() + "/content");
         // The sounds the build rendered lie beside the test program.
-        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        Content::Mount(::test::RenderedContent());
         Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
         InstallContentLayer();
         // Sounds and the mixer come from content, heard through a loopback device.

@@ -15,6 +15,7 @@
 #include "shell/locale/LocalizationManager.h"
 #include "shell/services/ads/AdsManager.h"
 #include "shell/services/ads/IAdService.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Rewards::test {
 
@@ -46,7 +47,7 @@ class RewardsFixture : public MyGame::Wallet::test::WalletFixture {
 protected:
     void SetUp() override {
         WalletFixture::SetUp();
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         engine::Languages::Active().Select("en");

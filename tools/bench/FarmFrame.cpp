@@ -1,8 +1,8 @@
 #include "bench/FarmFrame.h"
 
-#include <cmath>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "bench/GameFrames.h"
 #include "engine/core/Scene.h"
@@ -15,25 +15,11 @@ namespace bench {
 
 namespace {
 
-// Past the guide, with the day's pack claimed so that it covers nothing; a bean sown in the third plot, which stays
-// in focus; and the can lifted out of its button and held over the plot.
-constexpr const char* Setup = R"(qa ignore-guide
-to-farm
-until MainUI/UIDailyRewardManager/Panel/Claim
-tap MainUI/UIDailyRewardManager/Panel/Claim
-wait 1
-tap Farm/Meadow/Plot3/Land
-wait 1
-drag FarmUI/SafeArea/SeedList/Tray/Slots/3f6b2a10-5c1d-4e8a-9b7f-0d2e4c6a8b01 Farm/Meadow/Plot3/Land 1
-wait 1
-press FarmUI/SafeArea/GrowingOperation/WaterButton
-move Farm/Meadow/Plot3/Land
-wait 1
-)";
+// Past the guide, with a bean sown in the third plot and the can held over it.
+const std::string Setup = std::string(setup::PastTheGuide) + std::string(setup::CanOverSownPlot) + "wait 1\n";
 
-// The finger circles the plot's middle this far out, once a second, so that every frame drags the can.
+// The finger circles the plot's middle this far out, so that every frame drags the can.
 constexpr float Wiggle = 12.0f;
-constexpr int FramesPerTurn = 60;
 
 // The can is still lifted and pouring on the plot: a figure for a frame without it would mean nothing.
 void CheckWatering() {
@@ -54,10 +40,8 @@ void FarmFrame(std::ostream& out, FarmFrameRun run) {
     if (!plot.Where) throw std::runtime_error("farm-frame: the plot is not on the screen");
     const engine::Vector2 middle = plot.Where->Centre();
     engine::SteppedHost& host = game.Host();
-    const FrameTimes times = TimeFrames(host, run.WarmUp, run.Frames, [&](int frame) {
-        const float angle = 6.2831853f * static_cast<float>(frame % FramesPerTurn) / FramesPerTurn;
-        host.Move(0, middle + engine::Vector2{std::cos(angle), std::sin(angle)} * Wiggle);
-    });
+    const FrameTimes times =
+        TimeFrames(host, run.WarmUp, run.Frames, [&](int frame) { host.Move(0, Circling(middle, Wiggle, frame)); });
     CheckWatering();
     WriteFigure(out, "farm-frame", Median(times.Whole), "ms", 8.3);
     WriteFigure(out, "farm-frame-logic", Median(times.Logic), "ms", 1.0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,12 @@ namespace bench {
 
 double Ms(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+engine::Vector2 Circling(engine::Vector2 centre, float radius, int frame) {
+    constexpr int FramesPerTurn = 60;
+    const float angle = 6.2831853f * static_cast<float>(frame % FramesPerTurn) / FramesPerTurn;
+    return centre + engine::Vector2{std::cos(angle), std::sin(angle)} * radius;
 }
 
 double ThreadCpuMs() {

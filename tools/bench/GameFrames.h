@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Sprites.h" // Median
+#include "engine/math/Vector.h"
 
 namespace engine {
 class SteppedHost;
@@ -24,6 +25,36 @@ class Driver;
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The pieces of play text that the cases set themselves up with.
+namespace setup {
+
+// Past the guide, with the day's pack claimed so that it covers nothing.
+inline constexpr std::string_view PastTheGuide = R"(qa ignore-guide
+to-farm
+until MainUI/UIDailyRewardManager/Panel/Claim
+tap MainUI/UIDailyRewardManager/Panel/Claim
+wait 1
+)";
+
+// A bean sown in the third plot, which stays in focus, and the can lifted out of its button and held over the plot.
+inline constexpr std::string_view CanOverSownPlot = R"(tap Farm/Meadow/Plot3/Land
+wait 1
+drag FarmUI/SafeArea/SeedList/Tray/Slots/3f6b2a10-5c1d-4e8a-9b7f-0d2e4c6a8b01 Farm/Meadow/Plot3/Land 1
+wait 1
+press FarmUI/SafeArea/GrowingOperation/WaterButton
+move Farm/Meadow/Plot3/Land
+)";
+
+// At the farm, once the way home shows.
+inline constexpr std::string_view AtTheWayHome = R"(until ToHomeButton
+wait 0.5
+)";
+
+} // namespace setup
+
+// Where a finger circling `centre` at `radius`, once a second (60 frames), stands at `frame`.
+engine::Vector2 Circling(engine::Vector2 centre, float radius, int frame);
 
 double Ms(Clock::duration span);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -34,23 +33,13 @@ namespace {
 namespace Designer = QV::Brel::Kivo::HouseDesigner;
 namespace Core = QV::Brel::Core;
 
-// Past the guide, with the day's pack claimed so that it covers nothing, and walked into the home.
-constexpr const char* Setup = R"(qa ignore-guide
-to-farm
-until MainUI/UIDailyRewardManager/Panel/Claim
-tap MainUI/UIDailyRewardManager/Panel/Claim
-wait 1
-until ToHomeButton
-wait 0.5
-tap ToHomeButton
-wait 3
-expect scene HouseDesigner_Summer01
-)";
+// Past the guide and walked into the home.
+const std::string Setup = std::string(setup::PastTheGuide) + std::string(setup::AtTheWayHome) +
+                          "tap ToHomeButton\nwait 3\nexpect scene HouseDesigner_Summer01\n";
 
 constexpr int Width = GameRun::Width, Height = GameRun::Height;
-// The dragged piece circles its start this far out, once a second, so that every frame drags it.
+// The dragged piece circles its start this far out, so that every frame drags it.
 constexpr float Wiggle = 24.0f;
-constexpr int FramesPerTurn = 60;
 
 engine::Camera* HomeCamera() {
     engine::Ref<Core::CameraController> controller = Core::CameraController::SceneInstance();
@@ -157,10 +146,8 @@ FrameTimes TimeDragging(FurnishedHome& home, const HomeRun& run) {
     host.Move(0, start + engine::Vector2{Wiggle, 0.0f});
     host.Step(20);
     if (!held || !IsDragged(*held)) throw std::runtime_error("home: the new piece is not in the finger");
-    const FrameTimes times = TimeFrames(host, run.WarmUp, run.Frames, [&](int frame) {
-        const float angle = 6.2831853f * static_cast<float>(frame % FramesPerTurn) / FramesPerTurn;
-        host.Move(0, start + engine::Vector2{std::cos(angle), std::sin(angle)} * Wiggle);
-    });
+    const FrameTimes times =
+        TimeFrames(host, run.WarmUp, run.Frames, [&](int frame) { host.Move(0, Circling(start, Wiggle, frame)); });
     // A figure for a frame with nothing in hand would mean nothing.
     const bool dragging = held && IsDragged(*held);
     host.Release(0, start);

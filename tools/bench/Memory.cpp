@@ -30,31 +30,12 @@ constexpr double PeakBudgetMb = 250.0;
 // Flat: what one change may leave behind for good, times the changes measured.
 constexpr double GrowthPerChangeMb = 0.1;
 
-constexpr const char* FarmSetup = R"(qa ignore-guide
-to-farm
-until MainUI/UIDailyRewardManager/Panel/Claim
-tap MainUI/UIDailyRewardManager/Panel/Claim
-wait 1
-tap Farm/Meadow/Plot3/Land
-wait 1
-drag FarmUI/SafeArea/SeedList/Tray/Slots/3f6b2a10-5c1d-4e8a-9b7f-0d2e4c6a8b01 Farm/Meadow/Plot3/Land 1
-wait 1
-press FarmUI/SafeArea/GrowingOperation/WaterButton
-move Farm/Meadow/Plot3/Land
-wait 3
-release
-wait 2
-)";
+// The farm past the guide, where the can poured a while over a sown plot and was let go.
+const std::string FarmSetup =
+    std::string(setup::PastTheGuide) + std::string(setup::CanOverSownPlot) + "wait 3\nrelease\nwait 2\n";
 
 // The walk starts at the farm past the guide with the day's pack claimed, as a returning player's day does.
-constexpr const char* WalkSetup = R"(qa ignore-guide
-to-farm
-until MainUI/UIDailyRewardManager/Panel/Claim
-tap MainUI/UIDailyRewardManager/Panel/Claim
-wait 1
-until ToHomeButton
-wait 0.5
-)";
+const std::string WalkSetup = std::string(setup::PastTheGuide) + std::string(setup::AtTheWayHome);
 
 // Frames a way of the walk may take: the curtain's fades and the load, on the stepped clock.
 constexpr int WalkFrames = 60 * 20;

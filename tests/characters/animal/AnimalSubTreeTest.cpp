@@ -25,6 +25,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/saveable/MySerializer.h"
 #include "support/ErrorLines.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -70,9 +71,7 @@ protected:
         engine::Content::UnmountAll();
     }
 
-    static std::filesystem::path Rendered() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-    }
+    static std::filesystem::path Rendered() { return ::test::RenderedContent(); }
     static std::string Rooms() { return ::test::SourceFolder() + "/tests/characters/fixtures/rooms"; }
     LocalSceneManager& Start(const std::string& scene = "scenes/HouseDesigner_Summer01") {
         engine::SceneManager::Load(scene);

@@ -26,6 +26,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Text.h"
+#include "support/GameContent.h"
 #include "support/Pixels.h"
 #include "support/SourceFolder.h"
 
@@ -48,7 +49,7 @@ protected:
         draw->Install();
         Content::UnmountAll();
         Content::Mount(test::SourceFolder() + "/content");
-        Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        Content::Mount(::test::RenderedContent());
         InstallContentLayer();
         AvatarVisualDatabase::DestroySingleton();
         listener = Log::AddListener([this](const LogMessage& m) {

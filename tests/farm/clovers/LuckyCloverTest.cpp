@@ -14,6 +14,7 @@
 #include "farm/clovers/LuckyCloverView.h"
 #include "farm/records/LucyCloverSaveData.h"
 #include "shell/guide/tutorial/GuideManager.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Farm::test {
 namespace {
@@ -87,7 +88,7 @@ protected:
         PlantsFixture::SetUp();
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        engine::Content::Mount(::test::RenderedContent());
         engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/land");
         LuckyCloverLut::DestroySingleton();
         auto source = engine::Resources::Load<engine::Template>("templates/CloverField");

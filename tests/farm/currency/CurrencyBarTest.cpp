@@ -13,6 +13,7 @@
 #include "farm/currency/UIPriceUnitView.h"
 #include "farm/wallet/PurchasingManager.h"
 #include "shell/items/CurrencyLut.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Wallet::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         WalletFixture::SetUp();
         // The kit's buttons sound from the rendered sounds beside the test program.
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/currency");
         engine::InstallAudioAssets();
         _canvas = &engine::Entity::Create("Canvas", nullptr, &engine::Registry::Of<engine::RectTransform>());

@@ -22,6 +22,7 @@
 #include "farm/scene/FarmMsgCenter.h"
 #include "scene/app/CoreMessageCenter.h"
 #include "scene/saveable/SaveableObjectStatic.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Farm::test {
 namespace {
@@ -36,7 +37,7 @@ protected:
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
         // The sounds the build renders.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        engine::Content::Mount(::test::RenderedContent());
         engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/land");
         engine::InstallAudioAssets();
         PlantLut::DestroySingleton();

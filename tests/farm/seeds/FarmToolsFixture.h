@@ -24,6 +24,7 @@
 #include "farm/WalletFixture.h"
 #include "framework/input/QVInput.h"
 #include "scene/camera/CameraController.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Farm::test {
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         WalletFixture::SetUp();
         // The sounds the build rendered lie beside the test program.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         engine::EventSystem::SetDragThreshold(10.0f);
         // The touch records that the stickers follow.

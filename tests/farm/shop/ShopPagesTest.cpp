@@ -24,6 +24,7 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/guide/dialog/RichText_Typewriter.h"
 #include "shell/items/CurrencyLut.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Shop::test {
 namespace {
@@ -35,7 +36,7 @@ class ShopPagesTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         _canvas = &engine::Entity::Create("Canvas", nullptr, &engine::Registry::Of<engine::RectTransform>());
         _canvas->AddComponent<engine::Canvas>();

@@ -17,6 +17,7 @@
 #include "farm/ui/FarmUI.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/services/RealTime.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Farm::test {
 
@@ -28,7 +29,7 @@ protected:
         WalletFixture::SetUp();
         SetClock(0.0);
         // The game's sounds, rendered beside the test program, and the fixture's plot.
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/ui");
         engine::InstallAudioAssets();
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});

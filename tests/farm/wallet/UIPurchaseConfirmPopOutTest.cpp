@@ -7,6 +7,7 @@
 #include "farm/wallet/PurchasingManager.h"
 #include "farm/wallet/UIPurchaseConfirmPopOut.h"
 #include "shell/items/CurrencyLut.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Wallet::test {
 namespace {
@@ -15,7 +16,7 @@ class UIPurchaseConfirmPopOutTest : public WalletFixture {
 protected:
     void SetUp() override {
         WalletFixture::SetUp();
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         engine::Entity& canvas =
             engine::Entity::Create("Canvas", nullptr, &engine::Registry::Of<engine::RectTransform>());

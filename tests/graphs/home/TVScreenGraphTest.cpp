@@ -9,6 +9,7 @@
 #include "engine/core/Entity.h"
 #include "house_designer/world/TVScreen.h"
 #include "items/draggable/KitchenFixture.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Graphs::test {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         KitchenFixture::SetUp();
         // The programmes' sounds, as the build rendered them.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         tv = &engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/HouseDesigner/TVScreen"),
                                   nullptr, {5.0f, -2.0f, 0.0f});

@@ -33,6 +33,7 @@
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/widgets/UIMessageCenter.h"
 #include "support/ErrorLines.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
@@ -67,7 +68,7 @@ protected:
         engine::Content::UnmountAll();
         engine::Content::Mount(::test::SourceFolder() + "/content");
         // The rendered sounds of the build.
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+        engine::Content::Mount(::test::RenderedContent());
         engine::Content::Mount(Home());
         engine::Content::Mount(_shipped.Path());
         engine::InstallContentLayer();

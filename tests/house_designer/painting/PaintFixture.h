@@ -30,6 +30,7 @@
 #include "scene/root/LocalSceneManager.h"
 #include "scene/root/SceneRootServices.h"
 #include "support/ErrorLines.h"
+#include "support/GameContent.h"
 #include "support/Pixels.h"
 #include "support/SourceFolder.h"
 
@@ -88,9 +89,7 @@ protected:
 
     static std::string Parlour() { return ::test::SourceFolder() + "/tests/fixtures/house_designer/painting"; }
     // The sounds the build rendered lie beside the test program.
-    static std::string Sounds() {
-        return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string();
-    }
+    static std::string Sounds() { return ::test::RenderedContent(); }
 
     // Opens the parlour without the starter scene: the root starts itself, launches the databases and loads.
     Core::LocalSceneManager& Start() {

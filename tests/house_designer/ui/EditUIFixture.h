@@ -22,6 +22,7 @@
 #include "house_designer/ui/FurnitureList.h"
 #include "house_designer/ui/HouseDesignerUI.h"
 #include "shell/services/RealTime.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         WalletFixture::SetUp();
         // The sounds the build rendered lie beside the test program.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+        engine::Content::Mount(::test::RenderedContent());
         engine::InstallAudioAssets();
         JX::Shell::ServicesTest::SetRealTimeSource([] { return engine::Time::UnscaledTime(); });
         engine::EventSystem::SetDragThreshold(10.0f);

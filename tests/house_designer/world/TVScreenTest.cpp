@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "house_designer/world/TVScreen.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner {
@@ -24,12 +25,7 @@ class TVScreenTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        // The sounds the build rendered lie beside the test program.
-        engine::Content::Mount((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::AudioSystem::Attach(&_audio);
         auto source = engine::Resources::Load<engine::Template>("templates/HouseDesigner/TVScreen");
         _tv = engine::Instantiate(*source).GetComponent<TVScreen>().Get();

@@ -29,7 +29,7 @@
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/services/login/HubLogin.h"
 #include "shell/startup/CoreStarter.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell::AccountTest {
 namespace {
@@ -45,12 +45,7 @@ class AccountPagesTest : public Data::test::PlayerRecordTest {
 protected:
     void SetUp() override {
         PlayerRecordTest::SetUp();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        // The rendered sounds of the buttons.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::AudioSystem::Attach(&_audio);
         const std::vector<std::string> codes = {"en", "zh-Hans"};
         engine::Languages::LoadFromContent(codes);

@@ -21,7 +21,7 @@
 #include "shell/audio/CustomSoundPlayer.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/base/GameSettings.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -35,12 +35,7 @@ class GameAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/shell/scenes");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent({"/tests/fixtures/shell/scenes"});
         engine::Application::SetIsPlaying(true);
         _log = engine::Log::AddListener([this](const engine::LogMessage& m) {
             if (m.level == engine::LogLevel::Error) errors.emplace_back(m.text);

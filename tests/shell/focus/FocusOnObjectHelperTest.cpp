@@ -16,7 +16,7 @@
 #include "scene/rendering/ISortingProxy.h"
 #include "shell/audio/GameAudioLut.h"
 #include "shell/focus/FocusOnObjectHelper.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -44,11 +44,7 @@ class FocusOnObjectHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
 

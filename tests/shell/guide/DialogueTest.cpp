@@ -22,7 +22,7 @@
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/guide/units/UICurrencyButton.h"
 #include "shell/locale/LocalizationManager.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -35,13 +35,7 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         engine::Tween::KillAll();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        // The sounds the build rendered lie beside the test program.
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent({"/tests/content/fixtures"});
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         engine::Languages::Active().Select("en");
         LocalizationManager::ShouldCacheNewTable = true;

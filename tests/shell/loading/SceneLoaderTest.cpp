@@ -20,7 +20,7 @@
 #include "shell/data/GeneralDataLinks.h"
 #include "shell/loading/LoadingHandler.h"
 #include "shell/loading/SceneLoader.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -35,12 +35,7 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/shell/scenes");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent({"/tests/fixtures/shell/scenes"});
         engine::Application::SetIsPlaying(true);
         SceneLoader::LoadingContext.reset();
         SceneLoader::SetIsLoading(false);

@@ -13,7 +13,7 @@
 #include "shell/loading/SceneLoader.h"
 #include "shell/mainui/MainUI.h"
 #include "shell/services/analytics/MyAnalyticsManager.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -36,11 +36,7 @@ class MainUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Application::SetIsPlaying(true);
         SceneManager::Create("Field", engine::LoadMode::Single);
         SceneLoader::LoadingContext.reset();

@@ -23,7 +23,7 @@
 #include "shell/locale/LocalizationManager.h"
 #include "shell/popouts/PopOutLinks.h"
 #include "shell/widgets/UIMessageCenter.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell::PopOuts::Testing {
 
@@ -52,11 +52,7 @@ protected:
         engine::Runtime::Reset();
         engine::Input::Reset();
         QV::Brel::Core::BuildConfig::DestroySingleton();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Application::SetIsPlaying(true);
         engine::SceneManager::Create("Farm", engine::LoadMode::Single);
         engine::Entity& canvas =

@@ -19,7 +19,7 @@
 #include "scene/kernel/BuildConfig.h"
 #include "shell/base/StoredPrefs.h"
 #include "shell/clock/time/GameTimeManager.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell::PageTest {
 
@@ -32,11 +32,7 @@ protected:
         engine::Log::SetEcho(false, false);
         FromBrel::Utils::PersistentData::SetFolder(_folder.Path());
         StoredPrefs::Reopen();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         engine::Languages::Active().Select("en");
         engine::SceneManager::Create("Farm", engine::LoadMode::Single);

@@ -19,7 +19,7 @@
 #include "shell/starters/LogoManager.h"
 #include "shell/startup/CoreStarter.h"
 #include "shell/startup/StartFailure.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -37,11 +37,7 @@ protected:
     void SetUp() override {
         PlayerRecordTest::SetUp();
         // The modules read the shipped tables: the sound table, the music and the back key's template.
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         GameModuleLinks& links = GameModuleLinks::Current();
         links.PreloadPlantTable = [this] { Modules.push_back("plants"); };
         links.RefreshDailySeedList = [this] { Modules.push_back("seeds"); };

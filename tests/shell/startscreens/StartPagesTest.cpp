@@ -28,7 +28,7 @@
 #include "shell/startscreens/PrivacyPolicyPopOut.h"
 #include "shell/startup/CoreStarter.h"
 #include "shell/startup/StarterRunnerAnalytics.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -48,11 +48,7 @@ protected:
         // No time source: nothing leaves the machine, and the clock's step falls back to the device.
         InternetTimeSettings::Current() = {};
         CoreStarter::IsReloading = false;
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::AudioSystem::Attach(&_audio);
         engine::Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
         _listener = engine::Log::AddListener([this](const engine::LogMessage& m) {

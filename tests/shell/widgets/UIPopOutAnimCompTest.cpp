@@ -14,7 +14,7 @@
 #include "framework/sound/SoundInfo.h"
 #include "framework/sound/SoundPlayer.h"
 #include "shell/widgets/UIPopOutAnimComp.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -27,11 +27,7 @@ class UIPopOutAnimCompTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent();
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
 

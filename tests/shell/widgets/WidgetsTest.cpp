@@ -28,7 +28,7 @@
 #include "shell/widgets/UIButtonSound.h"
 #include "shell/widgets/UIToggleImageComp.h"
 #include "shell/widgets/UITrashBin.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -40,12 +40,7 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/shell");
-        engine::InstallContentLayer();
-        engine::InstallAudioAssets();
+        ::test::MountGameContent({"/tests/fixtures/shell"});
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
         engine::SceneManager::Create("Widgets", engine::LoadMode::Single);
