@@ -14,7 +14,7 @@
 #include "shell/mainui/MainUILinks.h"
 #include "shell/popouts/PopOutLinks.h"
 #include "shell/starters/GameModuleLinks.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace gorb::test {
 namespace {
@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         engine::Languages::LoadFromContent(std::vector<std::string>{"en"});
         MyGame::Farm::PlantLut::DestroySingleton();
         JX::Data::GeneralDataManager::Data.emplace();

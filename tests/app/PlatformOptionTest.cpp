@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "scene/kernel/BuildConfig.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         BuildConfig::DestroySingleton();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
     }
     void TearDown() override {
         BuildConfig::DestroySingleton();

@@ -142,5 +142,15 @@ TEST_F(CatalogueTest, TheShopsAndANewPlayerHaveWhatTheyNeed) {
         EXPECT_TRUE(catalogue.GetRef(row.ID)) << row.ID << " is in no catalogue row";
 }
 
+// A price tag reads as a shopkeeper would write it: the shop's price (the list price less 15 percent, truncated) is
+// a multiple of five coins, so the list prices are chosen for it.
+TEST_F(CatalogueTest, ShopPricesAreRoundNumbers) {
+    for (const FurnitureReference& row : HouseDesignerDatabase::Instance().AllFurniture()) {
+        MyGame::Wallet::PriceUnit price = row.GetSellingPriceUnit();
+        if (price.PriceType != PriceType::Coin || row.PriceUnits.Price == 0) continue;
+        EXPECT_EQ(price.Price % 5, 0) << row.ResourcePath << " sells for " << price.Price;
+    }
+}
+
 } // namespace
 } // namespace QV::Brel::Kivo::HouseDesigner

@@ -123,9 +123,7 @@ TEST(PlantSheetTest, EveryPlantDrawsEachOfItsStagesAndItsThreeIcons) {
 // seed pays back more than it costs even at the poorest grade, and every plant has its name and description in
 // both languages.
 TEST(PlantSheetTest, ThePlantTableKeepsTheFarmsPromises) {
-    Content::UnmountAll();
-    Content::Mount(test::SourceFolder() + "/content");
-    InstallContentLayer();
+    ::test::MountShippedContent();
     PlantLut::DestroySingleton();
     Languages::LoadFromContent(std::vector<std::string>{"en", "zh-Hans"});
     const PlantLut& table = PlantLut::Instance();

@@ -16,8 +16,8 @@
 #include "shell/clock/time/GameTimeManager.h"
 #include "shell/data/GeneralDataManager.h"
 #include "shell/services/RealTime.h"
+#include "support/GameContent.h"
 #include "support/LogLines.h"
-#include "support/SourceFolder.h"
 
 namespace MyGame::Farm::test {
 
@@ -28,10 +28,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/farm/plants");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/fixtures/farm/plants"});
         engine::SceneManager::Create("Plants", engine::LoadMode::Single);
         PlantLut::DestroySingleton();
         Seconds() = 0.0;

@@ -13,6 +13,14 @@ std::string RenderedContent() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string();
 }
 
+void MountShippedContent(std::initializer_list<std::string> fixtures) {
+    engine::Content::UnmountAll();
+    engine::Content::Mount(SourceFolder() + "/content");
+    for (const std::string& fixture : fixtures)
+        engine::Content::Mount(SourceFolder() + fixture);
+    engine::InstallContentLayer();
+}
+
 void MountGameContent(std::initializer_list<std::string> fixtures) {
     engine::Content::UnmountAll();
     engine::Content::Mount(SourceFolder() + "/content");

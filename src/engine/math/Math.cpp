@@ -76,11 +76,6 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistance)
     if (distance <= maxDistance || distance == 0.0f) return target;
     return current + delta / distance * maxDistance;
 }
-float Vector2::Angle(Vector2 from, Vector2 to) {
-    float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-}
 std::string Vector2::ToString() const {
     return fmt::format("({:.2f}, {:.2f})", x, y);
 }
@@ -100,18 +95,6 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance)
     float distance = delta.Magnitude();
     if (distance <= maxDistance || distance == 0.0f) return target;
     return current + delta / distance * maxDistance;
-}
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-}
-Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) {
-    float sqr = Dot(onNormal, onNormal);
-    return sqr < Mathf::Epsilon ? Zero() : onNormal * (Dot(vector, onNormal) / sqr);
-}
-Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
-    return vector - Project(vector, planeNormal);
 }
 std::string Vector3::ToString() const {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
@@ -218,16 +201,6 @@ Vector3 Matrix4x4::LossyScale() const {
     Vector3 x{m[0][0], m[0][1], m[0][2]}, y{m[1][0], m[1][1], m[1][2]}, z{m[2][0], m[2][1], m[2][2]};
     float sign = Vector3::Dot(Vector3::Cross(x, y), z) < 0.0f ? -1.0f : 1.0f;
     return {x.Magnitude() * sign, y.Magnitude(), z.Magnitude()};
-}
-Quaternion Matrix4x4::Rotation() const {
-    Vector3 scale = LossyScale();
-    glm::mat3 basis;
-    for (int c = 0; c < 3; ++c) {
-        float s = scale[c] != 0.0f ? scale[c] : 1.0f;
-        for (int r = 0; r < 3; ++r)
-            basis[c][r] = m[c][r] / s;
-    }
-    return FromGlm(glm::quat_cast(basis)).Normalized();
 }
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     for (int c = 0; c < 4; ++c)

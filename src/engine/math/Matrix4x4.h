@@ -21,7 +21,6 @@ struct Matrix4x4 {
     Vector3 Position() const { return {m[3][0], m[3][1], m[3][2]}; }
     // Scale along each axis; negative when the basis is mirrored in x.
     Vector3 LossyScale() const;
-    Quaternion Rotation() const;
 
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b);
 };

@@ -36,7 +36,6 @@ struct Vector2 {
     static Vector2 Min(Vector2 a, Vector2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
     // Unsigned angle in degrees.
-    static float Angle(Vector2 from, Vector2 to);
 
     std::string ToString() const;
     friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
@@ -107,9 +106,6 @@ struct Vector3 {
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(Vector3 a, Vector3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
     static Vector3 Max(Vector3 a, Vector3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
-    static float Angle(Vector3 from, Vector3 to);
-    static Vector3 Project(Vector3 vector, Vector3 onNormal);
-    static Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal);
 
     std::string ToString() const;
     friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

@@ -68,11 +68,6 @@ std::string LocalBackend::CreatePlayer() {
     return id;
 }
 
-bool LocalBackend::PlayerExists(const std::string& playerId) {
-    Statement query = _impl->database.Query("SELECT 1 FROM Players WHERE Id = ?", {playerId});
-    return query.Step();
-}
-
 void LocalBackend::DeletePlayer(const std::string& playerId) {
     Transaction transaction(_impl->database);
     for (std::string_view table : {"Accounts", "Sessions", "Keys"})

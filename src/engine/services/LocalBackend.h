@@ -29,7 +29,6 @@ public:
     const std::string& Path() const;
 
     std::string CreatePlayer();
-    bool PlayerExists(const std::string& playerId);
     void DeletePlayer(const std::string& playerId);
 
     // A provider account (provider name, the account's own id) belongs to at most one player.

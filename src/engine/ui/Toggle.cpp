@@ -35,11 +35,6 @@ void Toggle::SetGroup(ToggleGroup* group) {
     if (group && IsActiveAndEnabled()) group->Register(*this);
 }
 
-void Toggle::SetCheckmark(Ref<Graphic> graphic) {
-    _graphic = graphic;
-    ShowState();
-}
-
 void Toggle::Set(bool on, bool notify) {
     if (_isOn == on) return;
     ToggleGroup* group = _group.Get();
@@ -74,13 +69,6 @@ void ToggleGroup::Describe(Type<ToggleGroup>& type) {
     type.Base<Component>()
         .Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff)
         .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
-}
-
-std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
-    std::vector<Ref<Toggle>> on;
-    for (const Ref<Toggle>& toggle : _toggles)
-        if (toggle && toggle->_isOn) on.push_back(toggle);
-    return on;
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {

@@ -18,7 +18,6 @@ public:
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     Ref<ToggleGroup> Group() const { return _group; }
     void SetGroup(ToggleGroup* group);
-    void SetCheckmark(Ref<Graphic> graphic);
 
     Event<bool> OnValueChanged;
 

@@ -16,7 +16,6 @@ public:
 
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
-    std::vector<Ref<Toggle>> ActiveToggles() const;
     void SetAllTogglesOff(bool notify = true);
 
 private:

@@ -173,13 +173,4 @@ bool Atlas::Repack() {
     return true;
 }
 
-size_t Atlas::UsedPixels() const {
-    size_t total = 0;
-    for (const auto& [id, entry] : _entries) {
-        PixelRect inner = Inner(entry.Outer);
-        total += size_t(inner.Width) * inner.Height;
-    }
-    return total;
-}
-
 } // namespace engine

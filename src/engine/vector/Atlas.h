@@ -114,8 +114,6 @@ public:
     const AtlasSettings& Settings() const { return _settings; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
     size_t EntryCount() const { return _entries.size(); }
-    // Pixels held by entries, padding left out.
-    size_t UsedPixels() const;
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "graph_bridge/proxies/HouseDesignerGraphCustomEventProxy.h"
 
 #include "graph_bridge/proxies/ProxySends.h"
+#include "house_designer/designer/HouseDesigner.h"
 
 namespace QV::Brel::Core::VisualScripting {
 
@@ -10,24 +11,16 @@ void Self::Describe(engine::Type<Self>& type) {
     DescribeProxy(type);
 }
 
-engine::Event<>& Self::OnEnterEditMode() {
-    static engine::Event<> event;
-    return event;
-}
-
-engine::Event<>& Self::OnExitEditMode() {
-    static engine::Event<> event;
-    return event;
-}
+using Designer = Kivo::HouseDesigner::HouseDesigner;
 
 void Self::OnEnable() {
-    OnEnterEditMode().Add(this, &Self::HandleEnterEditMode);
-    OnExitEditMode().Add(this, &Self::HandleExitEditMode);
+    Designer::OnAnyEnterEditMode().Add(this, &Self::HandleEnterEditMode);
+    Designer::OnAnyExitEditMode().Add(this, &Self::HandleExitEditMode);
 }
 
 void Self::OnDisable() {
-    OnEnterEditMode().Remove(this, &Self::HandleEnterEditMode);
-    OnExitEditMode().Remove(this, &Self::HandleExitEditMode);
+    Designer::OnAnyEnterEditMode().Remove(this, &Self::HandleEnterEditMode);
+    Designer::OnAnyExitEditMode().Remove(this, &Self::HandleExitEditMode);
 }
 
 void Self::HandleEnterEditMode() {

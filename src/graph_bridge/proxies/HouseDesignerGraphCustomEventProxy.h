@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "graph_bridge/events/GraphCustomEventProxy.h"
 
 namespace QV::Brel::Core::VisualScripting {
 
-/// Tells the graphs of its receiver when the home enters and leaves edit mode. The house designer raises the two
+/// Tells the graphs of its receiver when the home enters and leaves edit mode. The house designer raises its two
 /// class-wide events; every enabled proxy passes them on, whatever its source.
 class HouseDesignerGraphCustomEventProxy : public GraphCustomEventProxy<engine::Component> {
 public:
     static void Describe(engine::Type<HouseDesignerGraphCustomEventProxy>& type);
-
-    static engine::Event<>& OnEnterEditMode();
-    static engine::Event<>& OnExitEditMode();
-    static void RaiseOnEnterEditMode() { OnEnterEditMode().Raise(); }
-    static void RaiseOnExitEditMode() { OnExitEditMode().Raise(); }
 
 private:
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph_bridge/events/GraphCustomEventProxy.h"
-#include "items/physics/SimpleCollisionBody2D.h"
+#include "items/collision/SimpleCollisionBody2D.h"
 
 namespace QV::Brel::Core::VisualScripting {
 

@@ -17,7 +17,6 @@
 #include "framework/input/QVInput.h"
 #include "framework/input/QVTouch.h"
 #include "framework/kernel/CustomEventCenter.h"
-#include "graph_bridge/proxies/HouseDesignerGraphCustomEventProxy.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "house_designer/designer/HouseDesignerContext.h"
 #include "house_designer/designer/HouseDesignerHelper.h"
@@ -82,6 +81,16 @@ void HouseDesigner::Describe(engine::Type<HouseDesigner>& type) {
 
 // ---- set-up ----
 
+engine::Event<>& HouseDesigner::OnAnyEnterEditMode() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& HouseDesigner::OnAnyExitEditMode() {
+    static engine::Event<> event;
+    return event;
+}
+
 void HouseDesigner::Initialize() {
     if (!engine::Application::IsPlaying() || _initialized) return;
     _initialized = true;
@@ -96,9 +105,8 @@ void HouseDesigner::Initialize() {
             this, [](const FurnitureSpawnRequest& request) { HandleFurnitureSpawnRequested(request); });
     }
     // Graphs anywhere in the home hear edit mode through their proxies.
-    OnEnterEditMode.Add(this,
-                        [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode(); });
-    OnExitEditMode.Add(this, [] { Core::VisualScripting::HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode(); });
+    OnEnterEditMode.Add(this, [] { OnAnyEnterEditMode().Raise(); });
+    OnExitEditMode.Add(this, [] { OnAnyExitEditMode().Raise(); });
     Furniture::OnFurnitureInitialized().Add(this, &HouseDesigner::HandleFurnitureInitialized);
     PatternArea::OnPatternAreaInitialized().Add(this, &HouseDesigner::HandlePatternAreaInitialized);
     ItemDraggable::OnItemDraggableInitialized().Add(this, &HouseDesigner::HandleItemDraggableInitialized);

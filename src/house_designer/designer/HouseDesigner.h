@@ -44,6 +44,9 @@ public:
 
     engine::Event<> OnEnterEditMode;
     engine::Event<> OnExitEditMode;
+    // Raised with any designer's two above, for whatever listens without knowing the designer of the moment.
+    static engine::Event<>& OnAnyEnterEditMode();
+    static engine::Event<>& OnAnyExitEditMode();
     // The scene root answers through the callback, once it has changed its UI state.
     engine::Event<bool, CompleteCallback> RequestToggleEditMode;
 

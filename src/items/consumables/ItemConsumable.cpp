@@ -1,5 +1,7 @@
 #include "items/consumables/ItemConsumable.h"
 
+#include <vector>
+
 #include "scene/root/LocalSceneManager.h"
 
 namespace QV::Brel::Core {
@@ -17,7 +19,19 @@ bool ItemConsumable::CanConsume(ActionArea&) const {
 
 void ItemConsumable::ConsumeItem(ItemDraggable& item) {
     auto* food = dynamic_cast<ItemConsumable*>(&item);
-    LocalSceneManager::StaticNotifyOrphanItem(item, food && food->ReturnImmediatelyAfterConsumed);
+    const bool returnImmediately = food && food->ReturnImmediatelyAfterConsumed;
+    // What the player set out from the edit list and is eaten, with whatever it holds, leaves the scene and its
+    // saved rows: it goes back to the list at once, as the next start would offer it, rather than stay owned yet
+    // neither in the room nor on the list. Read before the orphaning cuts the items loose.
+    std::vector<engine::Ref<ItemDraggable>> fromList;
+    if (!returnImmediately) {
+        item.GetAttachedObjects<ItemDraggable>(fromList, true);
+        std::erase_if(fromList,
+                      [](const engine::Ref<ItemDraggable>& eaten) { return !eaten || !eaten->NSSUserSpawned(); });
+    }
+    LocalSceneManager::StaticNotifyOrphanItem(item, returnImmediately);
+    for (const engine::Ref<ItemDraggable>& eaten : fromList)
+        if (eaten) LocalSceneManager::ReturnToInventory(*eaten);
 }
 
 } // namespace QV::Brel::Core

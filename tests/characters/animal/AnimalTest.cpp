@@ -21,7 +21,7 @@
 #include "engine/graph/Variables.h"
 #include "engine/tween/Tween.h"
 #include "items/areas/ActionAreaAttach.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core {
 namespace {
@@ -38,9 +38,7 @@ protected:
         engine::Runtime::Reset();
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         Avatar::AvatarVisualDatabase::DestroySingleton();
         engine::SceneManager::Create("Stage", engine::LoadMode::Single);
         engine::GraphEvents::Clear();

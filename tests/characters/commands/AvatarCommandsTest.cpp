@@ -22,7 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graph/GraphEvents.h"
 #include "items/equipment/ItemEquipment.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core::Avatar {
 namespace {
@@ -49,10 +49,7 @@ protected:
         engine::Runtime::Reset();
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::Content::Mount(test::SourceFolder() + "/tests/characters/fixtures");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/characters/fixtures"});
         AvatarVisualDatabase::DestroySingleton();
         engine::SceneManager::Create("Stage", engine::LoadMode::Single);
         auto source = engine::Resources::Load<engine::Template>("templates/Avatar/Avatar_Thin");

@@ -21,7 +21,7 @@
 #include "items/draggable/ItemDraggable.h"
 #include "items/equipment/ItemHat.h"
 #include "scene/rendering/SortingAlgo.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core::Avatar {
 namespace {
@@ -47,10 +47,7 @@ protected:
         engine::Runtime::Reset();
         engine::Application::SetIsPlaying(true);
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::Content::Mount(test::SourceFolder() + "/tests/characters/fixtures");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/characters/fixtures"});
         AvatarVisualDatabase::DestroySingleton();
         engine::SceneManager::Create("Stage", engine::LoadMode::Single);
         _listener = engine::Log::AddListener([this](const engine::LogMessage& m) {

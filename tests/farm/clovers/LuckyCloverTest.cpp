@@ -15,6 +15,7 @@
 #include "farm/records/LucyCloverSaveData.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "support/GameContent.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Farm::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "farm/wallet/PurchasingManager.h"
 #include "shell/items/CurrencyLut.h"
 #include "support/GameContent.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Wallet::test {
 namespace {

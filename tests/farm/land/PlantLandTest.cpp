@@ -23,6 +23,7 @@
 #include "scene/app/CoreMessageCenter.h"
 #include "scene/saveable/SaveableObjectStatic.h"
 #include "support/GameContent.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Farm::test {
 namespace {

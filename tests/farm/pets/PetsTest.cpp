@@ -11,7 +11,7 @@
 #include "farm/pets/PetConfig.h"
 #include "farm/pets/PetManager.h"
 #include "scene/root/SceneRootServices.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace MyGame::Pets {
 namespace {
@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         engine::SceneManager::Create("Pets", engine::LoadMode::Single);
         PetLut::DestroySingleton();
         engine::Random::Seed(7);

@@ -8,6 +8,7 @@
 #include "farm/shop/FurnitureShopHelper.h"
 #include "farm/shop/ShopFixture.h"
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Shop::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "farm/shop/RefreshTimeLeftBase.h"
 #include "farm/shop/ShopFixture.h"
 #include "framework/helpers/DateTimeExtension.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Shop::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/services/RealTime.h"
 #include "support/GameContent.h"
+#include "support/SourceFolder.h"
 
 namespace MyGame::Farm::test {
 

@@ -18,6 +18,7 @@
 #include "graph_bridge/proxies/RecordingGraph.h"
 #include "graph_bridge/proxies/ToggleGraphCustomEventProxy.h"
 #include "house_designer/areas/FurnitureArea.h"
+#include "house_designer/designer/HouseDesigner.h"
 #include "scene/camera/CameraController.h"
 #include "scene/rendering/LayerMaskConstants.h"
 
@@ -28,6 +29,7 @@ using engine::Entity;
 using engine::Ref;
 using engine::Value;
 using Strings = std::vector<std::string>;
+using Designer = Kivo::HouseDesigner::HouseDesigner;
 
 class EventContractTest : public framework::test::InputFixture {
 protected:
@@ -85,14 +87,14 @@ TEST_F(EventContractTest, EveryEnabledEditModeProxyHearsTheDesignerAndADisabledO
     auto& lampProxy = lamp.AddComponent<HouseDesignerGraphCustomEventProxy>();
     lampProxy.SetTo(Ref<Entity>(listener));
 
-    HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode();
+    Designer::OnAnyEnterEditMode().Raise();
     lampProxy.SetEnabled(false);
-    HouseDesignerGraphCustomEventProxy::RaiseOnExitEditMode();
+    Designer::OnAnyExitEditMode().Raise();
 
     EXPECT_EQ(RecordingGraph::Names(),
               (Strings{"TV:OnEnterEditMode", "Listener:OnEnterEditMode", "TV:OnExitEditMode"}));
     tv.GetComponent<HouseDesignerGraphCustomEventProxy>()->SetEnabled(false);
-    HouseDesignerGraphCustomEventProxy::RaiseOnEnterEditMode();
+    Designer::OnAnyEnterEditMode().Raise();
     EXPECT_EQ(RecordingGraph::Heard().size(), 3u) << "without a proxy the raise does nothing";
 }
 

@@ -8,7 +8,7 @@
 #include "graph_bridge/proxies/RecordingGraph.h"
 #include "graph_bridge/proxies/SimpleCollisionBody2DGraphCustomEventProxy.h"
 #include "graph_bridge/proxies/SimpleTrigger2DGraphCustomEventProxy.h"
-#include "items/physics/LineSegmentCollider2D.h"
+#include "items/collision/LineSegmentCollider2D.h"
 #include "items/physics/PhysicsFixture.h"
 
 namespace QV::Brel::Core::VisualScripting::test {

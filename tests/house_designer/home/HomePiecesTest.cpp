@@ -13,6 +13,7 @@
 #include "house_designer/home/DeliveryPack.h"
 #include "house_designer/home/DeliveryPackManager.h"
 #include "scene/camera/CameraController.h"
+#include "support/SourceFolder.h"
 
 namespace QV::Brel::Kivo::HouseDesigner::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "scene/rendering/LayerMaskConstants.h"
 #include "scene/rendering/SortingAlgo.h"
 #include "scene/saveable/SaveableObjectStatic.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core::test {
 
@@ -32,10 +32,7 @@ protected:
     void SetUp() override {
         InputFixture::SetUp();
         JX::FromBrel::Utils::Lg::DestroySingleton();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/items/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/fixtures/items/content"});
         engine::SceneManager::Load("scenes/Kitchen");
         Frame();
         frontPlan = Find("FrontPlan").GetComponent<ItemDraggableFrontPlan>().Get();

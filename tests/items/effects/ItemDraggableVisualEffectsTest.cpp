@@ -9,7 +9,7 @@
 #include "framework/kernel/Lg.h"
 #include "items/effects/ItemDraggableVisualEffects.h"
 #include "items/effects/ItemEffectSounds.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core {
 namespace {
@@ -33,9 +33,7 @@ protected:
         Runtime::Reset();
         JX::FromBrel::Utils::Lg::DestroySingleton();
         engine::Log::SetEcho(false, false);
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         ItemEffectSounds::Current() = {[this](engine::Transform&) { return ++cookingSounds; },
                                        [this](engine::Transform&) { return 100 + ++dripSounds; }};
 

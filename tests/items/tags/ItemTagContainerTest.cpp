@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "items/tags/ItemTagContainer.h"
 #include "items/tags/ItemTagsLut.h"
+#include "support/GameContent.h"
 #include "support/SourceFolder.h"
 
 namespace QV::Brel::Core {
@@ -58,9 +59,7 @@ TEST_F(ItemTagContainerTest, TheVocabularyComesFromTheTagTable) {
     EXPECT_EQ(ItemTagContainer::StringTable(), (std::vector<std::string>{"Food", "Drink", "Wearable"}));
 
     ItemTagsLut::DestroySingleton();
-    engine::Content::UnmountAll();
-    engine::Content::Mount(test::SourceFolder() + "/content");
-    engine::InstallContentLayer();
+    ::test::MountShippedContent();
     EXPECT_NO_THROW(ItemTagContainer::StringTable()) << "the shipped table reads";
 }
 

@@ -4,7 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Runtime.h"
 #include "scene/kernel/BuildConfig.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core {
 namespace {
@@ -14,9 +14,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         BuildConfig::DestroySingleton();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
     }
     void TearDown() override {
         BuildConfig::DestroySingleton();

@@ -21,6 +21,7 @@
 #include "export/GameExporter.h"
 #include "framework/kernel/PersistentData.h"
 #include "items/areas/ActionAreaAttach.h"
+#include "items/consumables/ItemConsumable.h"
 #include "items/draggable/ItemDraggable.h"
 #include "items/factory/ItemFactory.h"
 #include "play/Driver.h"
@@ -343,6 +344,33 @@ TEST_F(KitchenRestartTest, APlayerSpawnedItemIsWrittenAsItsOwnRowsAndTakenOutLos
     Quit();
     Start();
     EXPECT_TRUE(Items(CupID).empty());
+}
+
+TEST_F(KitchenRestartTest, WhatThePlayerSetOutAndIsEatenGoesBackToTheListWithWhatItHoldsAndShippedFoodDoesNot) {
+    Start();
+    ItemDraggable* plate = Items(PlateID).front();
+    ItemDraggable* cake = Items(CakeID).front();
+    ASSERT_EQ(Holder(*cake), "Plate");
+    // As pieces pulled out of the edit list: spawned by the player from a list entry.
+    plate->NSSSetUserSpawned();
+    plate->NSSSetResourcePath("Furniture/Plate");
+    cake->NSSSetUserSpawned();
+    cake->NSSSetResourcePath("Furniture/Cake");
+    std::vector<std::string> returned;
+    SceneRootServices::Current().MarkReturnToInventory = [&returned](const std::string& path, int count) {
+        returned.push_back(fmt::format("{} x{}", path, count));
+    };
+
+    // Eaten along with the cake it holds, as the mouth eats a plate's food.
+    ItemConsumable::ConsumeItem(*plate);
+    EXPECT_FALSE(plate->GetEntity().ActiveSelf());
+    EXPECT_EQ(plate->GetEntity().Parent(), nullptr);
+    EXPECT_EQ(returned, (std::vector<std::string>{"Furniture/Plate x1", "Furniture/Cake x1"}));
+
+    // The kitchen's own cup is no piece of the list: it goes back to its place at the next start instead.
+    returned.clear();
+    ItemConsumable::ConsumeItem(*Items(CupID).front());
+    EXPECT_TRUE(returned.empty());
 }
 
 TEST_F(KitchenRestartTest, ALoadThatCannotCommitRollsBackAndLeavesLaterSavesWorking) {

@@ -28,7 +28,7 @@
 #include "scene/screen/ScreenConstants.h"
 #include "scene/screen/SpriteRendererGroupModify.h"
 #include "scene/screen/TwoPointLineRendererController.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace QV::Brel::Core::test {
 
@@ -54,10 +54,7 @@ class ScreenPiecesTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::Content::Mount(::test::SourceFolder() + "/tests/fixtures/scene/screen");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/fixtures/scene/screen"});
         engine::SceneManager::Load("scenes/ScreenPieces");
         Frame();
     }

@@ -13,7 +13,7 @@
 #include "engine/render/VectorSpriteRenderer.h"
 #include "shell/focus/OutlineLut.h"
 #include "shell/focus/OutlineRenderer.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         engine::InstallVectorDrawing(*device);
         OutlineLut::DestroySingleton();
     }

@@ -14,7 +14,7 @@
 #include "shell/items/DropDownStrings.h"
 #include "shell/items/ItemPack.h"
 #include "shell/items/ItemPackLinks.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Items {
 namespace {
@@ -26,9 +26,7 @@ class ItemPackIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         ItemPackLinks& links = ItemPackLinks::Current();
         links.PlantNames = [this] { return plants; };
         links.SeedBagIcon = [](const std::string& plant) {

@@ -10,7 +10,7 @@
 #include "house_designer/catalogue/HouseDesignerDatabase.h"
 #include "shell/items/ItemPackLinks.h"
 #include "shell/items/UIItemUnitView.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -23,10 +23,7 @@ class ItemUnitViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(test::SourceFolder() + "/content");
-        engine::Content::Mount(test::SourceFolder() + "/tests/content/fixtures");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent({"/tests/content/fixtures"});
         Items::ItemPackLinks::Current().SeedIcon = [](const std::string&) {
             return engine::Resources::Load<engine::VectorSprite>("art/scene/carrot");
         };

@@ -11,16 +11,14 @@
 #include "shell/locale/LocalizationLut.h"
 #include "shell/pages/BackButtonManager.h"
 #include "shell/pages/GlobalEventSystem.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
 
 TEST(ShippedServicesTest, TheServicesComeFromTheirTemplatesAndTheFontTableLoadsStrictly) {
     engine::Runtime::Reset();
-    engine::Content::UnmountAll();
-    engine::Content::Mount(test::SourceFolder() + "/content");
-    engine::InstallContentLayer();
+    ::test::MountShippedContent();
     std::vector<std::string> errors;
     int listener = engine::Log::AddListener([&](const engine::LogMessage& message) {
         if (message.level == engine::LogLevel::Error) errors.emplace_back(message.text);

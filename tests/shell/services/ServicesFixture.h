@@ -30,7 +30,7 @@
 #include "shell/services/ads/AdmobConfig.h"
 #include "shell/services/hub/ServicesProcess.h"
 #include "shell/startup/RunnerConfig.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell::ServicesTest {
 
@@ -46,9 +46,7 @@ protected:
         engine::Screen::SetSize(1280, 720);
         engine::Log::SetEcho(false, false);
         FromBrel::Utils::Lg::DestroySingleton();
-        engine::Content::UnmountAll();
-        engine::Content::Mount(::test::SourceFolder() + "/content");
-        engine::InstallContentLayer();
+        ::test::MountShippedContent();
         engine::SceneManager::Create("Starter", engine::LoadMode::Single);
         QV::Brel::Core::BuildConfig::DestroySingleton();
         AdmobConfig::DestroySingleton();

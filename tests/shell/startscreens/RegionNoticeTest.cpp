@@ -11,7 +11,7 @@
 #include "scene/kernel/BuildConfig.h"
 #include "shell/startscreens/ChineseGameStartScene.h"
 #include "shell/startup/RunnerConfig.h"
-#include "support/SourceFolder.h"
+#include "support/GameContent.h"
 
 namespace JX::Shell {
 namespace {
@@ -20,9 +20,7 @@ TEST(RegionNoticeTest, ShowsOnIosInSimplifiedChineseAndOnEveryTapTapBuild) {
     using QV::Brel::Core::Platform;
     engine::Runtime::Reset();
     engine::Log::SetEcho(false, false);
-    engine::Content::UnmountAll();
-    engine::Content::Mount(::test::SourceFolder() + "/content");
-    engine::InstallContentLayer();
+    ::test::MountShippedContent();
     struct Case {
         Platform platform;
         const char* locale;

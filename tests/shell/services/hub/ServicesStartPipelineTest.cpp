@@ -5,6 +5,7 @@
 #include "shell/services/login/HubLogin.h"
 #include "shell/services/login/LoginRunner.h"
 #include "shell/startup/CoreStarter.h"
+#include "support/SourceFolder.h"
 
 namespace JX::Shell::ServicesTest {
 

@@ -8,6 +8,7 @@
 #include "shell/services/login/GuestLoginButtonButton.h"
 #include "shell/services/login/HubLogin.h"
 #include "shell/services/login/LoginRunner.h"
+#include "support/SourceFolder.h"
 
 namespace JX::Shell::ServicesTest {
 namespace {

@@ -1,6 +1,6 @@
-#include "items/physics/PositionProjector2D.h"
+#include "items/collision/PositionProjector2D.h"
 
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 namespace QV::Brel::Core {
 

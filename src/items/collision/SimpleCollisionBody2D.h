@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "items/physics/SimpleCollider2D.h"
+#include "items/collision/SimpleCollider2D.h"
 
 namespace QV::Brel::Core {
 

@@ -1,8 +1,8 @@
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 #include <algorithm>
 
-#include "items/physics/SimpleCollisionBody2D.h"
+#include "items/collision/SimpleCollisionBody2D.h"
 #include "scene/ids/MyListPool.h"
 
 namespace QV::Brel::Core {

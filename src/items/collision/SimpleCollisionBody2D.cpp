@@ -1,6 +1,6 @@
-#include "items/physics/SimpleCollisionBody2D.h"
+#include "items/collision/SimpleCollisionBody2D.h"
 
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 namespace QV::Brel::Core {
 

@@ -1,6 +1,6 @@
-#include "items/physics/SimpleCollider2D.h"
+#include "items/collision/SimpleCollider2D.h"
 
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 namespace QV::Brel::Core {
 

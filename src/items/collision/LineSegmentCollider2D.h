@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "items/physics/SimpleCollider2D.h"
+#include "items/collision/SimpleCollider2D.h"
 
 namespace QV::Brel::Core {
 

@@ -7,10 +7,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "items/physics/LineSegmentCollider2D.h"
-#include "items/physics/PositionProjector2D.h"
-#include "items/physics/SimpleCollisionBody2D.h"
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/LineSegmentCollider2D.h"
+#include "items/collision/PositionProjector2D.h"
+#include "items/collision/SimpleCollisionBody2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 namespace QV::Brel::Core::SimpleCollisionTests {
 

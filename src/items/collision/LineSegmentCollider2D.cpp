@@ -1,7 +1,7 @@
-#include "items/physics/LineSegmentCollider2D.h"
+#include "items/collision/LineSegmentCollider2D.h"
 
 #include "engine/core/Entity.h"
-#include "items/physics/SimpleCollisionSystem2D.h"
+#include "items/collision/SimpleCollisionSystem2D.h"
 
 namespace QV::Brel::Core {
 

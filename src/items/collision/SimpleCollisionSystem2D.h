@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/kernel/SingleBehaviour.h"
-#include "items/physics/PositionProjector2D.h"
-#include "items/physics/SimpleCollider2D.h"
+#include "items/collision/PositionProjector2D.h"
+#include "items/collision/SimpleCollider2D.h"
 
 namespace QV::Brel::Core {
 
