@@ -70,14 +70,15 @@ void main() {
 }
 )";
 
-// The sprite over a ring of its own alpha grown by `_OutlinePixelWidth` texels. Atlas sprites need that much padding.
+// The sprite over a ring of its own alpha grown by `_OutlinePixelWidth` texels, at most WIDEST_OUTLINE: the atlas pads
+// its pictures for no more.
 constexpr std::string_view Outline = R"(
 uniform vec4 _MainTex_TexelSize;
 uniform vec4 _OutlineColor;
 uniform int _OutlinePixelWidth;
 void main() {
     vec4 c = texture(_MainTex, vUv);
-    vec2 d = _MainTex_TexelSize.xy * float(_OutlinePixelWidth);
+    vec2 d = _MainTex_TexelSize.xy * float(clamp(_OutlinePixelWidth, 0, WIDEST_OUTLINE));
     float grown = 0.0;
     for (int i = 0; i < 8; ++i) {
         float angle = float(i) * 0.78539816;
@@ -182,7 +183,10 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
     case BuiltinMaterial::Plain: body = Plain; break;
     case BuiltinMaterial::Grey: body = Grey; break;
     case BuiltinMaterial::Sketch: body = Sketch; break;
-    case BuiltinMaterial::Outline: body = Outline; break;
+    case BuiltinMaterial::Outline:
+        return Make(std::string(BuiltinName(material)),
+                    "#define WIDEST_OUTLINE " + std::to_string(WidestOutlinePixels) + "\n" + std::string(Outline),
+                    BuiltinDefaults(material));
     case BuiltinMaterial::PatternBrush: body = PatternBrush; break;
     }
     return Make(std::string(BuiltinName(material)), body, BuiltinDefaults(material));

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// The widest ring the outline shader draws, in texels; a wider `_OutlinePixelWidth` draws this wide. Its bilinear
+// samples reach one texel further, into the atlas's padding (see VectorArtSettings).
+constexpr int WidestOutlinePixels = 9;
+
 /// The engine's own materials.
 enum class BuiltinMaterial : uint8_t { Plain, Grey, Sketch, Outline, PatternBrush };
 

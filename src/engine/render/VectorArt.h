@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/AtlasTextures.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Sprite.h"
 #include "engine/vector/VectorCache.h"
 
@@ -16,8 +17,9 @@ class RenderDevice;
 class VectorSprite;
 
 struct VectorArtSettings {
-    // Padding of 4 leaves room for the outline material's default ring.
-    AtlasSettings Atlas{.PageSize = 2048, .Padding = 4, .MaxPages = 3};
+    // Two pictures side by side leave twice the padding between them, which the widest outline's samples, a texel
+    // past its ring, must not cross: else a ring picks up its neighbour's pixels at the edge of its picture.
+    AtlasSettings Atlas{.PageSize = 2048, .Padding = (WidestOutlinePixels + 2) / 2, .MaxPages = 3};
     size_t ByteBudget = size_t(32) << 20;
 };
 

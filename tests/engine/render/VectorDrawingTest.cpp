@@ -551,5 +551,36 @@ TEST_F(VectorDrawingTest, AMaskCutsToThePictureContentNames) {
     EXPECT_EQ(At(2, 2), Black) << "outside it";
 }
 
+// The dot's picture lies in the atlas just left of an opaque block. Its outline, as wide as the widest or asked wider,
+// on and off the pixel grid, rings the dot and leaves the edge of its picture clear: nothing of the block comes in.
+TEST_F(VectorDrawingTest, AnOutlineReadsNothingOfItsNeighbourInTheAtlas) {
+    auto dot = Resources::Load<VectorSprite>("art/ring-dot");
+    auto block = Resources::Load<VectorSprite>("art/ring-block");
+    std::optional<Sprite> left = art->SpriteOf(art->Draw(dot->Image(), dot->Image().AuthoredLook(), 1.0f));
+    std::optional<Sprite> right = art->SpriteOf(art->Draw(block->Image(), block->Image().AuthoredLook(), 1.0f));
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(left->Page, right->Page);
+    ASSERT_EQ(left->Uv.y, right->Uv.y) << "side by side on one shelf";
+    ASSERT_GT(right->Uv.x, left->Uv.x);
+
+    VectorSpriteRenderer& renderer = Place("art/ring-dot");
+    for (int width : {WidestOutlinePixels, WidestOutlinePixels + 4}) {
+        auto outline = std::make_shared<Material>(CompileBuiltinShader(BuiltinMaterial::Outline));
+        outline->SetColor("_OutlineColor", Color::White());
+        outline->SetInt("_OutlinePixelWidth", width);
+        renderer.SetSharedMaterial(outline);
+        for (float shift : {0.0f, 0.004f, -0.004f}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << ", moved " << shift);
+            renderer.GetTransform().SetPosition({shift, 0, 0});
+            Frame();
+            EXPECT_TRUE(Near(At(32 + 4 + WidestOutlinePixels / 2, 32), White)) << "the ring shows";
+            // The picture covers pixels 12 to 52 across; its right edge faces the block in the atlas.
+            for (int y = 14; y < 50; ++y)
+                for (int x : {50, 51})
+                    ASSERT_EQ(At(x, y), Black) << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace test
