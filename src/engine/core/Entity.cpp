@@ -52,7 +52,9 @@ Entity& Entity::Create(std::string name, Entity* parent, const TypeInfo* transfo
 
 void Entity::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range(fmt::format("Layer {} is not between 0 and 31", layer));
+    if (_layer == layer) return;
     _layer = layer;
+    ++HierarchyChanges::Layers;
 }
 
 void Entity::SetActive(bool active) {

@@ -79,6 +79,9 @@ public:
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const;
     std::vector<Component*> AllComponents() const;
+    // Calls `visit` with each live component that is a T, in order, gathering none: for walks made every frame.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
 
     std::string DebugName() const override;
 
@@ -127,6 +130,13 @@ Ref<T> Entity::GetComponent() const {
         if (!component->IsDoomed())
             if (auto* found = dynamic_cast<T*>(component.get())) return Ref<T>(found);
     return {};
+}
+
+template <class T, class Visit>
+void Entity::ForEachComponent(Visit&& visit) const {
+    for (const auto& component : _components)
+        if (!component->IsDoomed())
+            if (auto* cast = dynamic_cast<T*>(component.get())) visit(*cast);
 }
 
 template <class T>

@@ -19,6 +19,9 @@ struct HierarchyChanges {
     // such a look-up found stays true while the count stays the same.
     static inline uint64_t Structure = 0;
     static void CountStructure() { ++Structure; }
+
+    // Counts every change of an entity's layer, so that what copies layers (the physics world) looks again only then.
+    static inline uint64_t Layers = 0;
 };
 
 } // namespace engine

@@ -66,9 +66,19 @@ const Matrix4x4& Transform::LocalToWorld() const {
 void Transform::Invalidate() {
     _worldDirty = true;
     ++_version;
+    for (ITransformWatcher* watcher : _watchers)
+        watcher->TransformMoved();
     OnMoved();
     for (const auto& child : GetEntity().Children())
         child->GetTransform().Invalidate();
+}
+
+void Transform::Watch(ITransformWatcher& watcher) {
+    _watchers.push_back(&watcher);
+}
+
+void Transform::Unwatch(ITransformWatcher& watcher) {
+    std::erase(_watchers, &watcher);
 }
 
 Transform* Transform::Parent() const {

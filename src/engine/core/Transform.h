@@ -1,9 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {
+
+/// Hears at once whenever a watched transform's world pose may have changed: it or an ancestor moved, or it got a new
+/// parent. Caches that follow a transform (a collider's placed shape) are told so instead of asking each time.
+class ITransformWatcher {
+public:
+    virtual void TransformMoved() = 0;
+
+protected:
+    ~ITransformWatcher() = default;
+};
 
 /// An entity's place: local position, rotation and scale under its parent. Every entity has exactly one; world
 /// values are computed on demand and cached until this or an ancestor moves.
@@ -55,6 +67,9 @@ public:
 
     // Grows whenever the world pose of this transform changes; caches compare it.
     uint64_t Version() const { return _version; }
+    // A watcher stays until it leaves; it must leave before it is destroyed, and is told from inside the move.
+    void Watch(ITransformWatcher& watcher);
+    void Unwatch(ITransformWatcher& watcher);
 
 protected:
     // A subclass (a UI rectangle) hears that it or an ancestor moved or got a new parent.
@@ -82,6 +97,7 @@ private:
     mutable Vector3 _localBasisScale;
     mutable bool _localBasisBuilt = false;
     uint64_t _version = 1;
+    std::vector<ITransformWatcher*> _watchers;
 };
 
 } // namespace engine

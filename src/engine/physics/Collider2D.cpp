@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,8 +26,13 @@ void Collider2D::ShapeChanged() {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
-    auto body = GetComponentInParent<Rigidbody2D>();
-    return body && body->IsActiveAndEnabled() ? body : Ref<Rigidbody2D>();
+    // Which body is found, and whether it is active and enabled, can change only with the structure count.
+    if (_bodyFoundAt != HierarchyChanges::Structure) {
+        auto body = GetComponentInParent<Rigidbody2D>();
+        _body = body && body->IsActiveAndEnabled() ? body : Ref<Rigidbody2D>();
+        _bodyFoundAt = HierarchyChanges::Structure;
+    }
+    return _body;
 }
 
 Rect Collider2D::Bounds() const {
@@ -64,7 +70,10 @@ void Collider2D::OnEnable() {
         desc.isTrigger = _isTrigger;
         desc.userData = (static_cast<uint64_t>(Id().slot) << 32) | Id().generation;
         _handle = world.CreateCollider(desc);
-        world.SetTransformSource(_handle, [this] { return GetTransform().LocalToWorld(); });
+        world.SetTransformSource(
+            _handle, [this] { return GetTransform().LocalToWorld(); }, true);
+        if (!_watching) GetTransform().Watch(*this);
+        _watching = true;
         Physics2D::Register(*this);
     }
     world.SetEnabled(_handle, true);
@@ -74,7 +83,13 @@ void Collider2D::OnDisable() {
     if (Physics2D::World().IsAlive(_handle)) Physics2D::World().SetEnabled(_handle, false);
 }
 
+void Collider2D::TransformMoved() {
+    Physics2D::World().MarkMoved(_handle);
+}
+
 void Collider2D::OnDestroy() {
+    if (_watching) GetTransform().Unwatch(*this);
+    _watching = false;
     Physics2D::World().DestroyCollider(_handle);
     _handle = {};
     Physics2D::Unregister(*this);

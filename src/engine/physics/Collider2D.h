@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -14,7 +15,7 @@ struct ColliderHit2D;
 
 /// A shape in the plane on this entity's transform. Queries see it at once, wherever its entity stands now; with a
 /// Rigidbody2D on this entity or above, it moves with that body.
-class Collider2D : public Component {
+class Collider2D : public Component, private ITransformWatcher {
 public:
     static void Describe(Type<Collider2D>& type);
 
@@ -47,10 +48,15 @@ protected:
 
 private:
     friend class Physics2D;
+    // The world keeps the placed shape until the transform moves.
+    void TransformMoved() override;
 
     bool _isTrigger = false;
     Vector2 _offset;
     ColliderHandle2D _handle;
+    bool _watching = false;
+    mutable Ref<Rigidbody2D> _body;
+    mutable std::optional<uint64_t> _bodyFoundAt;
 };
 
 } // namespace engine

@@ -22,6 +22,8 @@ struct Live {
     // The structure count at which every collider was last matched to its body: a collider's body can change only
     // when the count does, and finding it walks the collider's ancestors, which cost most of a busy scene's step.
     std::optional<uint64_t> bodiesMatchedAt;
+    // The layer count at which every collider last took its entity's layer; a new collider takes it when made.
+    std::optional<uint64_t> layersSyncedAt;
 };
 
 Live& Registered() {
@@ -82,11 +84,14 @@ void Physics2D::Unregister(HingeJoint2D& joint) {
 }
 
 void Physics2D::SyncLayers() {
+    Live& live = Registered();
+    if (live.layersSyncedAt == HierarchyChanges::Layers) return;
     PhysicsWorld2D& world = World();
-    for (Collider2D* collider : Registered().colliders) {
+    for (Collider2D* collider : live.colliders) {
         uint32_t layer = static_cast<uint32_t>(collider->GetEntity().Layer());
         if (world.GetLayer(collider->_handle) != layer) world.SetLayer(collider->_handle, layer);
     }
+    live.layersSyncedAt = HierarchyChanges::Layers;
 }
 
 void Physics2D::SyncBodies() {

@@ -15,6 +15,35 @@ Rect Expand(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
 }
 
+// The box a collider is filed under: wider than its bounds by the tolerance of the exact tests and by the rounding
+// of points far out, so that whatever those tests meet lies inside it.
+Rect Padded(const Rect& rect) {
+    float reach = std::max(
+        {std::fabs(rect.x), std::fabs(rect.y), std::fabs(rect.x + rect.width), std::fabs(rect.y + rect.height)});
+    return Expand(rect, 4.0f * geometry2d::Tolerance + 1e-5f * reach);
+}
+
+// The part of a ray that can meet a box between the corners, as the box round it; false when it cannot meet any.
+bool RayBox(Vector2 origin, Vector2 unit, float distance, Vector2 min, Vector2 max, Rect& box) {
+    float from = 0.0f, to = distance;
+    const float origins[2] = {origin.x, origin.y}, units[2] = {unit.x, unit.y};
+    const float mins[2] = {min.x, min.y}, maxs[2] = {max.x, max.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (units[axis] == 0.0f) {
+            if (origins[axis] < mins[axis] || origins[axis] > maxs[axis]) return false;
+            continue;
+        }
+        float a = (mins[axis] - origins[axis]) / units[axis], b = (maxs[axis] - origins[axis]) / units[axis];
+        if (a > b) std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    }
+    if (!(from <= to)) return false;
+    Vector2 start = origin + unit * from, end = origin + unit * to;
+    box = Padded(Rect::MinMax(Vector2::Min(start, end), Vector2::Max(start, end)));
+    return true;
+}
+
 } // namespace
 
 PhysicsWorld2D::ColliderRecord& PhysicsWorld2D::Record(ColliderHandle2D collider) {
@@ -49,7 +78,41 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
     record.serial = _nextSerial++;
     record.desc = desc;
     record.desc.layer = std::min<uint32_t>(desc.layer, 31);
+    Queue(index);
     return {index, generation};
+}
+
+void PhysicsWorld2D::Queue(uint32_t index) {
+    ColliderRecord& record = *_colliders[index];
+    ++record.moves;
+    if (record.queued) return;
+    record.queued = true;
+    _queued.push_back(index);
+}
+
+void PhysicsWorld2D::MarkMoved(ColliderHandle2D collider) {
+    if (IsAlive(collider)) Queue(collider.index);
+}
+
+void PhysicsWorld2D::Refresh() const {
+    for (uint32_t index : _queued) {
+        const ColliderRecord& record = *_colliders[index];
+        const_cast<ColliderRecord&>(record).queued = false;
+        if (!record.alive)
+            _broadPhase.Remove(index);
+        else if (record.source && !record.watched)
+            _broadPhase.SetAside(index);
+        else
+            _broadPhase.Set(index, Padded(record.PlacedBounds()));
+    }
+    _queued.clear();
+}
+
+const std::vector<uint32_t>& PhysicsWorld2D::Near(const Rect& area) const {
+    Refresh();
+    _near.clear();
+    _broadPhase.Query(area, _near);
+    return _near;
 }
 
 void PhysicsWorld2D::DestroyCollider(ColliderHandle2D collider) {
@@ -60,6 +123,7 @@ void PhysicsWorld2D::DestroyCollider(ColliderHandle2D collider) {
     record.alive = false;
     record.source = nullptr;
     record.desc.shape = BoxShape2D{};
+    Queue(collider.index);
     if (++record.generation == 0) record.generation = 1;
     _freeColliders.push_back(collider.index);
 }
@@ -68,16 +132,22 @@ void PhysicsWorld2D::SetShape(ColliderHandle2D collider, const Shape2D& shape) {
     ColliderRecord& record = Record(collider);
     record.desc.shape = shape;
     ++record.shapeVersion;
+    Queue(collider.index);
 }
 
 void PhysicsWorld2D::SetTransform(ColliderHandle2D collider, const Matrix4x4& transform) {
     ColliderRecord& record = Record(collider);
     record.desc.transform = transform;
     record.source = nullptr;
+    record.watched = false;
+    Queue(collider.index);
 }
 
-void PhysicsWorld2D::SetTransformSource(ColliderHandle2D collider, std::function<Matrix4x4()> source) {
-    Record(collider).source = std::move(source);
+void PhysicsWorld2D::SetTransformSource(ColliderHandle2D collider, std::function<Matrix4x4()> source, bool watched) {
+    ColliderRecord& record = Record(collider);
+    record.source = std::move(source);
+    record.watched = watched;
+    Queue(collider.index);
 }
 
 Matrix4x4 PhysicsWorld2D::GetTransform(ColliderHandle2D collider) const {
@@ -140,7 +210,7 @@ bool PhysicsWorld2D::Passes(const ColliderRecord& record, const QueryFilter2D& f
 template <typename Test>
 std::vector<ColliderHandle2D> PhysicsWorld2D::Collect(const QueryFilter2D& filter, const Rect& area, Test test) const {
     std::vector<std::pair<uint64_t, ColliderHandle2D>> found;
-    for (uint32_t i = 0; i < _colliders.size(); ++i) {
+    for (uint32_t i : Near(area)) {
         const ColliderRecord& record = *_colliders[i];
         if (!Passes(record, filter) || !Expand(record.PlacedBounds(), geometry2d::Tolerance).Overlaps(area)) continue;
         if (test(record.Placed())) found.push_back({record.serial, {i, record.generation}});
@@ -164,17 +234,31 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 dir
     } else {
         Vector2 unit = direction.Normalized();
         distance = std::max(distance, 0.0f);
-        for (uint32_t i = 0; i < _colliders.size(); ++i) {
+        auto test = [&](uint32_t i) {
             const ColliderRecord& record = *_colliders[i];
-            if (!Passes(record, filter)) continue;
+            if (!Passes(record, filter)) return;
             auto entry = record.Placed().Raycast(origin, unit, distance);
-            if (!entry) continue;
+            if (!entry) return;
             float fraction = distance > 0.0f && std::isfinite(distance) ? entry->distance / distance : 0.0f;
             hits.push_back({record.serial, RaycastHit2D{{i, record.generation},
                                                         origin + unit * entry->distance,
                                                         entry->normal,
                                                         entry->distance,
                                                         fraction}});
+        };
+        const bool finite = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(unit.x) &&
+                            std::isfinite(unit.y) && !std::isnan(distance);
+        if (finite) {
+            // Whatever the ray meets in the grid lies in its extent; an area of no size names only those kept aside.
+            Refresh();
+            Vector2 min, max;
+            Rect box{0.0f, 0.0f, -1.0f, -1.0f};
+            if (_broadPhase.Extent(min, max)) RayBox(origin, unit, distance, min, max, box);
+            for (uint32_t i : Near(box))
+                test(i);
+        } else {
+            for (uint32_t i = 0; i < _colliders.size(); ++i)
+                test(i);
         }
     }
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {

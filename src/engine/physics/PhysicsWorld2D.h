@@ -9,6 +9,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/physics/BroadPhase2D.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/QueryFilter2D.h"
 #include "engine/physics/Shape2D.h"
@@ -102,13 +103,15 @@ public:
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
-    // Colliders. A transform source, when set, is read whenever the transform is needed, so queries see it at once.
+    // Colliders. A transform source, when set, is read whenever the transform is needed, so queries see it at once;
+    // a watched one only after its owner says that it moved (MarkMoved), which it must do at every move.
     ColliderHandle2D CreateCollider(const ColliderDesc2D& desc);
     void DestroyCollider(ColliderHandle2D collider);
     bool IsAlive(ColliderHandle2D collider) const;
     void SetShape(ColliderHandle2D collider, const Shape2D& shape);
     void SetTransform(ColliderHandle2D collider, const Matrix4x4& transform);
-    void SetTransformSource(ColliderHandle2D collider, std::function<Matrix4x4()> source);
+    void SetTransformSource(ColliderHandle2D collider, std::function<Matrix4x4()> source, bool watched = false);
+    void MarkMoved(ColliderHandle2D collider);
     Matrix4x4 GetTransform(ColliderHandle2D collider) const;
     void SetEnabled(ColliderHandle2D collider, bool enabled);
     bool IsEnabled(ColliderHandle2D collider) const;
@@ -204,6 +207,12 @@ private:
     const BodyRecord& Record(BodyHandle2D body) const;
     template <typename Test>
     std::vector<ColliderHandle2D> Collect(const QueryFilter2D& filter, const Rect& area, Test test) const;
+    // The colliders whose bounds may meet the area, the broad phase brought up to date first. The list is reused by
+    // the next call: the exact tests that read it make no query.
+    const std::vector<uint32_t>& Near(const Rect& area) const;
+    // Files the colliders waiting in line under their current bounds.
+    void Refresh() const;
+    void Queue(uint32_t index);
     bool Passes(const ColliderRecord& record, const QueryFilter2D& filter) const;
     void ReleaseFixtures(ColliderHandle2D collider);
 
@@ -214,6 +223,10 @@ private:
     uint64_t _nextSerial = 1;
     std::array<uint32_t, 32> _layerCollision;
     std::unique_ptr<Dynamics> _dynamics;
+    // Over the bounds of the colliders, with those that moved or changed since the last query waiting in line.
+    mutable BroadPhase2D _broadPhase;
+    mutable std::vector<uint32_t> _queued;
+    mutable std::vector<uint32_t> _near; // kept between queries for its room
 };
 
 } // namespace engine

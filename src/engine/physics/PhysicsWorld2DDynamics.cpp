@@ -134,6 +134,10 @@ struct PhysicsWorld2D::Dynamics final : b2ContactListener, b2ContactFilter, b2De
         bool trigger = false;
         uint32_t layer = 0;
         float density = 0.0f, friction = 0.0f, bounciness = 0.0f;
+        // What the last sync saw: the collider's move count and where its owner stood.
+        uint64_t moves = 0;
+        b2Vec2 ownerPosition{0.0f, 0.0f};
+        float ownerAngle = 0.0f;
     };
     struct JointRecord {
         uint32_t generation = 1;
@@ -370,8 +374,9 @@ struct PhysicsWorld2D::Dynamics final : b2ContactListener, b2ContactFilter, b2De
                 }
                 continue;
             }
-            Matrix4x4 transform = record.Transform();
             BodyRecord* body = BodyOf(record);
+            if (Quiet(record, state, body)) continue;
+            Matrix4x4 transform = record.Transform();
             b2Body* owner;
             if (body) {
                 owner = body->body;
@@ -416,9 +421,25 @@ struct PhysicsWorld2D::Dynamics final : b2ContactListener, b2ContactFilter, b2De
                 for (b2Fixture* fixture : state.fixtures)
                     fixture->Refilter();
             }
+            state.moves = record.moves;
+            state.ownerPosition = owner->GetPosition();
+            state.ownerAngle = owner->GetAngle();
         }
         for (BodyRecord* body : reweigh)
             ApplyMass(*body);
+    }
+
+    // True when nothing the fixtures were built from has changed since the last sync: the collider has not moved
+    // (a source that is not watched may have), it rides on the same owner, which stands where it stood, and its
+    // shape, layer and material are the same.
+    static bool Quiet(const ColliderRecord& record, const Fixtures& state, const BodyRecord* body) {
+        if (!state.built || state.moves != record.moves || (record.source && !record.watched)) return false;
+        b2Body* owner = body ? body->body : state.ownStatic;
+        if (!owner || state.owner != owner || (body && state.ownStatic)) return false;
+        return owner->GetPosition() == state.ownerPosition && owner->GetAngle() == state.ownerAngle &&
+               state.shapeVersion == record.shapeVersion && state.trigger == record.desc.isTrigger &&
+               state.density == record.desc.density && state.friction == record.desc.friction &&
+               state.bounciness == record.desc.bounciness && state.layer == record.desc.layer;
     }
 
     BodyRecord* BodyOf(const ColliderRecord& record) {

@@ -242,18 +242,8 @@ std::optional<UiHit> EventSystem::Raycast(Vector2 position) {
     std::vector<Canvas*> canvases = Canvas::Sorted();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         Vector3 world = (*canvas)->ScreenToWorld(position);
-        std::vector<std::pair<const Graphic*, UiNodeState>> drawn;
-        WalkCanvas(**canvas, [&](const Graphic& graphic, const UiNodeState& state) {
-            if (graphic.RaycastTarget() && state.blocksRaycasts) drawn.emplace_back(&graphic, state);
-        });
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-            const auto& [graphic, state] = *it;
-            if (!graphic->Rect().ContainsWorldPoint(world)) continue;
-            bool masked = std::any_of(state.masks.begin(), state.masks.end(),
-                                      [&](const RectTransform* mask) { return !mask->ContainsWorldPoint(world); });
-            if (masked) continue;
+        if (const Graphic* graphic = HitCanvas(**canvas, world))
             return UiHit{Ref<Graphic>(const_cast<Graphic*>(graphic)), *canvas, world};
-        }
     }
     return std::nullopt;
 }

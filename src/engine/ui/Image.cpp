@@ -37,8 +37,14 @@ bool Image::LayoutInputChanged() {
 }
 
 float Image::PreferredSize(int axis) const {
-    std::optional<Vector2> size = UiSprites::Size(_sprite);
-    return size ? (*size)[axis] : -1.0f;
+    // The layout asks every frame; a picture's measures stay those of its path while the source stays.
+    if (!_measured || _measuredPath != _sprite || _measuredGeneration != UiSprites::Generation) {
+        _measuredSize = UiSprites::Size(_sprite);
+        _measuredPath = _sprite;
+        _measuredGeneration = UiSprites::Generation;
+        _measured = true;
+    }
+    return _measuredSize ? (*_measuredSize)[axis] : -1.0f;
 }
 
 void Image::Populate(std::vector<UiDrawItem>& items, const UiDrawState& state) const {

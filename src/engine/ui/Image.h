@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -62,6 +64,11 @@ private:
     FillOrigin _fillOrigin = FillOrigin::Left;
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
+    // The measures of the picture last asked for, and under which source.
+    mutable bool _measured = false;
+    mutable std::string _measuredPath;
+    mutable uint64_t _measuredGeneration = 0;
+    mutable std::optional<Vector2> _measuredSize;
 };
 
 } // namespace engine

@@ -36,9 +36,9 @@ void ILayoutInput::CheckAll() {
     }
 }
 
-bool ILayoutInput::NumbersChanged(const std::vector<float>& numbers) {
-    if (numbers == _seen) return false;
-    _seen = numbers;
+bool ILayoutInput::NumbersChanged(std::span<const float> numbers) {
+    if (std::equal(numbers.begin(), numbers.end(), _seen.begin(), _seen.end())) return false;
+    _seen.assign(numbers.begin(), numbers.end());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -57,7 +59,10 @@ protected:
     // True when the settings differ from those at the last call, which this call records.
     virtual bool LayoutInputChanged() = 0;
     // The usual form: the active state and a few numbers, compared with the last ones.
-    bool NumbersChanged(const std::vector<float>& numbers);
+    bool NumbersChanged(std::span<const float> numbers);
+    bool NumbersChanged(std::initializer_list<float> numbers) {
+        return NumbersChanged({numbers.begin(), numbers.size()});
+    }
 
 private:
     std::vector<float> _seen;

@@ -69,7 +69,12 @@ class UiSprites {
 public:
     // Density 0 asks only for the picture's measures (area and border); the page may then be empty.
     using Source = std::function<std::optional<Sprite>(const std::string& path, float density)>;
-    static void SetSource(Source source) { Installed() = std::move(source); }
+    static void SetSource(Source source) {
+        Installed() = std::move(source);
+        ++Generation;
+    }
+    // Grows with every new source, whose answers may differ from the last one's.
+    static inline uint64_t Generation = 0;
     static std::optional<Sprite> Find(const std::string& path, float density) {
         return path.empty() || !Installed() ? std::nullopt : Installed()(path, density);
     }

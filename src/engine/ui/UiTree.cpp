@@ -58,7 +58,34 @@ void Walk(const Entity& entity, UiNodeState state,
     for (const auto& child : entity.Children())
         Walk(*child, state, visit);
 }
+
+// The walk above, from the last drawn back, keeping only what decides a hit.
+const Graphic* Hit(const Entity& entity, bool blocksRaycasts, Vector3 world) {
+    if (!entity.ActiveInHierarchy() || entity.IsDoomed()) return nullptr;
+    entity.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.Enabled()) blocksRaycasts = blocksRaycasts && group.BlocksRaycasts();
+    });
+    if (!blocksRaycasts) return nullptr;
+    auto* rect = dynamic_cast<const RectTransform*>(&entity.GetTransform());
+    const auto& children = entity.Children();
+    auto mask = rect ? entity.GetComponent<RectMask>() : Ref<RectMask>();
+    if (!(mask && mask->Enabled() && !rect->ContainsWorldPoint(world))) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (const Graphic* hit = Hit(**child, blocksRaycasts, world)) return hit;
+    }
+    if (!rect) return nullptr;
+    const Graphic* last = nullptr;
+    entity.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+        if (graphic.Enabled() && graphic.RaycastTarget() && graphic.Rect().ContainsWorldPoint(world)) last = &graphic;
+    });
+    return last;
+}
 } // namespace
+
+const Graphic* HitCanvas(const Canvas& canvas, Vector3 world) {
+    const Entity* parent = canvas.GetEntity().Parent();
+    return Hit(canvas.GetEntity(), !parent || CanvasGroup::BlocksRaycastsAt(*parent), world);
+}
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(const Graphic&, const UiNodeState&)>& visit) {
     UiNodeState state;

@@ -22,4 +22,9 @@ struct UiNodeState {
 // Visits the active, enabled graphics of a canvas in draw order (depth first, siblings in order).
 void WalkCanvas(const Canvas& canvas, const std::function<void(const Graphic&, const UiNodeState&)>& visit);
 
+// The graphic drawn last of those that take a hit at a point of the canvas's plane: a raycast target whose groups
+// block raycasts, whose rectangle holds the point, inside every mask above it. Subtrees that cannot take it (a mask
+// that leaves the point out, a group that lets raycasts through) are passed over.
+const Graphic* HitCanvas(const Canvas& canvas, Vector3 world);
+
 } // namespace engine

@@ -81,6 +81,37 @@ TEST_F(PhysicsComponents, QueriesSeeAColliderMadeThisFrameOnItsCurrentTransform)
     EXPECT_FLOAT_EQ(box.Bounds().x, 47.0f);
 }
 
+// The world keeps a collider's placed shape until its transform says it moved: a move of an ancestor, a new parent
+// and a move while switched off all count, and a collider taken away hears no more moves.
+TEST_F(PhysicsComponents, QueriesFollowEveryMoveOfACollidersTransform) {
+    Entity& shelf = Entity::Create("Shelf");
+    Entity& other = Entity::Create("Other");
+    other.GetTransform().SetPosition({0, 30, 0});
+    Entity& cup = Entity::Create("Cup", &shelf);
+    cup.GetTransform().SetLocalPosition({2, 0, 0});
+    auto& box = cup.AddComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}).Get(), &box);
+
+    shelf.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_FALSE(Physics2D::OverlapPoint({2, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({12, 0}).Get(), &box);
+
+    cup.SetParent(&other, false);
+    EXPECT_FALSE(Physics2D::OverlapPoint({12, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 30}).Get(), &box);
+    Runtime::Frame(Time::FixedDeltaTime());
+
+    cup.SetActive(false);
+    other.GetTransform().SetPosition({0, -30, 0});
+    cup.SetActive(true);
+    EXPECT_FALSE(Physics2D::OverlapPoint({2, 30}));
+    EXPECT_EQ(Physics2D::Raycast({2, 0}, {0, -1})->collider.Get(), &box);
+
+    Runtime::DestroyImmediate(box);
+    other.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_FALSE(Physics2D::OverlapPoint({2, 0}));
+}
+
 TEST_F(PhysicsComponents, ABodyFallsOnTheFloorAndItsHandlersHearTheContactsOnce) {
     Entity& floor = Floor();
     auto& floorLog = floor.AddComponent<ContactLog>();

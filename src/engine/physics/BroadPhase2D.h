@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+/// Finds the boxes that may meet an area without looking at all of them: a loose grid in levels, each box kept once,
+/// in the cell of its centre on the level whose cells are at least as large as the box. Boxes too large, too far out
+/// or not finite are kept aside and every query names them. Answers are a superset, each id once; the caller tests
+/// the exact shapes.
+class BroadPhase2D {
+public:
+    // Adds the id or moves it to its new box.
+    void Set(uint32_t id, const Rect& box);
+    // Keeps the id aside, named by every query: for a box that cannot be known in advance.
+    void SetAside(uint32_t id);
+    void Remove(uint32_t id);
+    // Appends to `found` every id whose box may overlap `area` (edges included); an area of negative size names only
+    // those kept aside.
+    void Query(const Rect& area, std::vector<uint32_t>& found) const;
+    // The corners of a box that holds every box in the grid (those kept aside left out); false while none is.
+    bool Extent(Vector2& min, Vector2& max) const;
+
+private:
+    static constexpr int MinExponent = -24;
+    static constexpr int Levels = 64;
+    static constexpr uint8_t Aside = 0xFF;
+    static constexpr uint8_t Nowhere = 0xFE;
+
+    struct Entry {
+        uint8_t level = Nowhere;
+        uint64_t cell = 0;
+        uint32_t slot = 0;
+    };
+    struct Level {
+        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+        uint32_t count = 0;
+    };
+
+    void Put(uint32_t id, Entry wanted);
+    void Take(uint32_t id);
+    std::vector<uint32_t>& Slots(const Entry& entry);
+
+    std::vector<Entry> _entries;
+    std::array<Level, Levels> _levels;
+    std::vector<uint32_t> _aside;
+    uint64_t _occupied = 0; // one bit a level that holds a box
+    bool _hasExtent = false;
+    float _minX = 0.0f, _minY = 0.0f, _maxX = 0.0f, _maxY = 0.0f; // grows only: a superset stays true
+};
+
+} // namespace engine
