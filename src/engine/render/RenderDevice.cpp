@@ -300,6 +300,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
 
     const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
     const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
+    const Shader* outline = _builtins[static_cast<size_t>(BuiltinMaterial::Outline)].get();
     struct Drawn {
         const Texture* texture;
         const Material* material;
@@ -313,8 +314,9 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         const Shader* shader = material->GetShader().get();
         // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
         const bool skipped = geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader);
-        // These two keep the art's alpha, so opaque art stays opaque.
-        const bool opaque = geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey);
+        // These keep the art's alpha where it is opaque, so opaque art stays opaque.
+        const bool opaque =
+            geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey || shader == outline);
         return Drawn{texture, material, skipped, opaque};
     };
     // The four corners of each quad of an item, when it is drawn as quads (two triangles over four corners in a row,

@@ -198,8 +198,8 @@ void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
         return;
     }
     if (drawing->Coverage && IsOutline(art->Device())) {
-        // The ring takes nine samples a pixel: it is drawn only where it can show, and the opaque inside, which it
-        // leaves as it is, goes as plain art.
+        // The ring takes nine samples a pixel: it is drawn only where it can show. Over the opaque inside, which it
+        // leaves as it is, it keeps the art's alpha, so that goes without blending.
         const int reach = OutlineReach(*SharedMaterial());
         if (_grownFrom != drawing->Coverage || _grownReach != reach) {
             _grownFrom = drawing->Coverage;
@@ -207,11 +207,8 @@ void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
             _grownSpans = drawing->Coverage->Grown(reach, art->Cache().GetAtlas().Settings().Padding);
         }
         Matrix4x4 flip = Matrix4x4::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f, 1.0f});
-        const DrawState state = State(sprite->Page.get(), group);
-        DrawState inside = state;
-        inside.Material = nullptr;
         list.AddCoveredQuad(world * flip, ToWorldUnits(sprite->Area), sprite->Uv, drawing->Width, drawing->Height,
-                            _grownSpans, GetColor(), state, &inside);
+                            _grownSpans, GetColor(), State(sprite->Page.get(), group));
         return;
     }
     Rect area = Flipped(ToWorldUnits(sprite->Area));

@@ -270,7 +270,7 @@ TEST_F(RenderFixture, OpaqueArtLooksTheSameDrawnWithoutBlending) {
 
 TEST_F(RenderFixture, AnOutlineDrawnOnlyWhereItsRingReachesLooksTheSame) {
     // A 48 px drawing padded by 4 in a page: an opaque block with soft edges and a hole, clear round it. Drawn with
-    // the outline over its grown spans, its opaque inside as plain art, it must match the whole outlined quad.
+    // the outline over its grown spans, its opaque inside without blending, it must match the whole outlined quad.
     constexpr int Page = 56, Pad = 4, Side = 48, Width = 3;
     std::vector<uint8_t> raster(size_t(Side) * Side * 4, 0); // rows from the top, premultiplied
     std::vector<Color32> pixels(size_t(Page) * Page, Color32{0, 0, 0, 0});
@@ -297,10 +297,8 @@ TEST_F(RenderFixture, AnOutlineDrawnOnlyWhereItsRingReachesLooksTheSame) {
         list.Clear();
         Fill({0.2f, 0.4f, 0.9f, 1});
         const engine::DrawState state{.Texture = &page, .Material = &outline, .Key = {SortingLayer::Default, 1}};
-        engine::DrawState inside = state;
-        inside.Material = nullptr;
         if (covered)
-            list.AddCoveredQuad(place, {-24, -24, 48, 48}, uv, Side, Side, spans, tint, state, &inside);
+            list.AddCoveredQuad(place, {-24, -24, 48, 48}, uv, Side, Side, spans, tint, state);
         else
             list.AddQuad(place, {-24, -24, 48, 48}, uv, tint, state);
         Draw();
