@@ -12,9 +12,9 @@ namespace bench::test {
 TEST(FarmFrameBench, RunsTheFarmAndWritesTheFrameAndItsLogic) {
     std::ostringstream out;
     ASSERT_NO_THROW(FarmFrame(out, {.WarmUp = 2, .Frames = 3}));
-    EXPECT_THAT(out.str(),
-                testing::MatchesRegex("farm-frame [0-9]+\\.[0-9]+ ms \\(budget 8.3 ms, (met|over)\\)\n"
-                                      "farm-frame-logic [0-9]+\\.[0-9]+ ms \\(budget 1 ms, (met|over)\\)\n"));
+    EXPECT_THAT(out.str(), testing::MatchesRegex("farm-frame [0-9]+\\.[0-9]+ ms \\(budget 8.3 ms, (met|over)\\)\n"
+                                                 "farm-frame-logic [0-9]+\\.[0-9]+ ms \\(budget 1 ms, (met|over)\\)\n"
+                                                 "farm-frame-cpu [0-9]+\\.[0-9]+ ms\n"));
 }
 
 } // namespace bench::test

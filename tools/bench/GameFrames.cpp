@@ -37,6 +37,12 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
                  std::optional<double> budget) {
     out << fmt::format("{} {:.3f} {}", name, value, unit);
@@ -148,6 +154,7 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
         if (frame == warmUp) profiled.emplace();
         const auto began = Clock::now();
         const double cpuBegan = ThreadCpuMs();
+        const double processBegan = ProcessCpuMs();
         beforeStep(frame);
         host.Step(1);
         const auto stepped = Clock::now();
@@ -155,7 +162,9 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
         // The desktop host swaps here; the software renderer does most of its work by the time it returns.
         device.Finish();
         const auto ended = Clock::now();
+        const double processEnded = ProcessCpuMs();
         if (frame < warmUp) continue;
+        times.WholeCpu.push_back(processEnded - processBegan);
         times.Whole.push_back(Ms(ended - began));
         times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
         times.LogicCpu.push_back(cpuStepped - cpuBegan - drawing.CpuMs());

@@ -61,6 +61,8 @@ double Ms(Clock::duration span);
 // The processor time this thread has had, in milliseconds: what other jobs on a busy machine take from the wall
 // clock does not count here.
 double ThreadCpuMs();
+// The same for every thread of the process together.
+double ProcessCpuMs();
 
 // Writes "NAME VALUE UNIT", and with a budget " (budget BUDGET UNIT, met)" or "..., over)" after it.
 void WriteFigure(std::ostream& out, std::string_view name, double value, std::string_view unit,
@@ -102,9 +104,10 @@ private:
 
 /// Each timed frame's whole time (its steps and the renderer's finish) and its logic (the same less the drawing
 /// phase, from after the clear and the UI's layout until every drawing system ran), in milliseconds; and the logic
-/// in the main thread's processor time.
+/// in the main thread's processor time; and the whole frame in the processor time of every thread of the process,
+// the renderer's too, which other jobs on a busy machine hardly change.
 struct FrameTimes {
-    std::vector<double> Whole, Logic, LogicCpu;
+    std::vector<double> Whole, Logic, LogicCpu, WholeCpu;
 };
 
 /// While alive, a profiler started with a control pipe (`perf record --control fifo:PIPE -D -1`, PIPE named in

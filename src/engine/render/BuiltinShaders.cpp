@@ -1,6 +1,10 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -175,6 +179,13 @@ std::vector<MaterialProperty> BuiltinDefaults(BuiltinMaterial material) {
                 {"_HeightScale", 1.0f}};
     }
     return {};
+}
+
+int OutlineReach(const Material& material) {
+    // The width may be set as either kind; the shader reads an integer. A bilinear sample reads one texel further,
+    // and the pixel's own sample lies up to one more from a texel's centre.
+    const float width = std::max(float(material.GetInt("_OutlinePixelWidth")), material.GetFloat("_OutlinePixelWidth"));
+    return int(std::ceil(std::max(width, 0.0f))) + 2;
 }
 
 std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {

@@ -27,6 +27,11 @@ std::optional<BuiltinMaterial> FindBuiltinMaterial(std::string_view name);
 // The properties a built-in shader reads, with their defaults; known without a context, for content checks.
 std::vector<MaterialProperty> BuiltinDefaults(BuiltinMaterial material);
 
+class Material;
+// How many texels past a picture's ink a material of the outline shader can draw, its filtering included: its ring
+// reaches `_OutlinePixelWidth` texels out. Where the art is wholly opaque it shows the art as the plain shader does.
+int OutlineReach(const Material& material);
+
 // Compiles one of the built-in shaders with its property defaults. Needs a current context.
 std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);
 

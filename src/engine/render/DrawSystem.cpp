@@ -1,6 +1,7 @@
 #include "engine/render/DrawSystem.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -97,7 +98,13 @@ uint32_t DrawSystem::GroupFor(const SortingGroup& group) {
 }
 
 uint32_t DrawSystem::GroupOf(const Entity& entity) {
-    const SortingGroup* group = NearestGroup(&entity);
+    if (_nearestAt != HierarchyChanges::Structure || _nearest.empty()) {
+        _nearest.clear();
+        _nearestAt = HierarchyChanges::Structure;
+    }
+    auto [found, fresh] = _nearest.try_emplace(&entity, nullptr);
+    if (fresh) found->second = NearestGroup(&entity);
+    const SortingGroup* group = found->second;
     return group ? GroupFor(*group) : 0;
 }
 

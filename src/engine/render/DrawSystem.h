@@ -49,6 +49,10 @@ private:
     DrawList _list;
     std::vector<class Renderer*> _preparing;
     std::unordered_map<const SortingGroup*, uint32_t> _groups;
+    // Each entity's nearest enabled sorting group, found while the scene's structure stood at `_nearestAt`: walking
+    // every drawn entity's parents and their components each frame cost a fifth of the main thread's drawing.
+    std::unordered_map<const Entity*, const SortingGroup*> _nearest;
+    uint64_t _nearestAt = 0;
     int _hook = -1;
 };
 

@@ -278,22 +278,29 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     glScissor(vp.X, vp.Y, vp.Width, vp.Height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    GLbitfield clear = list._usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
-    if (view.ClearColor) {
-        Color c = *view.ClearColor;
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
+    glDepthMask(GL_TRUE);
     glClearStencil(0);
-    if (clear) glClear(clear);
-    // Triangles are clipped to the viewport anyway; the scissor was for the clear.
-    glDisable(GL_SCISSOR_TEST);
-    if (list.Empty()) return;
+    glClearDepthf(1.0f);
+    // Cleared once everything is known, in one call: the software rasteriser clears depth and stencil, which share
+    // their pixels, in one plain pass when both go together, and pixel by pixel under a mask when one goes alone.
+    const auto clear = [&](bool depthOrStencil) {
+        GLbitfield bits = depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0;
+        if (view.ClearColor) {
+            Color c = *view.ClearColor;
+            glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        if (bits) glClear(bits);
+        // Triangles are clipped to the viewport anyway; the scissor was for the clear.
+        glDisable(GL_SCISSOR_TEST);
+    };
+    if (list.Empty()) return clear(false);
 
     list.Sort();
 
     const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
     const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
+    const Shader* outline = _builtins[static_cast<size_t>(BuiltinMaterial::Outline)].get();
     struct Drawn {
         const Texture* texture;
         const Material* material;
@@ -307,8 +314,9 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         const Shader* shader = material->GetShader().get();
         // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
         const bool skipped = geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader);
-        // These two keep the art's alpha, so opaque art stays opaque.
-        const bool opaque = geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey);
+        // These keep the art's alpha where it is opaque, so opaque art stays opaque.
+        const bool opaque =
+            geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey || shader == outline);
         return Drawn{texture, material, skipped, opaque};
     };
     // The four corners of each quad of an item, when it is drawn as quads (two triangles over four corners in a row,
@@ -397,16 +405,11 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         return batch.Opaque && item.Kind == DrawList::ItemKind::Geometry && item.Mask == MaskInteraction::None;
     };
     const bool depth = Flat(view) && HasDepth(view.Target) && std::any_of(_batches.begin(), _batches.end(), early);
-    if (depth) {
-        glEnable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClearDepthf(1.0f);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+    clear(depth || stencil);
+    if (depth)
         glEnable(GL_DEPTH_TEST);
-    } else {
+    else
         glDisable(GL_DEPTH_TEST);
-    }
     // Later batches lie nearer; every batch has a depth of its own.
     const auto depthOf = [&](size_t b) { return 1.0f - 2.0f * float(b + 1) / float(_batches.size() + 2); };
 

@@ -168,6 +168,11 @@ bool VectorSpriteRenderer::ShowsOnlyInk(const RenderDevice& device) const {
            shader == device.BuiltinShader(BuiltinMaterial::Grey).get();
 }
 
+bool VectorSpriteRenderer::IsOutline(const RenderDevice& device) const {
+    const std::shared_ptr<Material>& material = SharedMaterial();
+    return material && material->GetShader() == device.BuiltinShader(BuiltinMaterial::Outline);
+}
+
 void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     if (!_sprite) return;
     EnsureBuilt();
@@ -190,6 +195,20 @@ void VectorSpriteRenderer::Collect(DrawList& list, uint32_t group) const {
         Matrix4x4 flip = Matrix4x4::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f, 1.0f});
         list.AddCoveredQuad(world * flip, ToWorldUnits(sprite->Area), sprite->Uv, drawing->Width, drawing->Height,
                             drawing->Coverage->Spans, GetColor(), State(sprite->Page.get(), group));
+        return;
+    }
+    if (drawing->Coverage && IsOutline(art->Device())) {
+        // The ring takes nine samples a pixel: it is drawn only where it can show. Over the opaque inside, which it
+        // leaves as it is, it keeps the art's alpha, so that goes without blending.
+        const int reach = OutlineReach(*SharedMaterial());
+        if (_grownFrom != drawing->Coverage || _grownReach != reach) {
+            _grownFrom = drawing->Coverage;
+            _grownReach = reach;
+            _grownSpans = drawing->Coverage->Grown(reach, art->Cache().GetAtlas().Settings().Padding);
+        }
+        Matrix4x4 flip = Matrix4x4::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f, 1.0f});
+        list.AddCoveredQuad(world * flip, ToWorldUnits(sprite->Area), sprite->Uv, drawing->Width, drawing->Height,
+                            _grownSpans, GetColor(), State(sprite->Page.get(), group));
         return;
     }
     Rect area = Flipped(ToWorldUnits(sprite->Area));

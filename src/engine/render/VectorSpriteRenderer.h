@@ -53,6 +53,8 @@ private:
     Rect Flipped(Rect local) const;
     // Whether the material shows the art only where it has ink, as the built-in plain and grey ones do.
     bool ShowsOnlyInk(const RenderDevice& device) const;
+    // Whether the material is the built-in outline, which draws a ring a few texels past the ink.
+    bool IsOutline(const RenderDevice& device) const;
 
     Asset<VectorSprite> _sprite;
     bool _flipX = false;
@@ -69,6 +71,10 @@ private:
     // The drawings made for this frame's densities, newest last.
     mutable std::vector<std::pair<float, VectorDrawing>> _drawings;
     mutable uint64_t _artSerial = 0;
+    // The spans an outline is drawn over, grown from this coverage by this reach.
+    mutable std::shared_ptr<const VectorCoverage> _grownFrom;
+    mutable int _grownReach = 0;
+    mutable std::vector<VectorCoverage::Span> _grownSpans;
 };
 
 } // namespace engine

@@ -20,7 +20,6 @@ size_t VectorCache::KeyHash::operator()(const Key& key) const {
 VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<uint8_t>& pixels) {
     VectorCoverage coverage;
     if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height) * 4) return coverage;
-    enum Class : uint8_t { Clear, Mixed, Full };
     const int columns = (width + Cell - 1) / Cell, rows = (height + Cell - 1) / Cell;
     // A bilinear sample inside a cell reads up to one pixel past it, and past the drawing's edge lies clear padding.
     auto classify = [&](int column, int row) {
@@ -36,39 +35,72 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
         }
         return full ? Full : clear ? Clear : Mixed;
     };
-    // Runs of a class along each row of cells, joined with the same run of the row above.
+    coverage._width = width, coverage._height = height, coverage._columns = columns;
+    coverage._cells.resize(size_t(columns) * size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            coverage._cells[size_t(row) * columns + column] = classify(column, row);
+    coverage.Spans = Join(width, height, columns, coverage._cells);
+    return coverage;
+}
+
+std::vector<VectorCoverage::Span> VectorCoverage::Grown(int reach, int padding) const {
+    if (reach <= 0 || _cells.empty()) return Spans;
+    const int rows = int(_cells.size()) / _columns;
+    // A pixel in a cell reads no further than `reach` past it: ink in a cell up to this many away.
+    const int cells = (reach - 1) / Cell + 1;
+    // Past the padding the atlas holds other drawings, which a ring near the edge may reach.
+    const int edge = reach - padding;
+    std::vector<Class> grown = _cells;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < _columns; ++column) {
+            Class& cell = grown[size_t(row) * _columns + column];
+            if (cell != Clear) continue;
+            const int x0 = column * Cell, y0 = row * Cell;
+            const int x1 = std::min(x0 + Cell, _width), y1 = std::min(y0 + Cell, _height);
+            bool near = x0 < edge || y0 < edge || _width - x1 < edge || _height - y1 < edge;
+            for (int y = std::max(row - cells, 0); y <= std::min(row + cells, rows - 1) && !near; ++y)
+                for (int x = std::max(column - cells, 0); x <= std::min(column + cells, _columns - 1) && !near; ++x)
+                    near = _cells[size_t(y) * _columns + x] != Clear;
+            if (near) cell = Mixed;
+        }
+    return Join(_width, _height, _columns, grown);
+}
+
+std::vector<VectorCoverage::Span> VectorCoverage::Join(int width, int height, int columns,
+                                                       const std::vector<Class>& cells) {
+    std::vector<Span> spans;
+    const int rows = columns > 0 ? int(cells.size()) / columns : 0;
     std::vector<size_t> open; // spans that reached the row above
     std::vector<size_t> reached;
-    std::vector<Class> kinds(size_t(columns), Clear);
     for (int row = 0; row < rows; ++row) {
         reached.clear();
-        for (int column = 0; column < columns; ++column)
-            kinds[size_t(column)] = classify(column, row);
+        const Class* kinds = cells.data() + size_t(row) * columns;
         const auto y0 = uint16_t(row * Cell), y1 = uint16_t(std::min((row + 1) * Cell, height));
         for (int column = 0; column < columns;) {
-            const Class kind = kinds[size_t(column)];
+            const Class kind = kinds[column];
             int end = column + 1;
-            while (end < columns && kinds[size_t(end)] == kind)
+            while (end < columns && kinds[end] == kind)
                 ++end;
             if (kind != Clear) {
                 const auto x0 = uint16_t(column * Cell), x1 = uint16_t(std::min(end * Cell, width));
                 auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
-                    const Span& s = coverage.Spans[i];
+                    const Span& s = spans[i];
                     return s.X0 == x0 && s.X1 == x1 && s.Opaque == (kind == Full);
                 });
                 if (above != open.end()) {
-                    coverage.Spans[*above].Y1 = y1;
+                    spans[*above].Y1 = y1;
                     reached.push_back(*above);
                 } else {
-                    reached.push_back(coverage.Spans.size());
-                    coverage.Spans.push_back({x0, y0, x1, y1, kind == Full});
+                    reached.push_back(spans.size());
+                    spans.push_back({x0, y0, x1, y1, kind == Full});
                 }
             }
             column = end;
         }
         open.swap(reached);
     }
-    return coverage;
+    return spans;
 }
 
 VectorCache::VectorCache(AtlasSettings atlas, size_t byteBudget, AtlasPixels* pixels)

@@ -26,7 +26,20 @@ struct VectorCoverage {
     // Spans from an RGBA raster of `width` by `height` pixels with straight or premultiplied alpha.
     static VectorCoverage Measure(int width, int height, const std::vector<uint8_t>& pixels);
 
+    // The spans for a shader that also draws up to `reach` pixels away from the ink (an outline's ring): the clear
+    // cells that near ink join the blended spans, and so do those that near the drawing's edge, past whose `padding`
+    // of clear pixels lie a neighbour's in the atlas. Opaque spans stay as they are.
+    std::vector<Span> Grown(int reach, int padding) const;
+
     std::vector<Span> Spans;
+
+private:
+    enum Class : uint8_t { Clear, Mixed, Full };
+    // Cells of one class in a row joined into runs, and runs joined with the same run of the row above.
+    static std::vector<Span> Join(int width, int height, int columns, const std::vector<Class>& cells);
+
+    int _width = 0, _height = 0, _columns = 0;
+    std::vector<Class> _cells; // rows from the top
 };
 
 /// A picture drawn for one look and density, as it sits in the atlas.

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace test {
@@ -265,6 +266,57 @@ TEST_F(RenderFixture, OpaqueArtLooksTheSameDrawnWithoutBlending) {
     list.AddOpaqueQuad(place, {-12, -12, 24, 24}, uv, texel, Color::White(), {.Texture = &page});
     Draw();
     EXPECT_EQ(device->Stats().DrawCalls, 2u);
+}
+
+TEST_F(RenderFixture, AnOutlineDrawnOnlyWhereItsRingReachesLooksTheSame) {
+    // A 48 px drawing padded by 4 in a page: an opaque block with soft edges and a hole, clear round it. Drawn with
+    // the outline over its grown spans, its opaque inside without blending, it must match the whole outlined quad.
+    constexpr int Page = 56, Pad = 4, Side = 48, Width = 3;
+    std::vector<uint8_t> raster(size_t(Side) * Side * 4, 0); // rows from the top, premultiplied
+    std::vector<Color32> pixels(size_t(Page) * Page, Color32{0, 0, 0, 0});
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const bool inside = x >= 14 && x < 40 && y >= 12 && y < 42 && !(x >= 24 && x < 28 && y >= 24 && y < 28);
+            const bool rim = inside && (x == 14 || x == 39 || y == 12 || y == 41);
+            if (!inside) continue;
+            const uint8_t a = rim ? 96 : 255;
+            const Color32 c{uint8_t(x * 5 * a / 255), uint8_t(y * 5 * a / 255), uint8_t(120 * a / 255), a};
+            std::copy_n(&c.r, 4, &raster[(size_t(y) * Side + x) * 4]);
+            pixels[size_t(Pad + Side - 1 - y) * Page + Pad + x] = c;
+        }
+    engine::Texture page(Page, Page, pixels, engine::AlphaForm::Premultiplied);
+    const engine::VectorCoverage coverage = engine::VectorCoverage::Measure(Side, Side, raster);
+    engine::Material outline = device->CreateMaterial(BuiltinMaterial::Outline);
+    outline.SetInt("_OutlinePixelWidth", Width);
+    outline.SetColor("_OutlineColor", {1, 1, 1, 1});
+    const std::vector<engine::VectorCoverage::Span> spans = coverage.Grown(engine::OutlineReach(outline), Pad);
+    const engine::Rect uv{float(Pad) / Page, float(Pad) / Page, float(Side) / Page, float(Side) / Page};
+    // Stretched and shifted by a fraction of a pixel, over a coloured background.
+    const Matrix4x4 place = Matrix4x4::Translate({0.3f, -0.6f, 0}) * Matrix4x4::Scale({1.2f, 1.1f, 1});
+    auto draw = [&](bool covered, Color tint) {
+        list.Clear();
+        Fill({0.2f, 0.4f, 0.9f, 1});
+        const engine::DrawState state{.Texture = &page, .Material = &outline, .Key = {SortingLayer::Default, 1}};
+        if (covered)
+            list.AddCoveredQuad(place, {-24, -24, 48, 48}, uv, Side, Side, spans, tint, state);
+        else
+            list.AddQuad(place, {-24, -24, 48, 48}, uv, tint, state);
+        Draw();
+        return device->ReadPixels(target.get(), {0, 0, Size, Size});
+    };
+    for (Color tint : {Color::White(), Color{1, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.5f}}) {
+        SCOPED_TRACE(tint.a);
+        const std::vector<Color32> whole = draw(false, tint), covered = draw(true, tint);
+        int differing = 0, ring = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            differing += whole[i] != covered[i];
+            ring += whole[i] == White;
+        }
+        EXPECT_EQ(differing, 0);
+        if (tint == Color::White()) {
+            EXPECT_GT(ring, 0) << "the ring shows";
+        }
+    }
 }
 
 TEST_F(RenderFixture, ClearTintDrawsNothingAndCostsNoCall) {

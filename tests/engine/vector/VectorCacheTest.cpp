@@ -164,3 +164,52 @@ TEST(VectorCoverage, LeavesOutOnlyClearCellsAndMarksOnlyWhollyCoveredOnesOpaque)
     EXPECT_EQ(all, W * Low);
     EXPECT_EQ(opaque, 2 * 1 * C * C);
 }
+
+TEST(VectorCoverage, GrownSpansHoldEveryPixelARingCanReachAndKeepTheOpaqueOnes) {
+    // 160 x 160 pixels in cells of 16: an opaque block over 48..80 both ways with a soft pixel round it, clear
+    // elsewhere.
+    constexpr int W = 160, H = 160, Reach = 10;
+    std::vector<uint8_t> pixels(size_t(W) * H * 4, 0);
+    auto alpha = [&](int x, int y) -> uint8_t& { return pixels[(size_t(y) * W + x) * 4 + 3]; };
+    for (int y = 47; y < 81; ++y)
+        for (int x = 47; x < 81; ++x)
+            alpha(x, y) = x == 47 || y == 47 || x == 80 || y == 80 ? 128 : 255;
+    const VectorCoverage coverage = VectorCoverage::Measure(W, H, pixels);
+    auto find = [](const std::vector<VectorCoverage::Span>& spans, int x, int y) -> const VectorCoverage::Span* {
+        for (const auto& s : spans)
+            if (x >= s.X0 && x < s.X1 && y >= s.Y0 && y < s.Y1) return &s;
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        int padding;
+        bool edgeDrawn; // past the padding lies a neighbour the ring may reach
+    };
+    for (const Case c : {Case{"padding wider than the reach", 16, false}, Case{"narrow padding", 4, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<VectorCoverage::Span> grown = coverage.Grown(Reach, c.padding);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                bool nearInk = false;
+                for (int dy = -Reach; dy <= Reach && !nearInk; ++dy)
+                    for (int dx = -Reach; dx <= Reach && !nearInk; ++dx)
+                        nearInk = x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H && alpha(x + dx, y + dy);
+                const auto* span = find(grown, x, y);
+                if (nearInk) {
+                    ASSERT_TRUE(span) << x << "," << y;
+                }
+                // Opaque where the plain spans are, and nowhere else.
+                const auto* plain = find(coverage.Spans, x, y);
+                ASSERT_EQ(span && span->Opaque, plain && plain->Opaque) << x << "," << y;
+            }
+        // Two cells and more from the ink and from the edge nothing can show.
+        EXPECT_FALSE(find(grown, 120, 120));
+        EXPECT_EQ(find(grown, 2, 64) != nullptr, c.edgeDrawn);
+        int covered = 0;
+        for (const auto& s : grown)
+            covered += (s.X1 - s.X0) * (s.Y1 - s.Y0);
+        EXPECT_LT(covered, W * H);
+    }
+    // No reach, no growth.
+    EXPECT_EQ(coverage.Grown(0, 4).size(), coverage.Spans.size());
+}
