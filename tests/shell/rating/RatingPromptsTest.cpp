@@ -99,10 +99,19 @@ TEST_F(RatingPromptsTest, TheFilterPromptAsksOnlyAfterTheRemoteSettingsCameAndRe
     EXPECT_FALSE(prompt.GetEntity().ActiveSelf());
     prompt.PopOut();
     EXPECT_TRUE(prompt.GetEntity().ActiveSelf());
-    prompt.OnClickStar(5);
-    Frames(1);
+    // A tap on the star as a finger gives it: the star's own sound plays before the prompt goes, and a second tap
+    // before it has gone counts for nothing.
+    engine::Ref<engine::Button> fifth = prompt.GetEntity().Find("Panel/Stars/Star5")->GetComponent<engine::Button>();
+    engine::Ref<engine::Button> first = prompt.GetEntity().Find("Panel/Stars/Star1")->GetComponent<engine::Button>();
+    ASSERT_TRUE(fifth && first);
+    fifth->Press();
+    first->Press();
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_TRUE(prompt.GetEntity().Find("Panel/Stars/Star" + std::to_string(star) + "/Fill")->ActiveSelf());
+    Frames(2);
     EXPECT_FALSE(RatingFilterPopOut::HasInstance());
     EXPECT_EQ(StoredPrefs::Store().GetString(RatingFilterPopOut::HasRatedFiveStars), "True");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RatingPromptsTest, TheQuitPageClosesOnTheBackButtonsAndQuitsOnlyOnAndroid) {
