@@ -32,6 +32,7 @@
 #include "shell/popouts/newitem/UISimpleDialogPopOut.h"
 #include "shell/rating/AndroidQuitGameConfirmPage.h"
 #include "shell/rating/BrelRatingWindow.h"
+#include "shell/rating/CustomRateWindow.h"
 #include "shell/rating/RatingFilterPopOut.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/settings/UIGameSettingsPanel.h"
@@ -131,6 +132,12 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
         {"rating-filter",
          [](const std::string&) {
              JX::Shell::RatingFilterPopOut::Instance()->PopOut();
+             return std::string();
+         }},
+        {"rate-reasons",
+         [](const std::string&) {
+             auto source = engine::Resources::Load<engine::Template>("templates/CustomRateWindow");
+             engine::Instantiate(*source).GetComponent<JX::Shell::CustomRateWindow>()->Show();
              return std::string();
          }},
         {"quit",

@@ -2,8 +2,11 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "shell/rating/AndroidQuitGameConfirmPage.h"
 #include "shell/rating/BrelRatingWindow.h"
+#include "shell/rating/CustomRateWindow.h"
 #include "shell/rating/RatingFilterPopOut.h"
 #include "shell/services/analytics/Session.h"
 
@@ -131,6 +134,32 @@ TEST_F(RatingPromptsTest, TheQuitPageClosesOnTheBackButtonsAndQuitsOnlyOnAndroid
     Frames(1);
     EXPECT_FALSE(engine::SceneManager::FindFirst<AndroidQuitGameConfirmPage>());
     EXPECT_FALSE(engine::Runtime::IsQuitting());
+}
+
+TEST_F(RatingPromptsTest, TheReasonsWindowListsItsReasonsInTheLanguageAndAPickClosesIt) {
+    auto source = engine::Resources::Load<engine::Template>("templates/CustomRateWindow");
+    auto& window = *engine::Instantiate(*source).GetComponent<CustomRateWindow>();
+    EXPECT_FALSE(window.GetEntity().ActiveSelf());
+    window.Show();
+    EXPECT_TRUE(window.GetEntity().ActiveSelf());
+    Frames(1);
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : window.GetEntity().Children())
+            if (child->GetComponent<SelectionButton>())
+                texts.push_back(child->Find("Label")->GetComponent<engine::Text>()->Value());
+        return texts;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The plants grow too slowly", "Things cost too much",
+                                                 "Something does not work", "Something else"}));
+    engine::Languages::Active().Select("zh-Hans");
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"植物长得太慢", "东西太贵了", "有东西不能用", "其他原因"}));
+
+    // A pick closes the window, whichever reason it was.
+    window.GetEntity().Children().back()->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(window.GetEntity().ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
