@@ -140,6 +140,17 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
              engine::Instantiate(*source).GetComponent<JX::Shell::CustomRateWindow>()->Show();
              return std::string();
          }},
+        // The testers' panels of the session figures and of the country.
+        {"session-panel",
+         [](const std::string&) {
+             engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/qa/SessionTest"));
+             return std::string();
+         }},
+        {"country-panel",
+         [](const std::string&) {
+             engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/qa/CountryCodeTest"));
+             return std::string();
+         }},
         {"quit",
          [](const std::string&) {
              auto source = engine::Resources::Load<engine::Template>("templates/AndroidQuitGameConfirmPage");
