@@ -78,6 +78,12 @@ TEST_F(RatingPromptsTest, OnlyTheFirstTapCountsAndOnlyFiveStarsAreRemembered) {
         window.PopOutRatingWindow();
         BrelRatingData stamped = BrelRatingWindow::GetBrelRatingData();
         EXPECT_EQ(stamped.LastTimeSawPopOutData, GameTimeManager::DeviceNow().Ticks());
+        // The trigger springs the panel open and it settles at its size.
+        const engine::Transform& panel = window.GetEntity().Find("Panel")->GetTransform();
+        Frames(1);
+        EXPECT_NE(panel.LocalScale().x, 1.0f);
+        Frames(5);
+        EXPECT_EQ(panel.LocalScale().x, 1.0f);
         window.OnClickStar(stars);
         window.OnClickStar(1);
         for (int star = 1; star <= 5; ++star) {
