@@ -55,6 +55,11 @@ JX::Data::CloudItems RecordAsCloudCopy() {
     return items;
 }
 
+// A page that no singleton keeps, made from its template.
+engine::Entity& Make(const char* path) {
+    return engine::Instantiate(*engine::Resources::Load<engine::Template>(path));
+}
+
 ItemPack SamplePack() {
     return ItemPack{
         {ItemPackUnit(ItemCategory::Currency, "Coin", 100), ItemPackUnit(ItemCategory::Currency, "AdCoupon", 2)}};
@@ -136,26 +141,18 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
          }},
         {"rate-reasons",
          [](const std::string&) {
-             auto source = engine::Resources::Load<engine::Template>("templates/CustomRateWindow");
-             engine::Instantiate(*source).GetComponent<JX::Shell::CustomRateWindow>()->Show();
-             return std::string();
+             return Make("templates/CustomRateWindow").GetComponent<JX::Shell::CustomRateWindow>()->Show(),
+                    std::string();
          }},
         // The testers' panels of the session figures and of the country.
-        {"session-panel",
-         [](const std::string&) {
-             engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/qa/SessionTest"));
-             return std::string();
-         }},
-        {"country-panel",
-         [](const std::string&) {
-             engine::Instantiate(*engine::Resources::Load<engine::Template>("templates/qa/CountryCodeTest"));
-             return std::string();
-         }},
+        {"session-panel", [](const std::string&) { return Make("templates/qa/SessionTest"), std::string(); }},
+        {"country-panel", [](const std::string&) { return Make("templates/qa/CountryCodeTest"), std::string(); }},
         {"quit",
          [](const std::string&) {
-             auto source = engine::Resources::Load<engine::Template>("templates/AndroidQuitGameConfirmPage");
-             engine::Instantiate(*source).GetComponent<JX::Shell::AndroidQuitGameConfirmPage>()->Show();
-             return std::string();
+             return Make("templates/AndroidQuitGameConfirmPage")
+                        .GetComponent<JX::Shell::AndroidQuitGameConfirmPage>()
+                        ->Show(),
+                    std::string();
          }},
         {"guide",
          [](const std::string& name) {
