@@ -113,10 +113,13 @@ TEST_F(RatingPromptsTest, TheFilterPromptAsksOnlyAfterTheRemoteSettingsCameAndRe
     engine::Ref<engine::Button> fifth = prompt.GetEntity().Find("Panel/Stars/Star5")->GetComponent<engine::Button>();
     engine::Ref<engine::Button> first = prompt.GetEntity().Find("Panel/Stars/Star1")->GetComponent<engine::Button>();
     ASSERT_TRUE(fifth && first);
+    std::vector<engine::Entity*> fills;
+    for (int star = 1; star <= 5; ++star)
+        fills.push_back(prompt.GetEntity().Find("Panel/Stars/Star" + std::to_string(star) + "/Fill"));
     fifth->Press();
     first->Press();
-    for (int star = 1; star <= 5; ++star)
-        EXPECT_TRUE(prompt.GetEntity().Find("Panel/Stars/Star" + std::to_string(star) + "/Fill")->ActiveSelf());
+    for (engine::Entity* fill : fills)
+        EXPECT_TRUE(fill && fill->ActiveSelf());
     Frames(2);
     EXPECT_FALSE(RatingFilterPopOut::HasInstance());
     EXPECT_EQ(StoredPrefs::Store().GetString(RatingFilterPopOut::HasRatedFiveStars), "True");
