@@ -109,8 +109,9 @@ void SpriteRenderer::Collect(DrawList& list, uint32_t group) const {
     const bool opaque = sprite.Opaque && Color32::From(GetColor()).a == 255;
     const Matrix4x4 flip = Matrix4x4::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f, 1.0f});
     // The grey material would show the colour's luma instead.
-    const bool plain = inkOnly && (!CurrentMaterial() || CurrentMaterial()->GetShader() ==
-                                                             art->Device().BuiltinShader(BuiltinMaterial::Plain));
+    const std::shared_ptr<Material>& material = SharedMaterial();
+    const bool plain =
+        inkOnly && (!material || material->GetShader() == art->Device().BuiltinShader(BuiltinMaterial::Plain));
     if (plain && sprite.Coverage->Flat && !opaque) {
         // A flat picture (a shade) shows its one colour wherever its samples stay inside it: there it is drawn in
         // that colour without a texture, and only its rim reads the picture.
