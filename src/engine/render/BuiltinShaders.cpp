@@ -123,6 +123,13 @@ void main() {
 }
 )";
 
+// The plain shader over the plain white texture, without sampling it.
+constexpr std::string_view Untextured = R"(
+void main() {
+    fragColor = vColor;
+}
+)";
+
 constexpr std::string_view Mask = R"(
 uniform float _Cutoff;
 void main() {
@@ -201,6 +208,10 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
     case BuiltinMaterial::PatternBrush: body = PatternBrush; break;
     }
     return Make(std::string(BuiltinName(material)), body, BuiltinDefaults(material));
+}
+
+std::shared_ptr<Shader> CompileUntexturedShader() {
+    return Make("Untextured", Untextured);
 }
 
 std::shared_ptr<Shader> CompileMaskShader() {

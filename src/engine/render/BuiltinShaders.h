@@ -37,5 +37,7 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);
 
 // Writes the stencil where the texture's alpha exceeds `_Cutoff`; colour writes are off meanwhile.
 std::shared_ptr<Shader> CompileMaskShader();
+// Shows the vertex colour alone: the default material's look for draws that name no texture.
+std::shared_ptr<Shader> CompileUntexturedShader();
 
 } // namespace engine

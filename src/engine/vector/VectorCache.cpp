@@ -41,6 +41,19 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
         for (int column = 0; column < columns; ++column)
             coverage._cells[size_t(row) * columns + column] = classify(column, row);
     coverage.Spans = Join(width, height, columns, coverage._cells);
+    // Only fully opaque pixels lie under an opaque span's samples, so those alone decide.
+    const uint8_t* flat = nullptr;
+    for (size_t i = 0; i < size_t(width) * size_t(height) * 4; i += 4) {
+        const uint8_t* pixel = pixels.data() + i;
+        if (pixel[3] != 255) continue;
+        if (!flat) {
+            flat = pixel;
+        } else if (!std::equal(flat, flat + 4, pixel)) {
+            flat = nullptr;
+            break;
+        }
+    }
+    if (flat) coverage.Flat = Color32{flat[0], flat[1], flat[2], flat[3]};
     return coverage;
 }
 
