@@ -207,9 +207,9 @@ private:
     const BodyRecord& Record(BodyHandle2D body) const;
     template <typename Test>
     std::vector<ColliderHandle2D> Collect(const QueryFilter2D& filter, const Rect& area, Test test) const;
-    // The colliders whose bounds may meet the area, the broad phase brought up to date first. The list is reused by
-    // the next call: the exact tests that read it make no query.
-    const std::vector<uint32_t>& Near(const Rect& area) const;
+    // The enabled colliders on the mask's layers whose bounds may meet the area, the broad phase brought up to date
+    // first. The list is reused by the next call: the exact tests that read it make no query.
+    const std::vector<uint32_t>& Near(const Rect& area, uint32_t layerMask) const;
     // Files the colliders waiting in line under their current bounds.
     void Refresh() const;
     void Queue(uint32_t index);
