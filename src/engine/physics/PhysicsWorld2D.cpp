@@ -74,6 +74,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
     } else {
         index = static_cast<uint32_t>(_colliders.size());
         _colliders.push_back(std::make_unique<ColliderRecord>());
+        _changes.push_back(0);
     }
     ColliderRecord& record = *_colliders[index];
     uint32_t generation = record.generation;
@@ -90,6 +91,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
 void PhysicsWorld2D::Queue(uint32_t index) {
     ColliderRecord& record = *_colliders[index];
     ++record.moves;
+    ++_changes[index];
     if (record.queued) return;
     record.queued = true;
     _queued.push_back(index);
@@ -163,6 +165,7 @@ Matrix4x4 PhysicsWorld2D::GetTransform(ColliderHandle2D collider) const {
 void PhysicsWorld2D::SetEnabled(ColliderHandle2D collider, bool enabled) {
     ColliderRecord& record = Record(collider);
     record.desc.enabled = enabled;
+    ++_changes[collider.index];
     _broadPhase.SetMask(collider.index, QueryMask(record.alive, record.desc));
 }
 
@@ -172,6 +175,7 @@ bool PhysicsWorld2D::IsEnabled(ColliderHandle2D collider) const {
 
 void PhysicsWorld2D::SetTrigger(ColliderHandle2D collider, bool isTrigger) {
     Record(collider).desc.isTrigger = isTrigger;
+    ++_changes[collider.index];
 }
 
 bool PhysicsWorld2D::IsTrigger(ColliderHandle2D collider) const {
@@ -181,6 +185,7 @@ bool PhysicsWorld2D::IsTrigger(ColliderHandle2D collider) const {
 void PhysicsWorld2D::SetLayer(ColliderHandle2D collider, uint32_t layer) {
     ColliderRecord& record = Record(collider);
     record.desc.layer = std::min<uint32_t>(layer, 31);
+    ++_changes[collider.index];
     _broadPhase.SetMask(collider.index, QueryMask(record.alive, record.desc));
 }
 
@@ -193,11 +198,13 @@ void PhysicsWorld2D::SetMaterial(ColliderHandle2D collider, float density, float
     record.desc.density = density;
     record.desc.friction = friction;
     record.desc.bounciness = bounciness;
+    ++_changes[collider.index];
 }
 
 void PhysicsWorld2D::AttachToBody(ColliderHandle2D collider, BodyHandle2D body) {
     if (body && !IsAlive(body)) throw std::out_of_range("PhysicsWorld2D: a collider's body is not alive");
     Record(collider).desc.body = body;
+    ++_changes[collider.index];
 }
 
 BodyHandle2D PhysicsWorld2D::GetBody(ColliderHandle2D collider) const {

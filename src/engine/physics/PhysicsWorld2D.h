@@ -217,6 +217,9 @@ private:
     void ReleaseFixtures(ColliderHandle2D collider);
 
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    // Per collider, grows with every change of it that the step's fixtures follow; kept apart from the records so that
+    // the step passes over the unchanged ones without reading them.
+    std::vector<uint64_t> _changes;
     std::vector<uint32_t> _freeColliders;
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<uint32_t> _freeBodies;
