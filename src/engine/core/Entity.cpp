@@ -127,6 +127,7 @@ void Entity::SetSiblingIndex(int index) {
     std::unique_ptr<Entity> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    ++HierarchyChanges::Roots;
     HierarchyChanges::Notify(*this);
     GetTransform().Invalidate();
 }

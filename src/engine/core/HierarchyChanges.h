@@ -20,6 +20,10 @@ struct HierarchyChanges {
     static inline uint64_t Structure = 0;
     static void CountStructure() { ++Structure; }
 
+    // Counts what else can alter which object a search over the loaded scenes finds first: a scene loaded or ended,
+    // a root kept across scenes, siblings put in another order.
+    static inline uint64_t Roots = 0;
+
     // Counts every change of an entity's layer, so that what copies layers (the physics world) looks again only then.
     static inline uint64_t Layers = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ Scene& SceneManager::Active() {
     if (!state.active) {
         Scene& scene = NewScene("Untitled");
         scene._loaded = true;
+        ++HierarchyChanges::Roots;
         state.active = &scene;
     }
     return *state.active;
@@ -94,6 +96,7 @@ Scene& SceneManager::Create(std::string name, LoadMode mode) {
     }
     Scene& scene = NewScene(std::move(name));
     scene._loaded = true;
+    ++HierarchyChanges::Roots;
     if (mode == LoadMode::Single || !state.active) state.active = &scene;
     return scene;
 }
@@ -115,6 +118,7 @@ void SceneManager::KeepAcrossScenes(Entity& root) {
     if (!state.persistent) {
         Scene& scene = NewScene("KeptAcrossScenes");
         scene._loaded = true;
+        ++HierarchyChanges::Roots;
         scene._persistent = true;
         state.persistent = &scene;
     }
@@ -126,11 +130,13 @@ void SceneManager::KeepAcrossScenes(Entity& root) {
     from._roots.erase(slot);
     state.persistent->_roots.push_back(std::move(owned));
     root.SetSceneRecursive(state.persistent);
+    ++HierarchyChanges::Roots;
 }
 
 void SceneManager::End(Scene& scene) {
     SceneState& state = State();
     scene._loaded = false;
+    ++HierarchyChanges::Roots;
     while (!scene._roots.empty()) {
         Entity& root = *scene._roots.back();
         Runtime::DestroyNow(root);
@@ -173,6 +179,7 @@ void SceneManager::ProcessPending() {
             continue;
         }
         scene._loaded = true;
+        ++HierarchyChanges::Roots;
         if (load.mode == LoadMode::Single || !state.active) state.active = &scene;
         Runtime::Guard("a scene-loaded listener", [&] { state.loaded.Raise(scene); });
         if (load.done) Runtime::Guard("a scene-load callback", [&] { load.done(scene); });

@@ -26,7 +26,7 @@ int64_t CellY(uint64_t key) {
 
 } // namespace
 
-void BroadPhase2D::Set(uint32_t id, const Rect& box) {
+void BroadPhase2D::Set(uint32_t id, const Rect& box, uint32_t mask) {
     if (id >= _entries.size()) _entries.resize(id + 1);
     Entry wanted;
     const double width = box.width, height = box.height;
@@ -47,7 +47,7 @@ void BroadPhase2D::Set(uint32_t id, const Rect& box) {
         }
     }
     if (wanted.level == Nowhere) wanted.level = Aside;
-    Put(id, wanted);
+    Put(id, wanted, mask);
     if (wanted.level == Aside) return;
     const float maxX = box.x + box.width, maxY = box.y + box.height;
     if (!_hasExtent) {
@@ -59,18 +59,26 @@ void BroadPhase2D::Set(uint32_t id, const Rect& box) {
     }
 }
 
-void BroadPhase2D::SetAside(uint32_t id) {
+void BroadPhase2D::SetAside(uint32_t id, uint32_t mask) {
     if (id >= _entries.size()) _entries.resize(id + 1);
-    Put(id, Entry{.level = Aside});
+    Put(id, Entry{.level = Aside}, mask);
 }
 
-void BroadPhase2D::Put(uint32_t id, Entry wanted) {
+void BroadPhase2D::SetMask(uint32_t id, uint32_t mask) {
+    if (id >= _entries.size() || _entries[id].level == Nowhere) return;
+    Slots(_entries[id])[_entries[id].slot].mask = mask;
+}
+
+void BroadPhase2D::Put(uint32_t id, Entry wanted, uint32_t mask) {
     Entry& entry = _entries[id];
-    if (entry.level == wanted.level && entry.cell == wanted.cell) return;
+    if (entry.level == wanted.level && entry.cell == wanted.cell) {
+        Slots(entry)[entry.slot].mask = mask;
+        return;
+    }
     Take(id);
-    std::vector<uint32_t>& slots = Slots(wanted);
+    std::vector<Slot>& slots = Slots(wanted);
     wanted.slot = static_cast<uint32_t>(slots.size());
-    slots.push_back(id);
+    slots.push_back({id, mask});
     if (wanted.level != Aside) {
         ++_levels[wanted.level].count;
         _occupied |= uint64_t{1} << wanted.level;
@@ -82,25 +90,35 @@ void BroadPhase2D::Remove(uint32_t id) {
     if (id < _entries.size()) Take(id);
 }
 
-std::vector<uint32_t>& BroadPhase2D::Slots(const Entry& entry) {
+std::vector<BroadPhase2D::Slot>& BroadPhase2D::Slots(const Entry& entry) {
     return entry.level == Aside ? _aside : _levels[entry.level].cells[entry.cell];
 }
 
-// Takes the id out of wherever it is kept; the last of its cell fills its slot.
+// Takes the id out of wherever it is kept; the last of its cell fills its slot. A cell left empty goes, or a box
+// dragged across the room would leave a trail of them for every query to weigh.
 void BroadPhase2D::Take(uint32_t id) {
     Entry& entry = _entries[id];
     if (entry.level == Nowhere) return;
-    std::vector<uint32_t>& slots = Slots(entry);
-    const uint32_t last = slots.back();
+    std::vector<Slot>& slots = Slots(entry);
+    const Slot last = slots.back();
     slots[entry.slot] = last;
-    _entries[last].slot = entry.slot;
+    _entries[last.id].slot = entry.slot;
     slots.pop_back();
-    if (entry.level != Aside && --_levels[entry.level].count == 0) _occupied &= ~(uint64_t{1} << entry.level);
+    if (entry.level != Aside) {
+        Level& level = _levels[entry.level];
+        if (slots.empty()) level.cells.erase(entry.cell);
+        if (--level.count == 0) _occupied &= ~(uint64_t{1} << entry.level);
+    }
     entry = Entry{};
 }
 
-void BroadPhase2D::Query(const Rect& area, std::vector<uint32_t>& found) const {
-    found.insert(found.end(), _aside.begin(), _aside.end());
+void BroadPhase2D::Append(const std::vector<Slot>& slots, uint32_t mask, std::vector<uint32_t>& found) {
+    for (const Slot& slot : slots)
+        if (slot.mask & mask) found.push_back(slot.id);
+}
+
+void BroadPhase2D::Query(const Rect& area, std::vector<uint32_t>& found, uint32_t mask) const {
+    Append(_aside, mask, found);
     const double minX = area.x, minY = area.y;
     const double maxX = minX + static_cast<double>(area.width), maxY = minY + static_cast<double>(area.height);
     if (!(minX <= maxX) || !(minY <= maxY)) return; // meets nothing, as no box overlaps it
@@ -116,14 +134,14 @@ void BroadPhase2D::Query(const Rect& area, std::vector<uint32_t>& found) const {
         if (!(span <= static_cast<double>(cells.cells.size()))) {
             for (const auto& [key, ids] : cells.cells) {
                 const double x = static_cast<double>(CellX(key)), y = static_cast<double>(CellY(key));
-                if (x >= fromX && x <= toX && y >= fromY && y <= toY) found.insert(found.end(), ids.begin(), ids.end());
+                if (x >= fromX && x <= toX && y >= fromY && y <= toY) Append(ids, mask, found);
             }
             continue;
         }
         for (int64_t x = static_cast<int64_t>(fromX); x <= static_cast<int64_t>(toX); ++x) {
             for (int64_t y = static_cast<int64_t>(fromY); y <= static_cast<int64_t>(toY); ++y) {
                 auto slot = cells.cells.find(CellKey(x, y));
-                if (slot != cells.cells.end()) found.insert(found.end(), slot->second.begin(), slot->second.end());
+                if (slot != cells.cells.end()) Append(slot->second, mask, found);
             }
         }
     }

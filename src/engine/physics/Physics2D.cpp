@@ -18,6 +18,9 @@ namespace {
 
 struct Live {
     std::vector<Collider2D*> colliders;
+    // Each registered collider at its world handle's index: a query's hits name handles, and telling which object
+    // one belongs to by a cast from the object's id cost a share of every busy frame.
+    std::vector<Collider2D*> byHandle;
     std::vector<HingeJoint2D*> hinges;
     // The structure count at which every collider was last matched to its body: a collider's body can change only
     // when the count does, and finding it walks the collider's ancestors, which cost most of a busy scene's step.
@@ -52,6 +55,11 @@ Ref<Collider2D> Physics2D::ColliderOf(ColliderHandle2D handle) {
     if (!World().IsAlive(handle)) return {};
     uint64_t data = World().GetUserData(handle);
     Object* object = FindObject({static_cast<uint32_t>(data >> 32), static_cast<uint32_t>(data & 0xFFFFFFFFu)});
+    if (!object) return {};
+    const std::vector<Collider2D*>& byHandle = Registered().byHandle;
+    if (handle.index < byHandle.size() && byHandle[handle.index] &&
+        static_cast<Object*>(byHandle[handle.index]) == object)
+        return Ref<Collider2D>(byHandle[handle.index]);
     return Ref<Collider2D>(dynamic_cast<Collider2D*>(object));
 }
 
@@ -65,13 +73,19 @@ std::vector<Ref<Collider2D>> Physics2D::Colliders(const std::vector<ColliderHand
 }
 
 void Physics2D::Register(Collider2D& collider) {
-    Registered().colliders.push_back(&collider);
-    Registered().bodiesMatchedAt.reset();
+    Live& live = Registered();
+    live.colliders.push_back(&collider);
+    live.bodiesMatchedAt.reset();
+    const uint32_t index = collider._handle.index;
+    if (index >= live.byHandle.size()) live.byHandle.resize(index + 1, nullptr);
+    live.byHandle[index] = &collider;
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
-    Remove(Registered().colliders, &collider);
-    Registered().bodiesMatchedAt.reset();
+    Live& live = Registered();
+    Remove(live.colliders, &collider);
+    live.bodiesMatchedAt.reset();
+    std::replace(live.byHandle.begin(), live.byHandle.end(), &collider, static_cast<Collider2D*>(nullptr));
 }
 
 void Physics2D::Register(HingeJoint2D& joint) {

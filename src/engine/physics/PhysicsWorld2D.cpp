@@ -23,6 +23,11 @@ Rect Padded(const Rect& rect) {
     return Expand(rect, 4.0f * geometry2d::Tolerance + 1e-5f * reach);
 }
 
+// The layer bit a query's filter must hold for the collider to count at all; none while it cannot count.
+uint32_t QueryMask(bool alive, const ColliderDesc2D& desc) {
+    return alive && desc.enabled ? 1u << desc.layer : 0u;
+}
+
 // The part of a ray that can meet a box between the corners, as the box round it; false when it cannot meet any.
 bool RayBox(Vector2 origin, Vector2 unit, float distance, Vector2 min, Vector2 max, Rect& box) {
     float from = 0.0f, to = distance;
@@ -69,6 +74,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
     } else {
         index = static_cast<uint32_t>(_colliders.size());
         _colliders.push_back(std::make_unique<ColliderRecord>());
+        _changes.push_back(0);
     }
     ColliderRecord& record = *_colliders[index];
     uint32_t generation = record.generation;
@@ -85,6 +91,7 @@ ColliderHandle2D PhysicsWorld2D::CreateCollider(const ColliderDesc2D& desc) {
 void PhysicsWorld2D::Queue(uint32_t index) {
     ColliderRecord& record = *_colliders[index];
     ++record.moves;
+    ++_changes[index];
     if (record.queued) return;
     record.queued = true;
     _queued.push_back(index);
@@ -101,17 +108,17 @@ void PhysicsWorld2D::Refresh() const {
         if (!record.alive)
             _broadPhase.Remove(index);
         else if (record.source && !record.watched)
-            _broadPhase.SetAside(index);
+            _broadPhase.SetAside(index, QueryMask(record.alive, record.desc));
         else
-            _broadPhase.Set(index, Padded(record.PlacedBounds()));
+            _broadPhase.Set(index, Padded(record.PlacedBounds()), QueryMask(record.alive, record.desc));
     }
     _queued.clear();
 }
 
-const std::vector<uint32_t>& PhysicsWorld2D::Near(const Rect& area) const {
+const std::vector<uint32_t>& PhysicsWorld2D::Near(const Rect& area, uint32_t layerMask) const {
     Refresh();
     _near.clear();
-    _broadPhase.Query(area, _near);
+    _broadPhase.Query(area, _near, layerMask);
     return _near;
 }
 
@@ -119,6 +126,7 @@ void PhysicsWorld2D::DestroyCollider(ColliderHandle2D collider) {
     if (!IsAlive(collider)) return;
     ColliderRecord& record = Record(collider);
     record.desc.enabled = false;
+    _broadPhase.SetMask(collider.index, 0u);
     ReleaseFixtures(collider);
     record.alive = false;
     record.source = nullptr;
@@ -155,7 +163,10 @@ Matrix4x4 PhysicsWorld2D::GetTransform(ColliderHandle2D collider) const {
 }
 
 void PhysicsWorld2D::SetEnabled(ColliderHandle2D collider, bool enabled) {
-    Record(collider).desc.enabled = enabled;
+    ColliderRecord& record = Record(collider);
+    record.desc.enabled = enabled;
+    ++_changes[collider.index];
+    _broadPhase.SetMask(collider.index, QueryMask(record.alive, record.desc));
 }
 
 bool PhysicsWorld2D::IsEnabled(ColliderHandle2D collider) const {
@@ -164,6 +175,7 @@ bool PhysicsWorld2D::IsEnabled(ColliderHandle2D collider) const {
 
 void PhysicsWorld2D::SetTrigger(ColliderHandle2D collider, bool isTrigger) {
     Record(collider).desc.isTrigger = isTrigger;
+    ++_changes[collider.index];
 }
 
 bool PhysicsWorld2D::IsTrigger(ColliderHandle2D collider) const {
@@ -171,7 +183,10 @@ bool PhysicsWorld2D::IsTrigger(ColliderHandle2D collider) const {
 }
 
 void PhysicsWorld2D::SetLayer(ColliderHandle2D collider, uint32_t layer) {
-    Record(collider).desc.layer = std::min<uint32_t>(layer, 31);
+    ColliderRecord& record = Record(collider);
+    record.desc.layer = std::min<uint32_t>(layer, 31);
+    ++_changes[collider.index];
+    _broadPhase.SetMask(collider.index, QueryMask(record.alive, record.desc));
 }
 
 uint32_t PhysicsWorld2D::GetLayer(ColliderHandle2D collider) const {
@@ -183,11 +198,13 @@ void PhysicsWorld2D::SetMaterial(ColliderHandle2D collider, float density, float
     record.desc.density = density;
     record.desc.friction = friction;
     record.desc.bounciness = bounciness;
+    ++_changes[collider.index];
 }
 
 void PhysicsWorld2D::AttachToBody(ColliderHandle2D collider, BodyHandle2D body) {
     if (body && !IsAlive(body)) throw std::out_of_range("PhysicsWorld2D: a collider's body is not alive");
     Record(collider).desc.body = body;
+    ++_changes[collider.index];
 }
 
 BodyHandle2D PhysicsWorld2D::GetBody(ColliderHandle2D collider) const {
@@ -210,7 +227,7 @@ bool PhysicsWorld2D::Passes(const ColliderRecord& record, const QueryFilter2D& f
 template <typename Test>
 std::vector<ColliderHandle2D> PhysicsWorld2D::Collect(const QueryFilter2D& filter, const Rect& area, Test test) const {
     std::vector<std::pair<uint64_t, ColliderHandle2D>> found;
-    for (uint32_t i : Near(area)) {
+    for (uint32_t i : Near(area, filter.layerMask)) {
         const ColliderRecord& record = *_colliders[i];
         if (!Passes(record, filter) || !Expand(record.PlacedBounds(), geometry2d::Tolerance).Overlaps(area)) continue;
         if (test(record.Placed())) found.push_back({record.serial, {i, record.generation}});
@@ -254,7 +271,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 dir
             Vector2 min, max;
             Rect box{0.0f, 0.0f, -1.0f, -1.0f};
             if (_broadPhase.Extent(min, max)) RayBox(origin, unit, distance, min, max, box);
-            for (uint32_t i : Near(box))
+            for (uint32_t i : Near(box, filter.layerMask))
                 test(i);
         } else {
             for (uint32_t i = 0; i < _colliders.size(); ++i)

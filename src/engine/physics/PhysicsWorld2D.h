@@ -207,9 +207,9 @@ private:
     const BodyRecord& Record(BodyHandle2D body) const;
     template <typename Test>
     std::vector<ColliderHandle2D> Collect(const QueryFilter2D& filter, const Rect& area, Test test) const;
-    // The colliders whose bounds may meet the area, the broad phase brought up to date first. The list is reused by
-    // the next call: the exact tests that read it make no query.
-    const std::vector<uint32_t>& Near(const Rect& area) const;
+    // The enabled colliders on the mask's layers whose bounds may meet the area, the broad phase brought up to date
+    // first. The list is reused by the next call: the exact tests that read it make no query.
+    const std::vector<uint32_t>& Near(const Rect& area, uint32_t layerMask) const;
     // Files the colliders waiting in line under their current bounds.
     void Refresh() const;
     void Queue(uint32_t index);
@@ -217,6 +217,9 @@ private:
     void ReleaseFixtures(ColliderHandle2D collider);
 
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    // Per collider, grows with every change of it that the step's fixtures follow; kept apart from the records so that
+    // the step passes over the unchanged ones without reading them.
+    std::vector<uint64_t> _changes;
     std::vector<uint32_t> _freeColliders;
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<uint32_t> _freeBodies;

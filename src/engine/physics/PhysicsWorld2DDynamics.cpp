@@ -136,6 +136,10 @@ struct PhysicsWorld2D::Dynamics final : b2ContactListener, b2ContactFilter, b2De
         float density = 0.0f, friction = 0.0f, bounciness = 0.0f;
         // What the last sync saw: the collider's move count and where its owner stood.
         uint64_t moves = 0;
+        // The world's count of the collider's changes when it was last looked at, and whether it can change without
+        // one: a body moves it, or a source that does not say when it moves.
+        uint64_t changes = ~uint64_t{0};
+        bool followsOthers = true;
         b2Vec2 ownerPosition{0.0f, 0.0f};
         float ownerAngle = 0.0f;
     };
@@ -360,8 +364,14 @@ struct PhysicsWorld2D::Dynamics final : b2ContactListener, b2ContactFilter, b2De
         std::vector<BodyRecord*> reweigh;
         if (!world._colliders.empty()) StateOf(static_cast<uint32_t>(world._colliders.size() - 1));
         for (uint32_t i = 0; i < world._colliders.size(); ++i) {
-            ColliderRecord& record = *world._colliders[i];
             Fixtures& state = StateOf(i);
+            // A collider on no body, whose source says when it moves, changes only through the world's calls, which
+            // count every change: a busy room holds hundreds of such, scattered in memory.
+            const uint64_t changes = world._changes[i];
+            if (state.changes == changes && !state.followsOthers) continue;
+            ColliderRecord& record = *world._colliders[i];
+            state.changes = changes;
+            state.followsOthers = BodyOf(record) || (record.source && !record.watched);
             if (!record.alive) continue;
             if (state.generation != record.generation) {
                 Release(state);

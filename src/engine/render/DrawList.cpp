@@ -164,8 +164,7 @@ void DrawList::AddOpaqueQuad(const Matrix4x4& transform, const Rect& local, cons
 }
 
 void DrawList::AddCoveredQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, int width, int height,
-                              std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state,
-                              const DrawState* opaqueState) {
+                              std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state) {
     const Color32 color = ToColor32(tint);
     if (width <= 0 || height <= 0 || spans.empty()) return;
     // Every corner is worked out from its pixel alone, so that spans meeting along an edge share it exactly and no
@@ -195,10 +194,7 @@ void DrawList::AddCoveredQuad(const Matrix4x4& transform, const Rect& local, con
         }
         const auto count = static_cast<uint32_t>(_indices.size() - firstIndex);
         if (count == 0) continue;
-        if (opaque && opaqueState)
-            Push(*opaqueState, first, firstIndex, count, OpaqueArt);
-        else
-            Push(state, first, firstIndex, count, opaque ? OpaqueArt : color.a == 0 ? ClearTint : 0);
+        Push(state, first, firstIndex, count, opaque ? OpaqueArt : color.a == 0 ? ClearTint : 0);
     }
 }
 

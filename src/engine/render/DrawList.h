@@ -86,11 +86,9 @@ public:
     // The same as a quad of a picture `width` by `height` pixels, drawn only over `spans` of those pixels: what lies
     // outside them is clear and left out, and opaque spans under an opaque tint go without blending. Only for a
     // shader that shows nothing where the art is clear and keeps the art's alpha, or for spans grown as far as the
-    // shader draws past the ink. With `opaqueState` those opaque spans take its texture and material instead: for a
-    // shader that shows opaque art as the plain one does, but at a higher cost.
+    // shader draws past the ink.
     void AddCoveredQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, int width, int height,
-                        std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state,
-                        const DrawState* opaqueState = nullptr);
+                        std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state);
     // A triangle list; vertex colours are multiplied by the tint.
     void AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                  Color tint, const DrawState& state);

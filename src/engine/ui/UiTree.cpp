@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
+#include "engine/core/HierarchyChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -59,25 +62,52 @@ void Walk(const Entity& entity, UiNodeState state,
         Walk(*child, state, visit);
 }
 
+// What decides a hit on an entity, gathered once while the scene's structure stands: the pointer pass walks the whole
+// UI every frame, and casting each component of each entity three ways was most of its cost. A component that comes,
+// goes or is switched moves the count, and with it every entity is asked again.
+struct HitParts {
+    const RectTransform* Rect = nullptr;
+    const RectMask* Mask = nullptr;
+    std::vector<const CanvasGroup*> Groups;
+    std::vector<const Graphic*> Graphics;
+};
+
+const HitParts& PartsOf(const Entity& entity) {
+    static std::unordered_map<const Entity*, HitParts> known;
+    static uint64_t knownAt = 0;
+    if (knownAt != HierarchyChanges::Structure) {
+        known.clear();
+        knownAt = HierarchyChanges::Structure;
+    }
+    auto [entry, added] = known.try_emplace(&entity);
+    if (added) {
+        HitParts& parts = entry->second;
+        parts.Rect = dynamic_cast<const RectTransform*>(&entity.GetTransform());
+        if (parts.Rect) parts.Mask = entity.GetComponent<RectMask>().Get();
+        entity.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) { parts.Groups.push_back(&group); });
+        entity.ForEachComponent<Graphic>([&](const Graphic& graphic) { parts.Graphics.push_back(&graphic); });
+    }
+    return entry->second;
+}
+
 // The walk above, from the last drawn back, keeping only what decides a hit.
 const Graphic* Hit(const Entity& entity, bool blocksRaycasts, Vector3 world) {
     if (!entity.ActiveInHierarchy() || entity.IsDoomed()) return nullptr;
-    entity.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-        if (group.Enabled()) blocksRaycasts = blocksRaycasts && group.BlocksRaycasts();
-    });
+    // The walk below adds entries, which leaves this one where it is.
+    const HitParts& parts = PartsOf(entity);
+    for (const CanvasGroup* group : parts.Groups)
+        if (group->Enabled()) blocksRaycasts = blocksRaycasts && group->BlocksRaycasts();
     if (!blocksRaycasts) return nullptr;
-    auto* rect = dynamic_cast<const RectTransform*>(&entity.GetTransform());
+    const RectTransform* rect = parts.Rect;
     const auto& children = entity.Children();
-    auto mask = rect ? entity.GetComponent<RectMask>() : Ref<RectMask>();
-    if (!(mask && mask->Enabled() && !rect->ContainsWorldPoint(world))) {
+    if (!(parts.Mask && parts.Mask->Enabled() && !rect->ContainsWorldPoint(world))) {
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             if (const Graphic* hit = Hit(**child, blocksRaycasts, world)) return hit;
     }
     if (!rect) return nullptr;
     const Graphic* last = nullptr;
-    entity.ForEachComponent<Graphic>([&](const Graphic& graphic) {
-        if (graphic.Enabled() && graphic.RaycastTarget() && graphic.Rect().ContainsWorldPoint(world)) last = &graphic;
-    });
+    for (const Graphic* graphic : parts.Graphics)
+        if (graphic->Enabled() && graphic->RaycastTarget() && graphic->Rect().ContainsWorldPoint(world)) last = graphic;
     return last;
 }
 } // namespace

@@ -1,8 +1,11 @@
 #include "scene/camera/CameraController.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Entity.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -65,7 +68,16 @@ void CameraController::Describe(engine::Type<CameraController>& type) {
 }
 
 engine::Ref<CameraController> CameraController::SceneInstance() {
-    return engine::SceneManager::FindFirst<CameraController>(true);
+    // Asked several times a frame while something is dragged; the search walks every entity of the scene. What it
+    // found stays first while no component comes or goes and the scenes' roots stand as they were.
+    static engine::Ref<CameraController> found;
+    static std::optional<std::pair<uint64_t, uint64_t>> foundAt;
+    const std::pair<uint64_t, uint64_t> now{engine::HierarchyChanges::Structure, engine::HierarchyChanges::Roots};
+    if (foundAt != now) {
+        found = engine::SceneManager::FindFirst<CameraController>(true);
+        foundAt = now;
+    }
+    return found;
 }
 
 void CameraController::OnMade() {

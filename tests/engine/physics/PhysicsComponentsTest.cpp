@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -79,6 +80,28 @@ TEST_F(PhysicsComponents, QueriesSeeAColliderMadeThisFrameOnItsCurrentTransform)
     box.SetEnabled(false);
     EXPECT_FALSE(Physics2D::OverlapPoint({48, 0}));
     EXPECT_FLOAT_EQ(box.Bounds().x, 47.0f);
+}
+
+// A hit names the component that owns the collider it met, also once a collider taken away has left its place in the
+// world to a new one, and for one switched off and on again.
+TEST_F(PhysicsComponents, HitsNameTheColliderThatHoldsTheirPlaceInTheWorld) {
+    Entity& first = Entity::Create("First");
+    auto& gone = first.AddComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).Get(), &gone);
+    Runtime::DestroyImmediate(gone);
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
+    Entity& second = Entity::Create("Second");
+    auto& circle = second.AddComponent<CircleCollider2D>();
+    auto& box = first.AddComponent<BoxCollider2D>();
+    std::vector<Ref<Collider2D>> found = Physics2D::OverlapPointAll({0, 0});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Get(), &circle);
+    EXPECT_EQ(found[1].Get(), &box);
+    circle.SetEnabled(false);
+    circle.SetEnabled(true);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {0, 0}).front().collider.Get(), &circle);
+    Runtime::DestroyImmediate(second);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).Get(), &box);
 }
 
 // The world keeps a collider's placed shape until its transform says it moved: a move of an ancestor, a new parent

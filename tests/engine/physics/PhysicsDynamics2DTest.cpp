@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/PhysicsWorld2D.h"
 
 using namespace engine;
@@ -65,6 +67,48 @@ TEST(Dynamics2D, ABoxFallsOntoTheFloorAndRestsThere) {
     EXPECT_NEAR(written->position.y, pose.position.y, 1e-5f);
     // Its collider rides along, so queries find it where it lies.
     EXPECT_EQ(scene.world.OverlapPointAll({0.0f, 0.6f}), std::vector<ColliderHandle2D>{collider});
+}
+
+// A fixed collider that has already taken part in steps follows each later change of it all the same.
+TEST(Dynamics2D, AFixedColliderFollowsEveryChangeMadeAfterItsFirstSteps) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        float restingY; // where the box comes to rest, or below -1 for through the floor
+    };
+    const Case cases[] = {
+        {"unchanged", [](Scene&) {}, 0.5f},
+        {"switched off", [](Scene& scene) { scene.world.SetEnabled(scene.floor, false); }, -2.0f},
+        {"made a trigger", [](Scene& scene) { scene.world.SetTrigger(scene.floor, true); }, -2.0f},
+        {"moved to a layer the box passes through",
+         [](Scene& scene) {
+             scene.world.SetLayerCollision(0, 3, false);
+             scene.world.SetLayer(scene.floor, 3);
+         },
+         -2.0f},
+        {"moved down",
+         [](Scene& scene) {
+             scene.world.SetTransform(scene.floor, At({0.0f, -4.5f}));
+         },
+         -3.5f},
+        {"given a new shape",
+         [](Scene& scene) {
+             scene.world.SetShape(scene.floor, BoxShape2D{{20.0f, 1.0f}, {0.0f, 2.0f}});
+         },
+         2.5f},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        auto [body, collider] = scene.Box({0.0f, 6.0f});
+        scene.Run(0.1f);
+        c.change(scene);
+        scene.Run(3.0f);
+        const float y = scene.world.GetPose(body).position.y;
+        if (c.restingY < -1.0f)
+            EXPECT_LT(y, -1.0f) << c.name;
+        else
+            EXPECT_NEAR(y, c.restingY, 0.05f) << c.name;
+    }
 }
 
 TEST(Dynamics2D, ABodyWithoutAColliderFallsByItsGravityScale) {

@@ -112,6 +112,36 @@ TEST_F(PointerRoutingTest, TopmostTargetTakesTheTap) {
     }
 }
 
+// What each entity holds for a hit is remembered between taps; a group, picture or mask added or taken away in
+// between is heard at the next tap all the same.
+TEST_F(PointerRoutingTest, TheTopmostTargetFollowsGroupsPicturesAndMasksAddedAndTakenAwayBetweenTaps) {
+    Image& base = ImageBox("base", nullptr, {0, 0}, {200, 200});
+    base.GetEntity().AddComponent<PointerRecorder>();
+    Image& cover = ImageBox("cover", nullptr, {0, 0}, {100, 100});
+    Entity& entity = cover.GetEntity();
+    entity.AddComponent<PointerRecorder>();
+    auto winner = [&] {
+        Log().clear();
+        Tap(0, At(10, 10));
+        return Log().empty() ? std::string("nobody") : Log().front();
+    };
+    EXPECT_EQ(winner(), "cover.down");
+    CanvasGroup& group = entity.AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(winner(), "base.down") << "a group that lets hits through";
+    Runtime::DestroyImmediate(group);
+    EXPECT_EQ(winner(), "cover.down") << "the group gone";
+    Runtime::DestroyImmediate(cover);
+    EXPECT_EQ(winner(), "base.down") << "the picture gone";
+    entity.AddComponent<Image>();
+    EXPECT_EQ(winner(), "cover.down") << "a new picture";
+    Entity& frame = Box("frame", nullptr, {-80, 0}, {40, 40});
+    entity.SetParent(&frame);
+    EXPECT_EQ(winner(), "cover.down") << "under a frame that masks nothing yet";
+    frame.AddComponent<RectMask>();
+    EXPECT_EQ(winner(), "base.down") << "a mask that leaves the point out";
+}
+
 TEST_F(PointerRoutingTest, CanvasSortOrderAndMasksDecideBetweenCanvases) {
     Image& low = ImageBox("low", nullptr, {0, 0}, {200, 200});
     low.GetEntity().AddComponent<PointerRecorder>();

@@ -194,6 +194,30 @@ TEST_F(RaycastDispatch, SortedHitsGoByLayerThenOrderThenNearnessOfTheObjectsOrig
     }
 }
 
+// What each collider's entity offers a touch is remembered between touches; a receiver or a sorting order taken away
+// or added is heard at the next touch all the same.
+TEST_F(RaycastDispatch, ASortedTouchHearsOfReceiversAndOrdersAddedAndTakenAway) {
+    MakeCamera("Camera", 0, QVRaycastMode::Raycast2DSorted);
+    QVRaycastReceiver& front = MakeTarget("Front", {0, 0}, {3, 3}, 1, 5);
+    MakeTarget("Back", {0, 0}, {3, 3}, 1, 2);
+    engine::Entity& entity = front.GetEntity();
+    Frame();
+    auto winner = [&] {
+        log.clear();
+        Tap(0, Pixel(0, 0));
+        return log.empty() ? std::string("nobody") : log.front();
+    };
+    EXPECT_EQ(winner(), "Front.touch");
+    engine::Runtime::DestroyImmediate(front);
+    EXPECT_EQ(winner(), "Back.touch") << "without its receiver the front one hides nothing";
+    Hear(entity.AddComponent<QVRaycastReceiver>());
+    EXPECT_EQ(winner(), "Front.touch") << "a new receiver";
+    engine::Runtime::DestroyImmediate(*entity.GetComponent<FixtureSortingOrder>());
+    entity.AddComponent<FixtureSortingOrder>().order = 1;
+    entity.GetComponent<FixtureSortingOrder>()->layer = 1;
+    EXPECT_EQ(winner(), "Back.touch") << "a new, lower order";
+}
+
 TEST_F(RaycastDispatch, HitsWithoutASortingOrderAreReportedAndStillSortSafely) {
     MakeCamera("Camera", 0, QVRaycastMode::Raycast2DSorted);
     for (int i = 0; i < 6; ++i) {

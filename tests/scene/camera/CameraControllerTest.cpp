@@ -343,5 +343,23 @@ TEST_F(CameraControllerTest, ACoveredBottomTakesTheCameraDownUntilTheFloorsEdgeS
     EXPECT_NEAR(y(), 0.0f, Tolerance);
 }
 
+// The scene's controller is remembered between look-ups, and what the look-up finds first follows every change.
+TEST_F(CameraControllerTest, TheScenesControllerIsTheFirstInTheSceneThroughNewOnesReordersAndLoads) {
+    CameraController& first = LoadScene();
+    EXPECT_EQ(CameraController::SceneInstance().Get(), &first);
+    engine::Entity& other = engine::Entity::Create("Other controller");
+    CameraController& second = other.AddComponent<CameraController>();
+    EXPECT_EQ(CameraController::SceneInstance().Get(), &first) << "a later one stands behind it";
+    other.SetSiblingIndex(0);
+    EXPECT_EQ(CameraController::SceneInstance().Get(), &second) << "moved to the front";
+    engine::Runtime::Destroy(other);
+    EXPECT_EQ(CameraController::SceneInstance().Get(), &first) << "a doomed one is passed over";
+    Frame();
+    const engine::Ref<CameraController> old(&first);
+    CameraController& reloaded = LoadScene();
+    EXPECT_FALSE(old) << "the scene was loaded anew";
+    EXPECT_EQ(CameraController::SceneInstance().Get(), &reloaded);
+}
+
 } // namespace
 } // namespace QV::Brel::Core::test

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Screen.h"
@@ -64,6 +65,30 @@ void InsertionSort(std::vector<T>& items, Compare compare) {
 
 engine::Entity& EntityOf(const engine::ColliderHit2D& hit) {
     return hit.collider->GetEntity();
+}
+
+// What a collider's entity offers a touch. A finger over a heaped room lies over many colliders every frame, so each
+// one's components are looked up once while the scene's structure stands: a component added, doomed or removed
+// moves the count, and with it every answer is asked again.
+struct Offered {
+    engine::Ref<QVRaycastReceiver> Receiver;
+    IQVRaycastReceiverSortingProxy* Proxy = nullptr;
+};
+
+const Offered& OfferedBy(const engine::Collider2D& collider) {
+    static std::unordered_map<const engine::Collider2D*, Offered> known;
+    static uint64_t knownAt = 0;
+    if (knownAt != engine::HierarchyChanges::Structure) {
+        known.clear();
+        knownAt = engine::HierarchyChanges::Structure;
+    }
+    auto [entry, added] = known.try_emplace(&collider);
+    if (added) {
+        const engine::Entity& entity = collider.GetEntity();
+        entry->second.Receiver = entity.GetComponent<QVRaycastReceiver>();
+        entry->second.Proxy = entity.GetComponent<IQVRaycastReceiverSortingProxy>().Get();
+    }
+    return entry->second;
 }
 
 // From where the ray met the collider to its body's (or else its own) origin.
@@ -170,7 +195,7 @@ int QVRaycaster::SortCamera(const QVRaycastCamera& a, const QVRaycastCamera& b) 
 bool QVRaycaster::GetSortingProxy(const engine::ColliderHit2D& hit, IQVRaycastReceiverSortingProxy*& proxy) {
     proxy = nullptr;
     if (!hit.collider) return false;
-    proxy = EntityOf(hit).GetComponent<IQVRaycastReceiverSortingProxy>().Get();
+    proxy = OfferedBy(*hit.collider).Proxy;
     return proxy != nullptr;
 }
 
@@ -285,7 +310,7 @@ bool QVRaycaster::RaycastHitReceiver(QVTouch& touch) {
                 // Only what can take a touch competes for it: a zone that merely notices things, such as a
                 // character's gaze, hides nothing behind it.
                 std::erase_if(hits, [](const engine::ColliderHit2D& hit) {
-                    return !hit.collider || !hit.collider->GetEntity().GetComponent<QVRaycastReceiver>();
+                    return !hit.collider || !OfferedBy(*hit.collider).Receiver;
                 });
                 if (const engine::ColliderHit2D* first = FirstSorted(hits)) rayHit2D = *first;
             }
