@@ -32,6 +32,7 @@
 #include "shell/popouts/newitem/UISimpleDialogPopOut.h"
 #include "shell/rating/AndroidQuitGameConfirmPage.h"
 #include "shell/rating/BrelRatingWindow.h"
+#include "shell/rating/CustomRateWindow.h"
 #include "shell/rating/RatingFilterPopOut.h"
 #include "shell/services/cloud/CloudSaveManager.h"
 #include "shell/settings/UIGameSettingsPanel.h"
@@ -52,6 +53,11 @@ JX::Data::CloudItems RecordAsCloudCopy() {
         for (auto& [key, value] : JX::Data::DataDicConverter::ObjectToCloudDict(*JX::Data::GeneralDataManager::Data))
             items.emplace(key, value);
     return items;
+}
+
+// A page that no singleton keeps, made from its template.
+engine::Entity& Make(const char* path) {
+    return engine::Instantiate(*engine::Resources::Load<engine::Template>(path));
 }
 
 ItemPack SamplePack() {
@@ -133,11 +139,20 @@ std::string OpenPage(const std::string& page, const std::string& argument) {
              JX::Shell::RatingFilterPopOut::Instance()->PopOut();
              return std::string();
          }},
+        {"rate-reasons",
+         [](const std::string&) {
+             return Make("templates/CustomRateWindow").GetComponent<JX::Shell::CustomRateWindow>()->Show(),
+                    std::string();
+         }},
+        // The testers' panels of the session figures and of the country.
+        {"session-panel", [](const std::string&) { return Make("templates/qa/SessionTest"), std::string(); }},
+        {"country-panel", [](const std::string&) { return Make("templates/qa/CountryCodeTest"), std::string(); }},
         {"quit",
          [](const std::string&) {
-             auto source = engine::Resources::Load<engine::Template>("templates/AndroidQuitGameConfirmPage");
-             engine::Instantiate(*source).GetComponent<JX::Shell::AndroidQuitGameConfirmPage>()->Show();
-             return std::string();
+             return Make("templates/AndroidQuitGameConfirmPage")
+                        .GetComponent<JX::Shell::AndroidQuitGameConfirmPage>()
+                        ->Show(),
+                    std::string();
          }},
         {"guide",
          [](const std::string& name) {

@@ -134,6 +134,13 @@ void main() {
 }
 )";
 
+// The plain shader over the plain white texture, without sampling it.
+constexpr std::string_view Untextured = R"(
+void main() {
+    fragColor = vColor;
+}
+)";
+
 constexpr std::string_view Mask = R"(
 uniform float _Cutoff;
 void main() {
@@ -216,6 +223,10 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
 
 std::shared_ptr<Shader> CompileOutlineInsideShader() {
     return Make("OutlineInside", OutlineInside, BuiltinDefaults(BuiltinMaterial::Outline));
+}
+
+std::shared_ptr<Shader> CompileUntexturedShader() {
+    return Make("Untextured", Untextured);
 }
 
 std::shared_ptr<Shader> CompileMaskShader() {

@@ -41,5 +41,7 @@ std::shared_ptr<Shader> CompileOutlineInsideShader();
 
 // Writes the stencil where the texture's alpha exceeds `_Cutoff`; colour writes are off meanwhile.
 std::shared_ptr<Shader> CompileMaskShader();
+// Shows the vertex colour alone: the default material's look for draws that name no texture.
+std::shared_ptr<Shader> CompileUntexturedShader();
 
 } // namespace engine

@@ -21,6 +21,7 @@ RenderDevice::RenderDevice() {
     _maskShader = CompileMaskShader();
     _outlineInside = CompileOutlineInsideShader();
     _default = std::make_unique<Material>(_builtins[0], "Default");
+    _untextured = std::make_unique<Material>(CompileUntexturedShader(), "Default");
     Color32 white{255, 255, 255, 255};
     _white = std::make_shared<Texture>(1, 1, std::span<const Color32>(&white, 1), AlphaForm::Premultiplied);
 
@@ -196,6 +197,7 @@ bool RenderDevice::HasDepth(const RenderTexture* target) {
 }
 
 bool RenderDevice::IsBuiltin(const Shader* shader) const {
+    if (shader == _untextured->GetShader().get()) return true;
     for (const auto& builtin : _builtins)
         if (builtin.get() == shader) return true;
     return false;
@@ -310,14 +312,15 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     };
     auto drawn = [&](const DrawList::Item& item) {
         const Texture* texture = item.Texture ? item.Texture : _white.get();
-        const Material* material = item.Material ? item.Material : _default.get();
+        const Material* material = item.Material ? item.Material : item.Texture ? _default.get() : _untextured.get();
         const bool geometry = item.Kind == DrawList::ItemKind::Geometry;
         const Shader* shader = material->GetShader().get();
         // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
         const bool skipped = geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader);
         // These keep the art's alpha where it is opaque, so opaque art stays opaque.
         const bool opaque =
-            geometry && (item.Flags & DrawList::OpaqueArt) && (shader == plain || shader == grey || shader == outline);
+            geometry && (item.Flags & DrawList::OpaqueArt) &&
+            (shader == plain || shader == grey || shader == outline || shader == _untextured->GetShader().get());
         return Drawn{texture, material, skipped, opaque};
     };
     // The four corners of each quad of an item, when it is drawn as quads (two triangles over four corners in a row,
@@ -426,7 +429,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
                 glDisable(GL_BLEND);
         }
         if (item.Kind == DrawList::ItemKind::Geometry) {
-            const Material& material = item.Material ? *item.Material : *_default;
+            const Material& material = item.Material ? *item.Material : item.Texture ? *_default : *_untextured;
             // Opaque outlined art shows no ring: its own sample is all the outline would show there.
             const bool inside = batch.Opaque && material.GetShader().get() == outline;
             UseMaterial(material, view, inside ? _outlineInside.get() : nullptr);

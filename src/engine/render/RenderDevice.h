@@ -95,6 +95,8 @@ private:
     std::shared_ptr<const Shader> _maskShader;
     std::shared_ptr<const Shader> _outlineInside;
     std::unique_ptr<Material> _default;
+    // Stands in for the default material where no texture is named, so that the plain white one is not sampled.
+    std::unique_ptr<Material> _untextured;
     std::shared_ptr<Texture> _white;
     uint32_t _vertexArray = 0;
     uint32_t _vertexBuffer = 0;

@@ -77,6 +77,9 @@ protected:
     }
     void OnEnable() override;
     void OnDisable() override;
+    // Whether the material shows the art only where it has ink and keeps its alpha, as the built-in plain and grey
+    // ones do; others (outlines, brushes) may draw where the art is clear.
+    bool ShowsOnlyInk(const RenderDevice& device) const;
 
 private:
     friend class DrawSystem;
@@ -122,6 +125,9 @@ private:
     Asset<SpriteAsset> _asset;
     bool _flipX = false;
     bool _flipY = false;
+    // A flat picture's spans, split into those that show its colour alone and its rim.
+    mutable std::shared_ptr<const VectorCoverage> _splitFrom;
+    mutable std::vector<VectorCoverage::Span> _inside, _rim;
 };
 
 } // namespace engine

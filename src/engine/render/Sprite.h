@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct VectorCoverage;
+
 /// A part of a texture and the rectangle it covers in its renderer's space (world units, around the pivot).
 /// A texture whose rows run from the top takes a uv rectangle of negative height.
 struct Sprite {
@@ -18,6 +20,11 @@ struct Sprite {
     Vector4 Border;
     // Every pixel of the picture fully opaque, so that most of it can be drawn without blending.
     bool Opaque = false;
+    // Where the picture shows, over its raster of `Width` by `Height` pixels, when the uv holds that raster whole;
+    // none when not known. A renderer then draws only those parts, and its opaque parts without blending.
+    std::shared_ptr<const VectorCoverage> Coverage;
+    int Width = 0;
+    int Height = 0;
 };
 
 } // namespace engine

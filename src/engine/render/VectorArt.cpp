@@ -61,7 +61,10 @@ std::optional<Sprite> VectorArt::SpriteOf(const VectorDrawing& drawing) {
                   {uv.x, uv.y + uv.height, uv.width, -uv.height},
                   drawing.Area,
                   {},
-                  drawing.Opaque};
+                  drawing.Opaque,
+                  drawing.Coverage,
+                  drawing.Width,
+                  drawing.Height};
 }
 
 std::optional<Sprite> VectorArt::UiSprite(const std::string& path, float density) {
@@ -98,6 +101,8 @@ std::optional<Sprite> VectorArt::UiSprite(const std::string& path, float density
     float top = uv.y + uv.height;
     sprite->Uv = {uv.x, top - uv.height * down, uv.width * across, uv.height * down};
     sprite->Area = box;
+    // The uv no longer holds the raster whole.
+    sprite->Coverage.reset();
     sprite->Border = image.Slice();
     return sprite;
 }

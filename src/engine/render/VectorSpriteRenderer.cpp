@@ -159,15 +159,6 @@ void VectorSpriteRenderer::Prepare(float pixelsPerUnit) {
     DrawingAt(density);
 }
 
-bool VectorSpriteRenderer::ShowsOnlyInk(const RenderDevice& device) const {
-    // The plain and grey shaders multiply the art by the tint and keep its alpha; others (outlines, brushes) may
-    // draw where the art is clear.
-    const std::shared_ptr<Material>& material = SharedMaterial();
-    const Shader* shader = material ? material->GetShader().get() : nullptr;
-    return !shader || shader == device.BuiltinShader(BuiltinMaterial::Plain).get() ||
-           shader == device.BuiltinShader(BuiltinMaterial::Grey).get();
-}
-
 bool VectorSpriteRenderer::IsOutline(const RenderDevice& device) const {
     const std::shared_ptr<Material>& material = SharedMaterial();
     return material && material->GetShader() == device.BuiltinShader(BuiltinMaterial::Outline);

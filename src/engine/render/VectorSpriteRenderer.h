@@ -51,8 +51,6 @@ private:
     float DensityFor(float pixelsPerUnit) const;
     std::optional<VectorDrawing> DrawingAt(float density) const;
     Rect Flipped(Rect local) const;
-    // Whether the material shows the art only where it has ink, as the built-in plain and grey ones do.
-    bool ShowsOnlyInk(const RenderDevice& device) const;
     // Whether the material is the built-in outline, which draws a ring a few texels past the ink.
     bool IsOutline(const RenderDevice& device) const;
 

@@ -63,6 +63,19 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
         for (int column = 0; column < fineColumns; ++column)
             coverage._solid[size_t(row) * fineColumns + column] =
                 coverage._inked[size_t(row) * fineColumns + column] && solid(column, row);
+    // Only fully opaque pixels lie under an opaque span's samples, so those alone decide.
+    const uint8_t* flat = nullptr;
+    for (size_t i = 0; i < size_t(width) * size_t(height) * 4; i += 4) {
+        const uint8_t* pixel = pixels.data() + i;
+        if (pixel[3] != 255) continue;
+        if (!flat) {
+            flat = pixel;
+        } else if (!std::equal(flat, flat + 4, pixel)) {
+            flat = nullptr;
+            break;
+        }
+    }
+    if (flat) coverage.Flat = Color32{flat[0], flat[1], flat[2], flat[3]};
     return coverage;
 }
 

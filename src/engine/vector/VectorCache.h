@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/vector/Atlas.h"
 #include "engine/vector/VectorImage.h"
 
@@ -36,6 +38,9 @@ struct VectorCoverage {
     static constexpr int Fine = 4;
 
     std::vector<Span> Spans;
+    // The colour of every fully opaque pixel, when they are all one (a shade, a flat backdrop): an opaque span then
+    // shows that colour alone, and a shader that keeps the art's colour needs no texture there.
+    std::optional<Color32> Flat;
 
 private:
     enum Class : uint8_t { Clear, Mixed, Full };

@@ -213,8 +213,10 @@ void ConsoleMethodHelper::LogGeneralData() {
     GeneralDataManager::LogSaveData();
 }
 
+// Saves fail from here on, so that the next start finds no database and begins afresh; the tester is told.
 void ConsoleMethodHelper::ResetUserDB() {
     QV::Brel::Core::Database::BrelNSS::DeleteUserSaveData();
+    engine::Log::Warning("The user database is deleted: nothing is saved until the game starts again.");
 }
 
 void ConsoleMethodHelper::BuyAllPlantSeeds() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/reflect/Type.h"
+#include "engine/ui/LocalizedText.h"
 
 namespace JX::Shell {
 
@@ -11,8 +12,14 @@ void SelectionButton::Describe(engine::Type<SelectionButton>& type) {
         .Field("_currentText", &SelectionButton::_currentText);
 }
 
+// A label bound to the string table shows the reason as a key of it, in the current language.
 void SelectionButton::Init(const std::string& reason, std::function<void(const std::string&)> onClicked) {
-    if (_currentText) _currentText->SetText(reason);
+    if (_currentText) {
+        if (auto localized = _currentText->GetComponent<engine::LocalizedText>())
+            localized->SetKey(reason);
+        else
+            _currentText->SetText(reason);
+    }
     if (!_button) return;
     _button->OnClick.Clear();
     _button->OnClick.Add(this, [reason, onClicked = std::move(onClicked)] {

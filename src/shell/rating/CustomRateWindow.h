@@ -15,7 +15,8 @@ class SelectionButton : public engine::Component {
 public:
     static void Describe(engine::Type<SelectionButton>& type);
 
-    // Shows the reason and makes the button's one action the call with it.
+    // Shows the reason (a key of the string table when the label is bound to it) and makes the button's one action
+    // the call with it.
     void Init(const std::string& reason, std::function<void(const std::string&)> onClicked);
 
 private:

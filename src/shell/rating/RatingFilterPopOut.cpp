@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Type.h"
+#include "framework/helpers/RoutineExtensions.h"
 #include "framework/kernel/Lg.h"
 #include "shell/base/StoredPrefs.h"
 #include "shell/rating/RateUs.h"
@@ -46,15 +47,19 @@ void RatingFilterPopOut::OnDisable() {
         if (star.Button) star.Button->OnClick.RemoveAll(this);
 }
 
+// The prompt goes on the next frame, so that the tapped star's own sound still finds it; a second tap meanwhile
+// counts for nothing.
 void RatingFilterPopOut::OnClickStar(int starOrder) {
+    if (_closing) return;
+    _closing = true;
     Lg::Log(fmt::format("send: user_reviewed - stars: {}", starOrder));
     if (starOrder <= 0) {
-        Close();
+        CloseSoon();
         return;
     }
     for (size_t i = 0; i < _stars.size(); ++i)
         if (_stars[i].Fill) _stars[i].Fill->SetActive(static_cast<int>(i) < starOrder);
-    Close();
+    CloseSoon();
     if (starOrder == 5) {
         StoredPrefs::Store().SetString(HasRatedFiveStars, "True");
         RateUs::RequestRateUs();
@@ -63,6 +68,10 @@ void RatingFilterPopOut::OnClickStar(int starOrder) {
 
 void RatingFilterPopOut::Close() {
     engine::Runtime::Destroy(GetEntity());
+}
+
+void RatingFilterPopOut::CloseSoon() {
+    FromBrel::Utils::RoutineExtensions::ExecuteNextFrame(*this, [this] { Close(); });
 }
 
 } // namespace JX::Shell

@@ -35,9 +35,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void CloseSoon();
 
     engine::Ref<engine::Entity> _windowPage;
     std::vector<StarButton> _stars;
+    bool _closing = false;
 };
 
 } // namespace JX::Shell

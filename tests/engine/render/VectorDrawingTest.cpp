@@ -229,39 +229,72 @@ TEST_F(VectorDrawingTest, AModifiersRecolourShowsAfterARebuild) {
 }
 
 // The plain material draws a picture only over the parts of its raster that show, opaque parts without blending; a
-// shader of the same text that is not the built-in one draws the whole quad, blended. Both show the same picture.
+// shader of the same text that is not the built-in one draws the whole quad, blended. Both show the same picture,
+// for a vector renderer and for a sprite of the same picture, which content also stretches. The block is one flat
+// colour, which a sprite under a see-through tint draws without its texture inside.
 TEST_F(VectorDrawingTest, DrawingOnlyWhereThePictureShowsChangesNoPixel) {
     struct Case {
         const char* name;
+        const char* picture;
         Vector3 position;
         float angle;
-        float scale;
+        Vector2 scale;
         bool flipX, flipY;
+        Color tint;
     };
+    const Color white = Color::White(), half{1.0f, 0.8f, 0.9f, 0.5f};
     auto whole = std::make_shared<Material>(CompileBuiltinShader(BuiltinMaterial::Plain));
-    for (Case c : {Case{"in place", {0, 0, 0}, 0.0f, 1.0f, false, false},
-                   Case{"off the pixel grid", {0.013f, -0.027f, 0}, 0.0f, 1.0f, false, false},
-                   Case{"flipped both ways", {0.004f, 0.011f, 0}, 0.0f, 1.0f, true, true},
-                   Case{"turned and grown", {-0.02f, 0.01f, 0}, 17.0f, 1.3f, true, false}}) {
-        SCOPED_TRACE(c.name);
-        VectorSpriteRenderer& carrot = Place("art/carrot");
-        carrot.GetTransform().SetPosition(c.position);
-        carrot.GetTransform().SetEulerAngles({0, 0, c.angle});
-        carrot.GetTransform().SetLocalScale({c.scale, c.scale, 1});
-        carrot.SetFlipX(c.flipX);
-        carrot.SetFlipY(c.flipY);
-        Frame();
-        std::vector<Color32> covered = system->ReadPixels(*target);
-        carrot.SetSharedMaterial(whole);
-        Frame();
-        std::vector<Color32> quad = system->ReadPixels(*target);
-        int differing = 0;
-        for (size_t i = 0; i < covered.size(); ++i)
-            if (!Near(covered[i], quad[i], 1) || std::abs(covered[i].a - quad[i].a) > 1) ++differing;
-        EXPECT_EQ(differing, 0);
-        EXPECT_NE(std::count(quad.begin(), quad.end(), Black), std::ptrdiff_t(quad.size())) << "the carrot shows";
-        Runtime::DestroyImmediate(carrot.GetEntity());
-    }
+    for (bool sprite : {false, true})
+        for (Case c :
+             {Case{"in place", "art/carrot", {0, 0, 0}, 0.0f, {1, 1}, false, false, white},
+              Case{"off the pixel grid", "art/carrot", {0.013f, -0.027f, 0}, 0.0f, {1, 1}, false, false, white},
+              Case{"flipped both ways", "art/carrot", {0.004f, 0.011f, 0}, 0.0f, {1, 1}, true, true, white},
+              Case{"turned and grown", "art/carrot", {-0.02f, 0.01f, 0}, 17.0f, {1.3f, 1.3f}, true, false, white},
+              Case{"stretched", "art/carrot", {0.007f, -0.05f, 0}, 0.0f, {2.7f, 0.6f}, false, true, white},
+              Case{"see-through", "art/carrot", {0.005f, 0.002f, 0}, 0.0f, {1, 1}, false, false, half},
+              Case{"a flat block", "art/ring-block", {0.011f, 0.004f, 0}, 0.0f, {1.2f, 0.8f}, false, false, white},
+              Case{"a flat block, stretched and see-through",
+                   "art/ring-block",
+                   {-0.003f, 0.009f, 0},
+                   0.0f,
+                   {3.1f, 0.9f},
+                   true,
+                   false,
+                   half}}) {
+            SCOPED_TRACE(std::string(sprite ? "sprite, " : "vector, ") + c.name);
+            Entity& carrot = Entity::Create("Carrot");
+            Renderer* renderer = nullptr;
+            if (sprite) {
+                auto& drawn = carrot.AddComponent<SpriteRenderer>();
+                drawn.SetSpriteAsset(Resources::Load<SpriteAsset>(c.picture));
+                drawn.SetFlipX(c.flipX);
+                drawn.SetFlipY(c.flipY);
+                renderer = &drawn;
+            } else {
+                auto& drawn = carrot.AddComponent<VectorSpriteRenderer>();
+                drawn.SetSprite(Resources::Load<VectorSprite>(c.picture));
+                drawn.SetFlipX(c.flipX);
+                drawn.SetFlipY(c.flipY);
+                renderer = &drawn;
+            }
+            carrot.GetTransform().SetPosition(c.position);
+            carrot.GetTransform().SetEulerAngles({0, 0, c.angle});
+            carrot.GetTransform().SetLocalScale({c.scale.x, c.scale.y, 1});
+            renderer->SetColor(c.tint);
+            device->ResetStats();
+            Frame();
+            std::vector<Color32> covered = system->ReadPixels(*target);
+            EXPECT_GT(device->Stats().Vertices, 4u) << "drawn over the parts that show, not as one quad";
+            renderer->SetSharedMaterial(whole);
+            Frame();
+            std::vector<Color32> quad = system->ReadPixels(*target);
+            int differing = 0;
+            for (size_t i = 0; i < covered.size(); ++i)
+                if (!Near(covered[i], quad[i], 1) || std::abs(covered[i].a - quad[i].a) > 1) ++differing;
+            EXPECT_EQ(differing, 0);
+            EXPECT_NE(std::count(quad.begin(), quad.end(), Black), std::ptrdiff_t(quad.size())) << "the picture shows";
+            Runtime::DestroyImmediate(carrot);
+        }
 }
 
 TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {

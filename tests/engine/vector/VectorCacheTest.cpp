@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,47 @@ TEST(VectorCoverage, LeavesOutOnlyClearCellsAndMarksOnlyWhollyCoveredOnesOpaque)
     }
     EXPECT_EQ(all, W * Low);
     EXPECT_EQ(opaque, 2 * 1 * C * C);
+}
+
+TEST(VectorCoverage, AFlatDrawingIsOneWhoseOpaquePixelsAllShareOneColour) {
+    constexpr int W = 32, H = 32;
+    static constexpr Color32 Shade{91, 64, 52, 255};
+    struct Case {
+        const char* name;
+        // The colour of a pixel, as a raster would hold it.
+        Color32 (*pixel)(int x, int y);
+        std::optional<Color32> flat;
+    };
+    for (Case c :
+         {Case{"one colour to the edges", [](int, int) { return Shade; }, Shade},
+          Case{"one colour with a soft rim of others",
+               [](int x, int y) {
+                   return x == 0 || y == H - 1 ? Color32{200, 10, 10, 128} : x == W - 1 ? Color32{0, 0, 0, 0} : Shade;
+               },
+               Shade},
+          Case{"two colours",
+               [](int x, int) {
+                   return x < W / 2 ? Shade : Color32{92, 64, 52, 255};
+               },
+               std::nullopt},
+          Case{"nothing opaque",
+               [](int, int) {
+                   return Color32{91, 64, 52, 254};
+               },
+               std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color32 p = c.pixel(x, y);
+                pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+            }
+        const std::optional<Color32> flat = VectorCoverage::Measure(W, H, pixels).Flat;
+        EXPECT_EQ(flat.has_value(), c.flat.has_value());
+        if (flat && c.flat) {
+            EXPECT_EQ(*flat, *c.flat);
+        }
+    }
 }
 
 TEST(VectorCoverage, GrownSpansHoldEveryPixelARingCanReachAndKeepTheOpaqueOnes) {

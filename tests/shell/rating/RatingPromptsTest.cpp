@@ -2,8 +2,11 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "shell/rating/AndroidQuitGameConfirmPage.h"
 #include "shell/rating/BrelRatingWindow.h"
+#include "shell/rating/CustomRateWindow.h"
 #include "shell/rating/RatingFilterPopOut.h"
 #include "shell/services/analytics/Session.h"
 
@@ -75,6 +78,12 @@ TEST_F(RatingPromptsTest, OnlyTheFirstTapCountsAndOnlyFiveStarsAreRemembered) {
         window.PopOutRatingWindow();
         BrelRatingData stamped = BrelRatingWindow::GetBrelRatingData();
         EXPECT_EQ(stamped.LastTimeSawPopOutData, GameTimeManager::DeviceNow().Ticks());
+        // The trigger springs the panel open and it settles at its size.
+        const engine::Transform& panel = window.GetEntity().Find("Panel")->GetTransform();
+        Frames(1);
+        EXPECT_NE(panel.LocalScale().x, 1.0f);
+        Frames(5);
+        EXPECT_EQ(panel.LocalScale().x, 1.0f);
         window.OnClickStar(stars);
         window.OnClickStar(1);
         for (int star = 1; star <= 5; ++star) {
@@ -99,10 +108,22 @@ TEST_F(RatingPromptsTest, TheFilterPromptAsksOnlyAfterTheRemoteSettingsCameAndRe
     EXPECT_FALSE(prompt.GetEntity().ActiveSelf());
     prompt.PopOut();
     EXPECT_TRUE(prompt.GetEntity().ActiveSelf());
-    prompt.OnClickStar(5);
-    Frames(1);
+    // A tap on the star as a finger gives it: the star's own sound plays before the prompt goes, and a second tap
+    // before it has gone counts for nothing.
+    engine::Ref<engine::Button> fifth = prompt.GetEntity().Find("Panel/Stars/Star5")->GetComponent<engine::Button>();
+    engine::Ref<engine::Button> first = prompt.GetEntity().Find("Panel/Stars/Star1")->GetComponent<engine::Button>();
+    ASSERT_TRUE(fifth && first);
+    std::vector<engine::Entity*> fills;
+    for (int star = 1; star <= 5; ++star)
+        fills.push_back(prompt.GetEntity().Find("Panel/Stars/Star" + std::to_string(star) + "/Fill"));
+    fifth->Press();
+    first->Press();
+    for (engine::Entity* fill : fills)
+        EXPECT_TRUE(fill && fill->ActiveSelf());
+    Frames(2);
     EXPECT_FALSE(RatingFilterPopOut::HasInstance());
     EXPECT_EQ(StoredPrefs::Store().GetString(RatingFilterPopOut::HasRatedFiveStars), "True");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RatingPromptsTest, TheQuitPageClosesOnTheBackButtonsAndQuitsOnlyOnAndroid) {
@@ -122,6 +143,32 @@ TEST_F(RatingPromptsTest, TheQuitPageClosesOnTheBackButtonsAndQuitsOnlyOnAndroid
     Frames(1);
     EXPECT_FALSE(engine::SceneManager::FindFirst<AndroidQuitGameConfirmPage>());
     EXPECT_FALSE(engine::Runtime::IsQuitting());
+}
+
+TEST_F(RatingPromptsTest, TheReasonsWindowListsItsReasonsInTheLanguageAndAPickClosesIt) {
+    auto source = engine::Resources::Load<engine::Template>("templates/CustomRateWindow");
+    auto& window = *engine::Instantiate(*source).GetComponent<CustomRateWindow>();
+    EXPECT_FALSE(window.GetEntity().ActiveSelf());
+    window.Show();
+    EXPECT_TRUE(window.GetEntity().ActiveSelf());
+    Frames(1);
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : window.GetEntity().Children())
+            if (child->GetComponent<SelectionButton>())
+                texts.push_back(child->Find("Label")->GetComponent<engine::Text>()->Value());
+        return texts;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The plants grow too slowly", "Things cost too much",
+                                                 "Something does not work", "Something else"}));
+    engine::Languages::Active().Select("zh-Hans");
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"植物长得太慢", "东西太贵了", "有东西不能用", "其他原因"}));
+
+    // A pick closes the window, whichever reason it was.
+    window.GetEntity().Children().back()->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(window.GetEntity().ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
