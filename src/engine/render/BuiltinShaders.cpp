@@ -93,6 +93,17 @@ void main() {
 }
 )";
 
+// The outline where the art is wholly opaque, as every pixel there samples it: the ring lies under the art and adds
+// nothing, so only the art's own sample is taken. The sum is the outline's, so that the result is too.
+constexpr std::string_view OutlineInside = R"(
+uniform vec4 _OutlineColor;
+void main() {
+    vec4 c = texture(_MainTex, vUv);
+    vec4 ring = vec4(_OutlineColor.rgb * _OutlineColor.a, _OutlineColor.a);
+    fragColor = (c + ring * (1.0 - c.a)) * vColor;
+}
+)";
+
 // Shows `_PaintingTex` instead of `_PaintedTex` inside `_Radius` (a share of the viewport's height) around the brush
 // at `_PainterParams.xy` (viewport fractions), and where the brush stamp of size `_PainterParams.z` marks it. Both
 // patterns repeat in world space (their scale is repeats per world unit), so neighbouring surfaces and atlas sprites
@@ -208,6 +219,10 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
     case BuiltinMaterial::PatternBrush: body = PatternBrush; break;
     }
     return Make(std::string(BuiltinName(material)), body, BuiltinDefaults(material));
+}
+
+std::shared_ptr<Shader> CompileOutlineInsideShader() {
+    return Make("OutlineInside", OutlineInside, BuiltinDefaults(BuiltinMaterial::Outline));
 }
 
 std::shared_ptr<Shader> CompileUntexturedShader() {

@@ -35,6 +35,10 @@ int OutlineReach(const Material& material);
 // Compiles one of the built-in shaders with its property defaults. Needs a current context.
 std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);
 
+// The outline's shader for the parts of a picture that are wholly opaque, where its ring cannot show: one sample a
+// pixel instead of nine, and the same colour. Reads the outline's properties.
+std::shared_ptr<Shader> CompileOutlineInsideShader();
+
 // Writes the stencil where the texture's alpha exceeds `_Cutoff`; colour writes are off meanwhile.
 std::shared_ptr<Shader> CompileMaskShader();
 // Shows the vertex colour alone: the default material's look for draws that name no texture.

@@ -19,6 +19,7 @@ RenderDevice::RenderDevice() {
     for (size_t i = 0; i < _builtins.size(); ++i)
         _builtins[i] = CompileBuiltinShader(static_cast<BuiltinMaterial>(i));
     _maskShader = CompileMaskShader();
+    _outlineInside = CompileOutlineInsideShader();
     _default = std::make_unique<Material>(_builtins[0], "Default");
     _untextured = std::make_unique<Material>(CompileUntexturedShader(), "Default");
     Color32 white{255, 255, 255, 255};
@@ -112,8 +113,8 @@ void RenderDevice::Upload(const DrawList& list) {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indexScratch.data());
 }
 
-void RenderDevice::UseMaterial(const Material& material, const CameraView& view) {
-    const Shader& shader = *material.GetShader();
+void RenderDevice::UseMaterial(const Material& material, const CameraView& view, const Shader* instead) {
+    const Shader& shader = instead ? *instead : *material.GetShader();
     if (_shader != &shader) {
         glUseProgram(shader.Handle());
         _shader = &shader;
@@ -428,7 +429,10 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
                 glDisable(GL_BLEND);
         }
         if (item.Kind == DrawList::ItemKind::Geometry) {
-            UseMaterial(item.Material ? *item.Material : item.Texture ? *_default : *_untextured, view);
+            const Material& material = item.Material ? *item.Material : item.Texture ? *_default : *_untextured;
+            // Opaque outlined art shows no ring: its own sample is all the outline would show there.
+            const bool inside = batch.Opaque && material.GetShader().get() == outline;
+            UseMaterial(material, view, inside ? _outlineInside.get() : nullptr);
             UseTexture(texture);
             if (stencil && maskState != item.Mask) {
                 UseMask(item.Mask);

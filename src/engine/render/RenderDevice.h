@@ -73,7 +73,8 @@ private:
 
     void Bind(const RenderTexture* target);
     void Upload(const DrawList& list);
-    void UseMaterial(const Material& material, const CameraView& view);
+    // With `instead`, the material's properties go to that shader in place of its own.
+    void UseMaterial(const Material& material, const CameraView& view, const Shader* instead = nullptr);
     void UseTexture(const Texture& texture);
     void UseMask(MaskInteraction mask);
     // Whether the view projects without depth onto a viewport with pixels.
@@ -92,6 +93,7 @@ private:
 
     std::array<std::shared_ptr<const Shader>, 5> _builtins;
     std::shared_ptr<const Shader> _maskShader;
+    std::shared_ptr<const Shader> _outlineInside;
     std::unique_ptr<Material> _default;
     // Stands in for the default material where no texture is named, so that the plain white one is not sampled.
     std::unique_ptr<Material> _untextured;

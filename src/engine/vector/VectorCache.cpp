@@ -40,7 +40,29 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             coverage._cells[size_t(row) * columns + column] = classify(column, row);
-    coverage.Spans = Join(width, height, columns, coverage._cells);
+    coverage.Spans = Join(width, height, columns, Cell, coverage._cells);
+    const int fineColumns = (width + Fine - 1) / Fine, fineRows = (height + Fine - 1) / Fine;
+    coverage._inked.assign(size_t(fineColumns) * size_t(fineRows), 0);
+    coverage._solid.assign(coverage._inked.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* alpha = pixels.data() + size_t(y) * width * 4 + 3;
+        uint8_t* row = coverage._inked.data() + size_t(y / Fine) * fineColumns;
+        for (int x = 0; x < width; ++x, alpha += 4)
+            row[x / Fine] |= *alpha != 0;
+    }
+    // As for a cell: the square and the pixel round it opaque, and not at the drawing's edge.
+    auto solid = [&](int column, int row) {
+        const int x0 = column * Fine, y0 = row * Fine, x1 = x0 + Fine, y1 = y0 + Fine;
+        if (x0 == 0 || y0 == 0 || x1 >= width || y1 >= height) return false;
+        for (int y = y0 - 1; y <= y1; ++y)
+            for (int x = x0 - 1; x <= x1; ++x)
+                if (pixels[(size_t(y) * width + x) * 4 + 3] != 255) return false;
+        return true;
+    };
+    for (int row = 0; row < fineRows; ++row)
+        for (int column = 0; column < fineColumns; ++column)
+            coverage._solid[size_t(row) * fineColumns + column] =
+                coverage._inked[size_t(row) * fineColumns + column] && solid(column, row);
     // Only fully opaque pixels lie under an opaque span's samples, so those alone decide.
     const uint8_t* flat = nullptr;
     for (size_t i = 0; i < size_t(width) * size_t(height) * 4; i += 4) {
@@ -59,28 +81,41 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
 
 std::vector<VectorCoverage::Span> VectorCoverage::Grown(int reach, int padding) const {
     if (reach <= 0 || _cells.empty()) return Spans;
-    const int rows = int(_cells.size()) / _columns;
-    // A pixel in a cell reads no further than `reach` past it: ink in a cell up to this many away.
-    const int cells = (reach - 1) / Cell + 1;
+    const int columns = (_width + Fine - 1) / Fine, rows = (_height + Fine - 1) / Fine;
+    // A pixel reads no further than `reach` from itself: ink in a square up to this many away.
+    const int squares = (reach - 1) / Fine + 1;
     // Past the padding the atlas holds other drawings, which a ring near the edge may reach.
     const int edge = reach - padding;
-    std::vector<Class> grown = _cells;
+    // Ink within `squares` along each row first, then along each column of that.
+    std::vector<uint8_t> across(_inked.size(), 0);
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < _columns; ++column) {
-            Class& cell = grown[size_t(row) * _columns + column];
-            if (cell != Clear) continue;
-            const int x0 = column * Cell, y0 = row * Cell;
-            const int x1 = std::min(x0 + Cell, _width), y1 = std::min(y0 + Cell, _height);
-            bool near = x0 < edge || y0 < edge || _width - x1 < edge || _height - y1 < edge;
-            for (int y = std::max(row - cells, 0); y <= std::min(row + cells, rows - 1) && !near; ++y)
-                for (int x = std::max(column - cells, 0); x <= std::min(column + cells, _columns - 1) && !near; ++x)
-                    near = _cells[size_t(y) * _columns + x] != Clear;
-            if (near) cell = Mixed;
+        for (int column = 0; column < columns; ++column) {
+            uint8_t near = 0;
+            for (int x = std::max(column - squares, 0); x <= std::min(column + squares, columns - 1) && !near; ++x)
+                near = _inked[size_t(row) * columns + x];
+            across[size_t(row) * columns + column] = near;
         }
-    return Join(_width, _height, _columns, grown);
+    std::vector<Class> grown(_inked.size(), Clear);
+    constexpr int PerCell = Cell / Fine;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            Class& square = grown[size_t(row) * columns + column];
+            if (_solid[size_t(row) * columns + column] ||
+                _cells[size_t(row / PerCell) * _columns + column / PerCell] == Full) {
+                square = Full;
+                continue;
+            }
+            const int x0 = column * Fine, y0 = row * Fine;
+            const int x1 = std::min(x0 + Fine, _width), y1 = std::min(y0 + Fine, _height);
+            bool near = x0 < edge || y0 < edge || _width - x1 < edge || _height - y1 < edge;
+            for (int y = std::max(row - squares, 0); y <= std::min(row + squares, rows - 1) && !near; ++y)
+                near = across[size_t(y) * columns + column] != 0;
+            if (near) square = Mixed;
+        }
+    return Join(_width, _height, columns, Fine, grown);
 }
 
-std::vector<VectorCoverage::Span> VectorCoverage::Join(int width, int height, int columns,
+std::vector<VectorCoverage::Span> VectorCoverage::Join(int width, int height, int columns, int cell,
                                                        const std::vector<Class>& cells) {
     std::vector<Span> spans;
     const int rows = columns > 0 ? int(cells.size()) / columns : 0;
@@ -89,14 +124,14 @@ std::vector<VectorCoverage::Span> VectorCoverage::Join(int width, int height, in
     for (int row = 0; row < rows; ++row) {
         reached.clear();
         const Class* kinds = cells.data() + size_t(row) * columns;
-        const auto y0 = uint16_t(row * Cell), y1 = uint16_t(std::min((row + 1) * Cell, height));
+        const auto y0 = uint16_t(row * cell), y1 = uint16_t(std::min((row + 1) * cell, height));
         for (int column = 0; column < columns;) {
             const Class kind = kinds[column];
             int end = column + 1;
             while (end < columns && kinds[end] == kind)
                 ++end;
             if (kind != Clear) {
-                const auto x0 = uint16_t(column * Cell), x1 = uint16_t(std::min(end * Cell, width));
+                const auto x0 = uint16_t(column * cell), x1 = uint16_t(std::min(end * cell, width));
                 auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
                     const Span& s = spans[i];
                     return s.X0 == x0 && s.X1 == x1 && s.Opaque == (kind == Full);

@@ -28,10 +28,14 @@ struct VectorCoverage {
     // Spans from an RGBA raster of `width` by `height` pixels with straight or premultiplied alpha.
     static VectorCoverage Measure(int width, int height, const std::vector<uint8_t>& pixels);
 
-    // The spans for a shader that also draws up to `reach` pixels away from the ink (an outline's ring): the clear
-    // cells that near ink join the blended spans, and so do those that near the drawing's edge, past whose `padding`
-    // of clear pixels lie a neighbour's in the atlas. Opaque spans stay as they are.
+    // The spans for a shader that also draws up to `reach` pixels away from the ink (an outline's ring), made of
+    // squares of `Fine` pixels: opaque ones where every sample is, blended ones over the rest that hold ink or lie
+    // that near it, and over those that near the drawing's edge, past whose `padding` of clear pixels lie a
+    // neighbour's in the atlas. The ring is a few pixels wide, so whole cells would draw several times its area.
     std::vector<Span> Grown(int reach, int padding) const;
+
+    // The squares the ring's spans are made of.
+    static constexpr int Fine = 4;
 
     std::vector<Span> Spans;
     // The colour of every fully opaque pixel, when they are all one (a shade, a flat backdrop): an opaque span then
@@ -40,11 +44,14 @@ struct VectorCoverage {
 
 private:
     enum Class : uint8_t { Clear, Mixed, Full };
-    // Cells of one class in a row joined into runs, and runs joined with the same run of the row above.
-    static std::vector<Span> Join(int width, int height, int columns, const std::vector<Class>& cells);
+    // Squares of `cell` pixels of one class in a row joined into runs, and runs joined with the same run of the row
+    // above.
+    static std::vector<Span> Join(int width, int height, int columns, int cell, const std::vector<Class>& cells);
 
     int _width = 0, _height = 0, _columns = 0;
     std::vector<Class> _cells; // rows from the top
+    // A flag a square of `Fine` pixels, rows from the top: some pixel not clear, and every sample in it opaque.
+    std::vector<uint8_t> _inked, _solid;
 };
 
 /// A picture drawn for one look and density, as it sits in the atlas.

@@ -290,6 +290,8 @@ TEST_F(RenderFixture, AnOutlineDrawnOnlyWhereItsRingReachesLooksTheSame) {
     outline.SetInt("_OutlinePixelWidth", Width);
     outline.SetColor("_OutlineColor", {1, 1, 1, 1});
     const std::vector<engine::VectorCoverage::Span> spans = coverage.Grown(engine::OutlineReach(outline), Pad);
+    // The opaque inside takes the outline's one-sample form.
+    ASSERT_TRUE(std::any_of(spans.begin(), spans.end(), [](const auto& s) { return s.Opaque; }));
     const engine::Rect uv{float(Pad) / Page, float(Pad) / Page, float(Side) / Page, float(Side) / Page};
     // Stretched and shifted by a fraction of a pixel, over a coloured background.
     const Matrix4x4 place = Matrix4x4::Translate({0.3f, -0.6f, 0}) * Matrix4x4::Scale({1.2f, 1.1f, 1});

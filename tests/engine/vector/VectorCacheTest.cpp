@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -231,27 +232,44 @@ TEST(VectorCoverage, GrownSpansHoldEveryPixelARingCanReachAndKeepTheOpaqueOnes) 
     for (const Case c : {Case{"padding wider than the reach", 16, false}, Case{"narrow padding", 4, true}}) {
         SCOPED_TRACE(c.name);
         const std::vector<VectorCoverage::Span> grown = coverage.Grown(Reach, c.padding);
+        // Ink within `reach` of a pixel, each way.
+        auto inkWithin = [&](int x, int y, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H && alpha(x + dx, y + dy)) return true;
+            return false;
+        };
+        // The ring's spans are made of small squares, so they keep close to the ink.
+        constexpr int Slack = 2 * VectorCoverage::Fine;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                bool nearInk = false;
-                for (int dy = -Reach; dy <= Reach && !nearInk; ++dy)
-                    for (int dx = -Reach; dx <= Reach && !nearInk; ++dx)
-                        nearInk = x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H && alpha(x + dx, y + dy);
                 const auto* span = find(grown, x, y);
-                if (nearInk) {
+                if (inkWithin(x, y, Reach)) {
                     ASSERT_TRUE(span) << x << "," << y;
                 }
-                // Opaque where the plain spans are, and nowhere else.
+                const bool nearEdge = std::min({x, y, W - 1 - x, H - 1 - y}) < Reach - c.padding + Slack;
+                if (!nearEdge && !inkWithin(x, y, Reach + Slack)) {
+                    ASSERT_FALSE(span) << x << "," << y;
+                }
+                // Opaque where the plain spans are, and further wherever every sample is.
                 const auto* plain = find(coverage.Spans, x, y);
-                ASSERT_EQ(span && span->Opaque, plain && plain->Opaque) << x << "," << y;
+                if (plain && plain->Opaque) {
+                    ASSERT_TRUE(span && span->Opaque) << x << "," << y;
+                }
+                if (span && span->Opaque) {
+                    ASSERT_TRUE(x > 47 && x < 80 && y > 47 && y < 80) << x << "," << y;
+                }
             }
-        // Two cells and more from the ink and from the edge nothing can show.
         EXPECT_FALSE(find(grown, 120, 120));
         EXPECT_EQ(find(grown, 2, 64) != nullptr, c.edgeDrawn);
-        int covered = 0;
-        for (const auto& s : grown)
+        int covered = 0, opaque = 0;
+        for (const auto& s : grown) {
             covered += (s.X1 - s.X0) * (s.Y1 - s.Y0);
+            opaque += s.Opaque ? (s.X1 - s.X0) * (s.Y1 - s.Y0) : 0;
+        }
         EXPECT_LT(covered, W * H);
+        // The soft pixel round the block leaves no whole cell opaque, but most of the block is.
+        EXPECT_GE(opaque, 24 * 24);
     }
     // No reach, no growth.
     EXPECT_EQ(coverage.Grown(0, 4).size(), coverage.Spans.size());
