@@ -126,6 +126,10 @@ public:
     // Taking objects out of the scene; their rows change at once, outside any save.
     // Turns an item and everything attached below it into orphans of their default location.
     static void StaticNotifyOrphanItem(ItemDraggable& orphan, bool returnImmediately);
+    // Takes an item out of the scene for good, as StaticNotifyOrphanItem does without returning it; every piece among
+    // it and what it holds that the player set out from the edit list goes back to the list at once, as the next
+    // start would offer it, rather than stay owned yet neither in the room nor on the list.
+    static void OrphanAndReturnListPieces(ItemDraggable& orphan);
     void NotifyOrphanItemInternal(ItemDraggable& orphan, bool returnImmediately);
     static void DetachSaveableObjectFromScene(SaveableObject& saveableObject);
     static void NSSRemoveUserSpawnedObject(const Database::Guid& objectID);

@@ -53,6 +53,19 @@ void LocalSceneManager::StaticNotifyOrphanItem(ItemDraggable& orphan, bool retur
     }
 }
 
+void LocalSceneManager::OrphanAndReturnListPieces(ItemDraggable& orphan) {
+    // Read before the orphaning cuts the items loose. A piece spawned for the player without a list entry (one taken
+    // off a character) has no resource path and nothing to go back to.
+    std::vector<engine::Ref<ItemDraggable>> fromList;
+    orphan.GetAttachedObjects<ItemDraggable>(fromList, true);
+    std::erase_if(fromList, [](const engine::Ref<ItemDraggable>& item) {
+        return !item || !item->NSSUserSpawned() || item->NSSResourcePath().empty();
+    });
+    StaticNotifyOrphanItem(orphan, false);
+    for (const engine::Ref<ItemDraggable>& item : fromList)
+        if (item) ReturnToInventory(*item);
+}
+
 void LocalSceneManager::NotifyOrphanItemInternal(ItemDraggable& orphan, bool returnImmediately) {
     if (!orphan.NSSUserSpawned()) {
         if (returnImmediately && orphan.NSSDefaultLocationID() == CurrentLocationID() &&
