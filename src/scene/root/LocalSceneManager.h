@@ -102,7 +102,8 @@ public:
     bool NSSSaveLocalData();
     void NSSLoadLocalData();
 
-    // Marks one unit of the object's resource path as back in the inventory and tells the UI.
+    // Marks one unit of the object's resource path as back in the inventory and tells the UI; an object without one
+    // was never counted there.
     static void ReturnToInventory(SaveableObject& obj);
     // The player no longer owns the object: one unit of its resource path leaves the inventory.
     static void GiveAwayFromInventory(SaveableObject& obj);

@@ -54,13 +54,10 @@ void LocalSceneManager::StaticNotifyOrphanItem(ItemDraggable& orphan, bool retur
 }
 
 void LocalSceneManager::OrphanAndReturnListPieces(ItemDraggable& orphan) {
-    // Read before the orphaning cuts the items loose. A piece spawned for the player without a list entry (one taken
-    // off a character) has no resource path and nothing to go back to.
+    // Read before the orphaning cuts the items loose.
     std::vector<engine::Ref<ItemDraggable>> fromList;
     orphan.GetAttachedObjects<ItemDraggable>(fromList, true);
-    std::erase_if(fromList, [](const engine::Ref<ItemDraggable>& item) {
-        return !item || !item->NSSUserSpawned() || item->NSSResourcePath().empty();
-    });
+    std::erase_if(fromList, [](const engine::Ref<ItemDraggable>& item) { return !item || !item->NSSUserSpawned(); });
     StaticNotifyOrphanItem(orphan, false);
     for (const engine::Ref<ItemDraggable>& item : fromList)
         if (item) ReturnToInventory(*item);
