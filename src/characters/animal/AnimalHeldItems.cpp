@@ -187,7 +187,7 @@ bool Animal::MakeSpaceForNewItem(ActionAreaAttach& area, const std::function<boo
         if (hasSameItem(*item)) return false;
         if (item->NSSUserSpawned()) {
             item->Detach();
-            LocalSceneManager::StaticNotifyOrphanItem(*item, false);
+            LocalSceneManager::OrphanAndReturnListPieces(*item);
         } else if (left && left->PossessedObjectsCount() == 0) {
             item->Detach();
             left->TriggerAction(item, true, std::nullopt);

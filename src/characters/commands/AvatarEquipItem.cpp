@@ -19,8 +19,9 @@ bool IsBlank(const std::string& name) {
     return name.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// The piece is worn now: one set out from the edit list goes back to it, as the next start would offer it.
 void Orphan(ItemEquipment& item) {
-    LocalSceneManager::StaticNotifyOrphanItem(item, false);
+    LocalSceneManager::OrphanAndReturnListPieces(item);
 }
 
 } // namespace

@@ -131,8 +131,10 @@ void Avatar::SyncDataTo(AvatarCharacterData& data) const {
         if (_avatarHead->RightEye()) _avatarHead->RightEye()->SyncDataTo(data);
     }
     if (_avatarBody) _avatarBody->SyncDataTo(data);
-    if (_avatarOutfit) _avatarOutfit->SyncDataTo(data);
-    if (_avatarBabyOutfit) _avatarBabyOutfit->SyncDataTo(data);
+    if (AvatarBabyOutfit* babyOutfit = DressingBabyOutfit())
+        babyOutfit->SyncDataTo(data);
+    else if (AvatarOutfit* outfit = DressingOutfit())
+        outfit->SyncDataTo(data);
 }
 
 void Avatar::UpdateEquipmentRemovalTappable() {
@@ -167,8 +169,8 @@ void Avatar::ExecuteCommand(JX::FromBrel::Utils::ICommand& command) {
     command.Accept(*this);
     if (_avatarHead) _avatarHead->ExecuteCommand(command);
     if (_avatarBody) _avatarBody->ExecuteCommand(command);
-    if (_avatarOutfit) _avatarOutfit->ExecuteCommand(command);
-    if (_avatarBabyOutfit) _avatarBabyOutfit->ExecuteCommand(command);
+    if (AvatarOutfit* outfit = DressingOutfit()) outfit->ExecuteCommand(command);
+    if (AvatarBabyOutfit* babyOutfit = DressingBabyOutfit()) babyOutfit->ExecuteCommand(command);
     if (_avatarAccessoryPresets) _avatarAccessoryPresets->ExecuteCommand(command);
     if (_limpManager && engine::Application::IsPlaying()) _limpManager->ExecuteCommand(command);
     if (_avatarFx) _avatarFx->ExecuteCommand(command);

@@ -79,6 +79,12 @@ public:
     bool IsUsingSittingAvatarMask = false;
 
 private:
+    // Every rig carries both outfits; only the one for its body dresses it, sees its commands and gives its look, as
+    // Configure does. The other, never dressed, would hand back a piece let go on it twice and read as bare.
+    AvatarOutfit* DressingOutfit() const { return BodyType() == AvatarBodyType::Baby ? nullptr : _avatarOutfit.Get(); }
+    AvatarBabyOutfit* DressingBabyOutfit() const {
+        return BodyType() == AvatarBodyType::Baby ? _avatarBabyOutfit.Get() : nullptr;
+    }
     engine::Ref<engine::Animator> _animator;
     engine::Ref<AvatarHead> _avatarHead;
     engine::Ref<AvatarBody> _avatarBody;

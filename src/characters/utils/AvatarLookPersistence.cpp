@@ -155,7 +155,7 @@ std::vector<ItemDraggable*> AvatarUtils::DetachOrDeleteItemsFrom(Animal& animal)
         if (!item) continue;
         if (item->NSSUserSpawned()) {
             const Database::Guid id = item->NSSGetObjectID();
-            LocalSceneManager::StaticNotifyOrphanItem(*item, false);
+            LocalSceneManager::OrphanAndReturnListPieces(*item);
             UserDB().UpdateOrphan(id);
         } else {
             item->Detach();

@@ -1,7 +1,5 @@
 #include "items/consumables/ItemConsumable.h"
 
-#include <vector>
-
 #include "scene/root/LocalSceneManager.h"
 
 namespace QV::Brel::Core {
@@ -19,19 +17,12 @@ bool ItemConsumable::CanConsume(ActionArea&) const {
 
 void ItemConsumable::ConsumeItem(ItemDraggable& item) {
     auto* food = dynamic_cast<ItemConsumable*>(&item);
-    const bool returnImmediately = food && food->ReturnImmediatelyAfterConsumed;
-    // What the player set out from the edit list and is eaten, with whatever it holds, leaves the scene and its
-    // saved rows: it goes back to the list at once, as the next start would offer it, rather than stay owned yet
-    // neither in the room nor on the list. Read before the orphaning cuts the items loose.
-    std::vector<engine::Ref<ItemDraggable>> fromList;
-    if (!returnImmediately) {
-        item.GetAttachedObjects<ItemDraggable>(fromList, true);
-        std::erase_if(fromList,
-                      [](const engine::Ref<ItemDraggable>& eaten) { return !eaten || !eaten->NSSUserSpawned(); });
+    if (food && food->ReturnImmediatelyAfterConsumed) {
+        LocalSceneManager::StaticNotifyOrphanItem(item, true);
+        return;
     }
-    LocalSceneManager::StaticNotifyOrphanItem(item, returnImmediately);
-    for (const engine::Ref<ItemDraggable>& eaten : fromList)
-        if (eaten) LocalSceneManager::ReturnToInventory(*eaten);
+    // What the player set out from the edit list and is eaten leaves the scene and its saved rows.
+    LocalSceneManager::OrphanAndReturnListPieces(item);
 }
 
 } // namespace QV::Brel::Core

@@ -241,6 +241,9 @@ void LocalSceneManager::HouseDesigner_OnExitEditMode() {
 
 void LocalSceneManager::ReturnToInventory(SaveableObject& obj) {
     const std::string resourcePath = obj.NSSResourcePath();
+    // Spawned for the player without a list entry (a hat a character was given, a piece taken off one): it was never
+    // counted, so nothing goes back.
+    if (resourcePath.empty()) return;
     SceneRootServices& services = SceneRootServices::Current();
     if (services.MarkReturnToInventory) services.MarkReturnToInventory(resourcePath, 1);
     if (services.SendUIMessage) services.SendUIMessage("UpdateUIFurnitureCount", resourcePath);

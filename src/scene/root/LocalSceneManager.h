@@ -102,7 +102,8 @@ public:
     bool NSSSaveLocalData();
     void NSSLoadLocalData();
 
-    // Marks one unit of the object's resource path as back in the inventory and tells the UI.
+    // Marks one unit of the object's resource path as back in the inventory and tells the UI; an object without one
+    // was never counted there.
     static void ReturnToInventory(SaveableObject& obj);
     // The player no longer owns the object: one unit of its resource path leaves the inventory.
     static void GiveAwayFromInventory(SaveableObject& obj);
@@ -126,6 +127,10 @@ public:
     // Taking objects out of the scene; their rows change at once, outside any save.
     // Turns an item and everything attached below it into orphans of their default location.
     static void StaticNotifyOrphanItem(ItemDraggable& orphan, bool returnImmediately);
+    // Takes an item out of the scene for good, as StaticNotifyOrphanItem does without returning it; every piece among
+    // it and what it holds that the player set out from the edit list goes back to the list at once, as the next
+    // start would offer it, rather than stay owned yet neither in the room nor on the list.
+    static void OrphanAndReturnListPieces(ItemDraggable& orphan);
     void NotifyOrphanItemInternal(ItemDraggable& orphan, bool returnImmediately);
     static void DetachSaveableObjectFromScene(SaveableObject& saveableObject);
     static void NSSRemoveUserSpawnedObject(const Database::Guid& objectID);

@@ -53,6 +53,16 @@ void LocalSceneManager::StaticNotifyOrphanItem(ItemDraggable& orphan, bool retur
     }
 }
 
+void LocalSceneManager::OrphanAndReturnListPieces(ItemDraggable& orphan) {
+    // Read before the orphaning cuts the items loose.
+    std::vector<engine::Ref<ItemDraggable>> fromList;
+    orphan.GetAttachedObjects<ItemDraggable>(fromList, true);
+    std::erase_if(fromList, [](const engine::Ref<ItemDraggable>& item) { return !item || !item->NSSUserSpawned(); });
+    StaticNotifyOrphanItem(orphan, false);
+    for (const engine::Ref<ItemDraggable>& item : fromList)
+        if (item) ReturnToInventory(*item);
+}
+
 void LocalSceneManager::NotifyOrphanItemInternal(ItemDraggable& orphan, bool returnImmediately) {
     if (!orphan.NSSUserSpawned()) {
         if (returnImmediately && orphan.NSSDefaultLocationID() == CurrentLocationID() &&

@@ -373,6 +373,25 @@ TEST_F(KitchenRestartTest, WhatThePlayerSetOutAndIsEatenGoesBackToTheListWithWha
     EXPECT_TRUE(returned.empty());
 }
 
+TEST_F(KitchenRestartTest, APieceSpawnedForThePlayerWithoutAListEntryGoesBackToNothingWhenItLeaves) {
+    Start();
+    ItemDraggable* plate = Items(PlateID).front();
+    ItemDraggable* cake = Items(CakeID).front();
+    plate->NSSSetUserSpawned();
+    plate->NSSSetResourcePath("Furniture/Plate");
+    // As a hat a character is given or a piece taken off one: the player's, but never counted by the inventory.
+    cake->NSSSetUserSpawned();
+    std::vector<std::string> returned;
+    SceneRootServices::Current().MarkReturnToInventory = [&returned](const std::string& path, int count) {
+        returned.push_back(fmt::format("{} x{}", path, count));
+    };
+
+    ItemConsumable::ConsumeItem(*plate);
+    EXPECT_EQ(returned, (std::vector<std::string>{"Furniture/Plate x1"}));
+    LocalSceneManager::ReturnToInventory(*cake);
+    EXPECT_EQ(returned.size(), 1u);
+}
+
 TEST_F(KitchenRestartTest, ALoadThatCannotCommitRollsBackAndLeavesLaterSavesWorking) {
     Start();
     Quit();
