@@ -1,5 +1,6 @@
 #include "scene/camera/CameraNavigation.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/reflect/Type.h"
@@ -22,6 +23,16 @@ struct PooledList {
     ~PooledList() { MyListPool::Release(list); }
 };
 } // namespace
+
+float CameraControllerNavigationItem::PanOvershoot(float band) {
+    const float fromMiddle = DraggingScreenPosition.x - 0.5f;
+    if (std::abs(fromMiddle) <= band) {
+        _beenWithinBand = true;
+        return 0.0f;
+    }
+    if (!_beenWithinBand) return 0.0f;
+    return fromMiddle > 0.0f ? fromMiddle - band : fromMiddle + band;
+}
 
 void CameraNavigation::Describe(engine::Type<CameraNavigation>& type) {
     type.Base<engine::Component>();

@@ -28,8 +28,13 @@ public:
     // Viewport units: 0 to 1 inside the screen.
     engine::Vector2 DraggingScreenPosition;
 
+    // How far the item is past `band` (viewport units from the middle) towards a side, signed. Nothing until it has
+    // been within the band once: a drag that starts near a side must not pan the scene before it moves.
+    float PanOvershoot(float band);
+
 private:
     std::shared_ptr<NavigableObject> _navigableObject;
+    bool _beenWithinBand = false;
 };
 
 /// The objects being dragged that the camera watches, with the screen edge each one is near; the one that most
