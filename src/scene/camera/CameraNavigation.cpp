@@ -25,12 +25,17 @@ struct PooledList {
 } // namespace
 
 float CameraControllerNavigationItem::PanOvershoot(float band) {
-    const float fromMiddle = DraggingScreenPosition.x - 0.5f;
+    const float x = DraggingScreenPosition.x;
+    const float fromMiddle = x - 0.5f;
+    if (!_startX) _startX = x;
     if (std::abs(fromMiddle) <= band) {
-        _beenWithinBand = true;
+        _panning = true;
         return 0.0f;
     }
-    if (!_beenWithinBand) return 0.0f;
+    // Picked up near a side: taken further out it pans, moved about or inwards it does not.
+    const float outwards = fromMiddle > 0.0f ? x - *_startX : *_startX - x;
+    if (outwards >= OutwardsToPan) _panning = true;
+    if (!_panning) return 0.0f;
     return fromMiddle > 0.0f ? fromMiddle - band : fromMiddle + band;
 }
 

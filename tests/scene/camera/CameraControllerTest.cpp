@@ -141,7 +141,9 @@ TEST_F(CameraControllerTest, ADraggedObjectNearTheLeftOrRightSidePushesTheTarget
         {"at 0.95 right by 0.15", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.95f, 0.5f}, 0.15f},
         {"at 0.25 nothing", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, 0.0f},
         {"near the bottom nothing: only the sides pan", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.05f}, 0.0f},
-        {"picked up at the side, nothing while it stays there", {0.05f, 0.5f}, {0.08f, 0.5f}, {0.02f, 0.5f}, 0.0f},
+        {"picked up at the side and moved inwards, nothing", {0.1f, 0.5f}, {0.1f, 0.5f}, {0.18f, 0.5f}, 0.0f},
+        {"picked up at the side and nudged about, nothing", {0.1f, 0.5f}, {0.12f, 0.5f}, {0.08f, 0.5f}, 0.0f},
+        {"picked up at the side and taken further out", {0.1f, 0.5f}, {0.1f, 0.5f}, {0.05f, 0.5f}, -0.15f},
         {"picked up at the side, in to the middle and out again", {0.05f, 0.5f}, {0.5f, 0.5f}, {0.1f, 0.5f}, -0.1f},
     };
     for (const Case& c : cases) {
