@@ -26,9 +26,9 @@ void WireBook() {
 
     QV::Brel::Core::SceneRootServices& root = QV::Brel::Core::SceneRootServices::Current();
     root.HasPetManager = [] { return static_cast<bool>(ScenePetManager()); };
-    root.RandomPetPosition = [] {
+    root.RandomPetPosition = [](int index, int count) {
         engine::Ref<MyGame::Pets::PetManager> manager = ScenePetManager();
-        return manager ? manager->GetRandomPositionInBounds() : engine::Vector3{};
+        return manager ? manager->GetRandomPositionInBounds(index, count) : engine::Vector3{};
     };
     root.PetCount = [] { return static_cast<int>(MyGame::Pets::PetLut::Instance().AllPets().size()); };
     root.InstantiatePet = [](int index) -> QV::Brel::Core::ItemDraggable* {

@@ -1,5 +1,7 @@
 #include "farm/pets/PetManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Registry.h"
@@ -20,10 +22,14 @@ engine::Vector3 PetManager::GetMaxBounds() const {
     return {at.x + _bounds.x + _bounds.z / 2.0f, at.y + _bounds.y + _bounds.w / 2.0f, at.z};
 }
 
-engine::Vector3 PetManager::GetRandomPositionInBounds() const {
+engine::Vector3 PetManager::GetRandomPositionInBounds(int index, int count) const {
     const engine::Vector3 min = GetMinBounds();
     const engine::Vector3 max = GetMaxBounds();
-    return {engine::Random::Range(min.x, max.x), engine::Random::Range(min.y, max.y), 0.0f};
+    count = std::max(count, 1);
+    index = std::clamp(index, 0, count - 1);
+    const float strip = (max.x - min.x) / static_cast<float>(count);
+    const float left = min.x + strip * (static_cast<float>(index) + 0.375f);
+    return {engine::Random::Range(left, left + strip * 0.25f), engine::Random::Range(min.y, max.y), 0.0f};
 }
 
 } // namespace MyGame::Pets

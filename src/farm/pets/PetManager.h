@@ -9,7 +9,8 @@ namespace MyGame::Pets {
 class PetManager;
 
 /// The scene's pet area: a rectangle around the manager in which every pet of the pet table appears at a random
-/// spot each time the scene loads. Only a scene that holds one has pets.
+/// spot of its own stretch each time the scene loads, so that no pet hides another. Only a scene that holds one has
+/// pets.
 class PetManager
     : public JX::FromBrel::Utils::SingleBehaviour<PetManager, JX::FromBrel::Utils::InSceneSingleBehaviourSettings> {
 public:
@@ -21,8 +22,9 @@ public:
 
     engine::Vector3 GetMinBounds() const;
     engine::Vector3 GetMaxBounds() const;
-    // Both ends included; z is 0.
-    engine::Vector3 GetRandomPositionInBounds() const;
+    // The rectangle cut into `count` strips from left to right: a spot in the middle quarter of strip `index`, at any
+    // height; z is 0.
+    engine::Vector3 GetRandomPositionInBounds(int index = 0, int count = 1) const;
 
 private:
     engine::Vector4 _bounds;

@@ -19,6 +19,7 @@ template <class T>
 void UIFurnitureShopConfirmPopOutView<T>::DescribeConfirm(engine::Type<T>& type) {
     Page::DescribePage(type);
     type.Field("_image", &T::_image)
+        .Field("_pieceName", &T::_pieceName)
         .Field("_inventoryCount", &T::_inventoryCount)
         .Field("_priceUnitView", &T::_priceUnitView)
         .Field("_confirmBtn", &T::_confirmBtn)
@@ -49,6 +50,7 @@ void UIFurnitureShopConfirmPopOutView<T>::UpdateVis(const std::string& furniture
     if (_inventoryCount) JX::Shell::LocalStringExtension::SetInt(*_inventoryCount, "count", row ? row->Cnt : 0);
     const auto* ref = HouseDesignerDatabase::Instance().GetRef(furnitureName);
     if (_image) _image->SetSprite(ref ? ref->GetIcon().Path() : std::string());
+    if (_pieceName) _pieceName->SetKey(ref ? "#FurnitureName_" + ref->GetFurnitureName() : std::string());
     if (_priceUnitView && ref) _priceUnitView->DoUpdateVisual(ref->GetSellingPriceUnit());
 }
 

@@ -38,6 +38,7 @@ protected:
     void OnAdEnded(bool watched, const std::string& result);
 
     engine::Ref<engine::Image> _image;
+    engine::Ref<engine::LocalizedText> _pieceName;
     engine::Ref<engine::LocalizedText> _inventoryCount;
     engine::Ref<Wallet::UIPriceUnitView> _priceUnitView;
     engine::Ref<engine::Button> _confirmBtn;

@@ -14,6 +14,7 @@
 #include "framework/kernel/CustomEventCenter.h"
 #include "framework/kernel/CustomEventHandler.h"
 #include "shell/audio/GameAudioLut.h"
+#include "shell/focus/FocusOnObjectHelper.h"
 #include "shell/guide/tutorial/GuideManager.h"
 #include "shell/widgets/HintAnimationController.h"
 
@@ -141,6 +142,12 @@ void UIGrowingOperationController::HandleOnEndDrag(engine::PointerEventData&) {
     SetBackgroundCatching(false);
     if (JX::Shell::HintAnimationController* hint = _hintAnimation.Get()) hint->PrepareToPlay(HintDelayAfterWatering);
     FarmMsgCenter::Instance().Send(FarmMsg::OnDraggingWaterCan, false);
+    // The watering lesson ends at the plot, where no line says how to leave it: the farm steps back by itself, and
+    // its guide goes on there.
+    if (GuideManager::HasCompleteGuide(GuideMessage::S31_HowToWater) &&
+        !GuideManager::HasCompleteGuide(GuideMessage::S32_WaterDoneAndLetsStartNextStep))
+        if (engine::Ref<JX::Shell::FocusOnObjectHelper> focus = JX::Shell::FocusOnObjectHelper::Instance())
+            if (focus->IsOn()) focus->CancelFocus();
 }
 
 void UIGrowingOperationController::SetBackgroundCatching(bool on) {

@@ -328,10 +328,8 @@ void CameraController::UpdateDynamicTargets() {
     if (!AutoNavigate) return;
     CameraNavigation::Item first = navigation->FirstOrDefault();
     if (!first) return;
-    float a = first->DraggingScreenPosition.x - 0.5f;
-    float offset = 0.0f;
     // Viewport units taken as world units: the overshoot past the band, every frame.
-    if (std::abs(a) > AutoNavigateBand) offset = a >= 0.0f ? a - AutoNavigateBand : a + AutoNavigateBand;
+    const float offset = first->PanOvershoot(AutoNavigateBand);
     _cameraTargetPosition = _cameraTarget->Position() + Vector3{offset, 0.0f, 0.0f};
     ClampCameraTargetPosition();
 }

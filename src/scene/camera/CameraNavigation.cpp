@@ -1,5 +1,6 @@
 #include "scene/camera/CameraNavigation.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/reflect/Type.h"
@@ -22,6 +23,21 @@ struct PooledList {
     ~PooledList() { MyListPool::Release(list); }
 };
 } // namespace
+
+float CameraControllerNavigationItem::PanOvershoot(float band) {
+    const float x = DraggingScreenPosition.x;
+    const float fromMiddle = x - 0.5f;
+    if (!_startX) _startX = x;
+    if (std::abs(fromMiddle) <= band) {
+        _panning = true;
+        return 0.0f;
+    }
+    // Picked up near a side: taken further out it pans, moved about or inwards it does not.
+    const float outwards = fromMiddle > 0.0f ? x - *_startX : *_startX - x;
+    if (outwards >= OutwardsToPan) _panning = true;
+    if (!_panning) return 0.0f;
+    return fromMiddle > 0.0f ? fromMiddle - band : fromMiddle + band;
+}
 
 void CameraNavigation::Describe(engine::Type<CameraNavigation>& type) {
     type.Base<engine::Component>();

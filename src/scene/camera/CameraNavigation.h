@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -28,8 +29,16 @@ public:
     // Viewport units: 0 to 1 inside the screen.
     engine::Vector2 DraggingScreenPosition;
 
+    // How far the item is past `band` (viewport units from the middle) towards a side, signed. A drag that starts
+    // past the band pans nothing until it has been within the band or gone `OutwardsToPan` further out than it
+    // started, so that moving a thing that stands near a side does not scroll the scene.
+    float PanOvershoot(float band);
+    static constexpr float OutwardsToPan = 0.03f;
+
 private:
     std::shared_ptr<NavigableObject> _navigableObject;
+    std::optional<float> _startX;
+    bool _panning = false;
 };
 
 /// The objects being dragged that the camera watches, with the screen edge each one is near; the one that most

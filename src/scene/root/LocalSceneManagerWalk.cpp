@@ -392,7 +392,7 @@ void LocalSceneManager::NSSLoadPets() {
             // Made inside the guard: a template that cannot make its pet costs that pet only.
             pet = services.InstantiatePet ? services.InstantiatePet(i) : nullptr;
             if (!pet) continue;
-            if (services.RandomPetPosition) pet->GetTransform().SetPosition(services.RandomPetPosition());
+            if (services.RandomPetPosition) pet->GetTransform().SetPosition(services.RandomPetPosition(i, count));
             pet->NSSSetUserSpawned();
             pet->Initialize();
             pet->ToggleObject(ObjectState::Active, true);

@@ -48,7 +48,8 @@ struct SceneRootServices {
 
     // Pets, in scenes with a pet manager: one item a pet of the pet table, made from its template.
     std::function<bool()> HasPetManager;
-    std::function<engine::Vector3()> RandomPetPosition;
+    // A spot for the pet `index` of `count`, each in a stretch of the area of its own.
+    std::function<engine::Vector3(int index, int count)> RandomPetPosition;
     std::function<int()> PetCount;
     std::function<ItemDraggable*(int index)> InstantiatePet;
     // The row's pet id, which names a pet in the log when its template cannot make it.

@@ -18,7 +18,8 @@ namespace JX::Items {
 void UIItemUnitView::Describe(engine::Type<UIItemUnitView>& type) {
     type.Field("_icon", &UIItemUnitView::_icon)
         .Field("_countText", &UIItemUnitView::_countText)
-        .Field("_showFurnitureIconSize", &UIItemUnitView::_showFurnitureIconSize);
+        .Field("_showFurnitureIconSize", &UIItemUnitView::_showFurnitureIconSize)
+        .Field("_seedIconSize", &UIItemUnitView::_seedIconSize);
 }
 
 engine::RectTransform* UIItemUnitView::IconRectTransform() {
@@ -61,7 +62,11 @@ void UIItemUnitView::Config(const ItemPackUnit& unit, const std::string& suffixT
             seedIcon ? seedIcon(unit.ItemId) : engine::Asset<engine::VectorSprite>();
         SetIcon(sprite);
         ShowCount(false);
-        SetIconNativeSize(sprite);
+        if (_seedIconSize.x > 0.0f && _seedIconSize.y > 0.0f) {
+            if (engine::RectTransform* rect = IconRectTransform()) rect->SetSizeDelta(_seedIconSize);
+        } else {
+            SetIconNativeSize(sprite);
+        }
         break;
     }
     case ItemCategory::Furniture: {

@@ -33,6 +33,8 @@ private:
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _countText;
     FurnitureIconSize _showFurnitureIconSize = FurnitureIconSize::BigSize;
+    // A seed's picture is drawn at this size; none keeps its own small size, which suits a line of a list.
+    engine::Vector2 _seedIconSize{};
     engine::Ref<engine::RectTransform> _iconRectTransform;
 };
 

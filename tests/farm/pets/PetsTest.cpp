@@ -44,25 +44,32 @@ protected:
     static QV::Brel::Core::SceneRootServices& Root() { return QV::Brel::Core::SceneRootServices::Current(); }
 };
 
-TEST_F(PetsTest, TheAreaIsARectangleOffsetFromTheManagerAndDrawsInsideIt) {
+TEST_F(PetsTest, TheAreaIsARectangleOffsetFromTheManagerAndEachPetDrawsInTheMiddleOfAStripOfItsOwn) {
     PetManager& area = Area({10.0f, 0.0f, 3.0f}, {1.0f, 2.0f, 4.0f, 2.0f});
     EXPECT_EQ(area.GetMinBounds(), (engine::Vector3{9.0f, 1.0f, 3.0f}));
     EXPECT_EQ(area.GetMaxBounds(), (engine::Vector3{13.0f, 3.0f, 3.0f}));
-    for (int i = 0; i < 200; ++i) {
-        const engine::Vector3 at = area.GetRandomPositionInBounds();
-        ASSERT_GE(at.x, 9.0f);
-        ASSERT_LE(at.x, 13.0f);
-        ASSERT_GE(at.y, 1.0f);
-        ASSERT_LE(at.y, 3.0f);
-        ASSERT_EQ(at.z, 0.0f) << "pets stand on the plane whatever the manager's depth";
-    }
+    struct Case {
+        int index, count;
+        float left, right;
+    };
+    // The 4 units wide rectangle from x 9: one pet in its middle quarter, two in the middle quarters of its halves.
+    const Case cases[] = {{0, 1, 10.5f, 11.5f}, {0, 2, 9.75f, 10.25f}, {1, 2, 11.75f, 12.25f}, {2, 2, 11.75f, 12.25f}};
+    for (const Case& c : cases)
+        for (int i = 0; i < 200; ++i) {
+            const engine::Vector3 at = area.GetRandomPositionInBounds(c.index, c.count);
+            ASSERT_GE(at.x, c.left) << c.index << " of " << c.count;
+            ASSERT_LE(at.x, c.right) << c.index << " of " << c.count;
+            ASSERT_GE(at.y, 1.0f);
+            ASSERT_LE(at.y, 3.0f);
+            ASSERT_EQ(at.z, 0.0f) << "pets stand on the plane whatever the manager's depth";
+        }
 }
 
 TEST_F(PetsTest, AnEmptyRectanglePutsEveryPetOnTheManager) {
     Area({2.5f, -1.25f, 5.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     ASSERT_TRUE(Root().HasPetManager());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Root().RandomPetPosition(), (engine::Vector3{2.5f, -1.25f, 0.0f}));
+        EXPECT_EQ(Root().RandomPetPosition(i, 3), (engine::Vector3{2.5f, -1.25f, 0.0f}));
 }
 
 TEST_F(PetsTest, ASceneWithoutAnAreaHasNoPetsThoughTheTableHasRows) {

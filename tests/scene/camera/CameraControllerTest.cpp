@@ -133,25 +133,37 @@ TEST_F(CameraControllerTest, TouchesOnABlockerOverUIFromASecondFingerOrWhileLock
 TEST_F(CameraControllerTest, ADraggedObjectNearTheLeftOrRightSidePushesTheTargetByItsOvershootEveryFrame) {
     struct Case {
         const char* name;
-        Vector2 viewport;
+        Vector2 start, via, viewport;
         float push;
     };
     const Case cases[] = {
-        {"at viewport x 0.1 the target goes left by 0.1", {0.1f, 0.5f}, -0.1f},
-        {"at 0.95 right by 0.15", {0.95f, 0.5f}, 0.15f},
-        {"at 0.25 nothing", {0.25f, 0.5f}, 0.0f},
-        {"near the bottom nothing: only the sides pan", {0.5f, 0.05f}, 0.0f},
+        {"at viewport x 0.1 the target goes left by 0.1", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.1f, 0.5f}, -0.1f},
+        {"at 0.95 right by 0.15", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.95f, 0.5f}, 0.15f},
+        {"at 0.25 nothing", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, 0.0f},
+        {"near the bottom nothing: only the sides pan", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.05f}, 0.0f},
+        {"picked up at the side and moved inwards, nothing", {0.1f, 0.5f}, {0.1f, 0.5f}, {0.18f, 0.5f}, 0.0f},
+        {"picked up at the side and nudged about, nothing", {0.1f, 0.5f}, {0.12f, 0.5f}, {0.08f, 0.5f}, 0.0f},
+        {"picked up at the side and taken further out", {0.1f, 0.5f}, {0.1f, 0.5f}, {0.05f, 0.5f}, -0.15f},
+        {"picked up at the side, in to the middle and out again", {0.05f, 0.5f}, {0.5f, 0.5f}, {0.1f, 0.5f}, -0.1f},
     };
     for (const Case& c : cases) {
         SetUp();
         CameraController& camera = LoadScene();
         Frame();
         auto& crate = *Find("Crate").GetComponent<FixtureNavigable>();
-        crate.GetTransform().SetPosition({(c.viewport.x - 0.5f) * 1280.0f / Unit, (c.viewport.y - 0.5f) * 10.0f, 0});
+        auto place = [&](Vector2 viewport) {
+            crate.GetTransform().SetPosition({(viewport.x - 0.5f) * 1280.0f / Unit, (viewport.y - 0.5f) * 10.0f, 0});
+        };
+        place(c.start);
         CameraController::AddDynamicTarget(crate);
         EXPECT_TRUE(CameraController::HasAnyDynamicTarget());
         Frame();
-        EXPECT_NEAR(TargetX(camera), c.push, Tolerance) << c.name;
+        place(c.via);
+        Frame();
+        const float before = TargetX(camera);
+        place(c.viewport);
+        Frame();
+        EXPECT_NEAR(TargetX(camera) - before, c.push, Tolerance) << c.name;
         CameraController::RemoveDynamicTarget(crate);
         EXPECT_FALSE(CameraController::HasAnyDynamicTarget());
         TearDown();
@@ -162,6 +174,8 @@ TEST_F(CameraControllerTest, ADragHeldAtTheScreensSideLeadsTheCameraUntilTheFloo
     CameraController& camera = LoadScene();
     auto& crate = *Find("Crate").GetComponent<FixtureNavigable>();
     CameraController::AddDynamicTarget(crate);
+    // Picked up in the middle, then taken to the side.
+    Frame();
     float last = X(camera);
     bool alwaysLeft = true;
     for (int frame = 0; frame < 600; ++frame) {
