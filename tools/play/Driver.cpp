@@ -340,14 +340,10 @@ void Driver::State::BackToFarm() {
             continue;
         }
         // Each time the next of the buttons first, so that one that only toggles a panel cannot hide the rest.
-        // "Confirm" is the delivery pop-up's OK, which the back key leaves open.
-        static constexpr std::array<std::string_view, 7> Buttons{"ToFarmButton",
-                                                                 "Close",
-                                                                 "CloseButton",
-                                                                 "Back",
-                                                                 "EditButton",
-                                                                 "Confirm",
-                                                                 "MainUI/UIDailyRewardManager/Panel/Claim"};
+        // "Confirm" is the delivery pop-up's OK, which the back key leaves open; "Cancel" the local sign-in card's.
+        static constexpr std::array<std::string_view, 8> Buttons{
+            "ToFarmButton", "Close",   "CloseButton", "Back",
+            "EditButton",   "Confirm", "Cancel",      "MainUI/UIDailyRewardManager/Panel/Claim"};
         for (size_t i = 0; i < Buttons.size(); ++i)
             if (TapIfTouchable(std::string(Buttons[(static_cast<size_t>(attempt / 2) + i) % Buttons.size()]))) break;
     }
