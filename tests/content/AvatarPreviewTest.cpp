@@ -170,3 +170,29 @@ TEST(AvatarPreviewTest, MudMaskAndEffectsShowOnTheCharacter) {
     EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/Torso/MudBelly")->ActiveSelf());
     EXPECT_FALSE(avatar.GetEntity().Find("Rig/Hips/MudKnees")->ActiveSelf());
 }
+
+// The sleep effect is made where the sleeper stood when it dozed off; it goes along when the sleeper is then put
+// on the bed, moved with the bed, or dozes off again elsewhere.
+TEST(AvatarPreviewTest, APlayingEffectKeepsToItsBodyPartAsTheCharacterMoves) {
+    AvatarPreview sheet;
+    Avatar& avatar = sheet.Dress("PreviewThinKid", "CharacterHumanChild001");
+    AvatarFx& fx = *avatar.Fx();
+    QV::Brel::Core::EffectController& sleeping = *fx.FxSleeping();
+    fx.Play(sleeping, AvatarBodyPart::Base);
+    ASSERT_TRUE(sleeping.EffectInstance());
+    Transform& effect = sleeping.EffectInstance()->GetTransform();
+    auto expectAtBase = [&](const char* when) {
+        const Vector3 base = avatar.GetPosition(AvatarBodyPart::Base);
+        EXPECT_NEAR(effect.Position().x, base.x, 1e-4f) << when;
+        EXPECT_NEAR(effect.Position().y, base.y, 1e-4f) << when;
+    };
+    expectAtBase("played");
+    Transform& character = avatar.GetTransform();
+    character.SetPosition(character.Position() + Vector3{3.0f, 1.0f, 0.0f});
+    Runtime::Frame(1.0 / 60.0);
+    expectAtBase("moved while it plays");
+    sleeping.Stop();
+    character.SetPosition(character.Position() + Vector3{-5.0f, 0.5f, 0.0f});
+    fx.Play(sleeping, AvatarBodyPart::Base);
+    expectAtBase("played again elsewhere");
+}

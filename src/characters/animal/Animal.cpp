@@ -1,5 +1,7 @@
 #include "characters/animal/Animal.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "characters/animal/commands/AnimalEventCommands.h"
@@ -7,6 +9,8 @@
 #include "characters/commands/AvatarLookCommands.h"
 #include "characters/commands/AvatarPlayFx.h"
 #include "characters/database/AvatarVisualDatabase.h"
+#include "characters/limbs/AnimalLimpManager.h"
+#include "characters/rig/Avatar.h"
 #include "characters/rig/AvatarConfigurator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -264,6 +268,7 @@ void Animal::ConfigureAvatar(Avatar::Avatar* avatar) {
             configurator->SetEventReceiverTarget(this, engine::Ref<engine::Object>(&GetEntity()));
             if (_dragCollider) {
                 configurator->SetupDragCollider(*_dragCollider);
+                _dragColliderQuarterTurns = 0;
                 // The rig's own shape only gives the size: touches go to the character's collider.
                 if (engine::CapsuleCollider2D* shape = configurator->DragCollider().Get()) shape->SetEnabled(false);
             }
@@ -317,6 +322,38 @@ void Animal::PlayFx(FxKind kind, bool play, AvatarBodyPart bodyPart) {
 }
 
 // ---- drags, areas and poses ----
+
+void Animal::OnLateUpdate() {
+    ItemDraggable::OnLateUpdate();
+    TurnDragColliderWithBody();
+}
+
+void Animal::TurnDragColliderWithBody() {
+    if (!_dragCollider || !_avatar) return;
+    const Avatar::AvatarConfigurator* configurator = _avatar->Configurator().Get();
+    const AnimalLimpManager* limbs = _avatar->LimpManager().Get();
+    if (!configurator || !configurator->DragCollider() || !limbs || !limbs->BodyTransform()) return;
+    const engine::Transform& body = *limbs->BodyTransform();
+    // While the rig turns, the shape takes the nearest quarter turn.
+    const int quarterTurns = ((static_cast<int>(std::lround(body.LocalEulerAngles().z / 90.0f)) % 4) + 4) % 4;
+    if (quarterTurns == _dragColliderQuarterTurns) return;
+    _dragColliderQuarterTurns = quarterTurns;
+    const engine::CapsuleCollider2D& upright = *configurator->DragCollider();
+    const engine::Vector3 pivot3 = GetTransform().InverseTransformPoint(body.Position());
+    const engine::Vector2 pivot{pivot3.x, pivot3.y};
+    const engine::Vector2 fromPivot = upright.Offset() - pivot;
+    engine::Vector2 turned = fromPivot;
+    for (int turn = 0; turn < quarterTurns; ++turn)
+        turned = {-turned.y, turned.x};
+    const bool sideways = quarterTurns % 2 == 1;
+    const engine::Vector2 size = upright.Size();
+    _dragCollider->SetSize(sideways ? engine::Vector2{size.y, size.x} : size);
+    _dragCollider->SetOffset(pivot + turned);
+    const auto across = upright.Direction() == engine::CapsuleDirection2D::Vertical
+                            ? engine::CapsuleDirection2D::Horizontal
+                            : engine::CapsuleDirection2D::Vertical;
+    _dragCollider->SetDirection(sideways ? across : upright.Direction());
+}
 
 void Animal::HandleOnDragStartSpecificActions() {
     ItemDraggable::HandleOnDragStartSpecificActions();

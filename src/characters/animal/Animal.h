@@ -163,7 +163,13 @@ public:
     // How a scene finds or makes its character context; with none set, the animal joins no context.
     static inline std::function<Animal2::IAnimalContextRegistry*()> ContextRegistry;
 
+protected:
+    void OnLateUpdate() override;
+
 private:
+    // The drag shape is the rig's upright one; a sleeper's rig lies turned on its side, and so must the shape, or
+    // touches find the character in the air above its legs and miss its head.
+    void TurnDragColliderWithBody();
     void SaveDataExt_WillSave(KeyValueSaveDataExtContainer& container);
     void SaveDataExt_OnLoaded(KeyValueSaveDataExtContainer& container);
     void TakeStoredName(const std::string& name);
@@ -185,6 +191,8 @@ private:
     engine::Ref<engine::Component> _stateMachine;
     engine::Ref<Animal2::IAnimalEventHandler> _internalEventHandler;
     engine::Ref<engine::CapsuleCollider2D> _dragCollider;
+    // Quarter turns of the rig the drag shape was last turned for.
+    int _dragColliderQuarterTurns = 0;
     engine::Ref<engine::Entity> _eventReceiver;
     AnimalType _animalType = DefaultAnimalType;
     Animal2::AnimalInSceneData _inSceneData;

@@ -31,6 +31,23 @@ void AvatarFx::Play(EffectController& effectController, AvatarBodyPart bodyPart)
     if (!engine::Application::IsPlaying() || !Avatar) return;
     effectController.GetTransform().SetPosition(Avatar->GetPosition(bodyPart));
     effectController.Play(0.0f);
+    std::erase_if(_kept, [&](const Kept& kept) { return kept.Effect.Get() == &effectController; });
+    _kept.push_back({engine::Ref<EffectController>(&effectController), bodyPart});
+    KeepToBodyPart(_kept.back());
+}
+
+void AvatarFx::OnLateUpdate() {
+    std::erase_if(_kept, [](const Kept& kept) { return !kept.Effect; });
+    for (const Kept& kept : _kept)
+        if (kept.Effect->IsPlaying()) KeepToBodyPart(kept);
+}
+
+void AvatarFx::KeepToBodyPart(const Kept& kept) {
+    if (!Avatar) return;
+    engine::Ref<engine::Entity> instance = kept.Effect->EffectInstance();
+    // One made under an attach point follows that point.
+    if (!instance || instance->GetTransform().Parent()) return;
+    instance->GetTransform().SetPosition(Avatar->GetPosition(kept.BodyPart));
 }
 
 void AvatarFx::PlayTearFx(bool play) {

@@ -27,7 +27,7 @@ public:
     const engine::Ref<EffectController>& FxSleeping() const { return _fxSleeping; }
     const engine::Ref<EffectController>& FxMud() const { return _fxMud; }
 
-    // While the game plays: the effect moves to the body part and plays at once.
+    // While the game plays: the effect moves to the body part and plays at once, and keeps to it while it plays.
     void Play(EffectController& effectController, AvatarBodyPart bodyPart);
     void PlayTearFx(bool play);
     // Every effect but the mud is drawn in step with the character.
@@ -43,6 +43,17 @@ public:
     engine::Ref<QV::Brel::Core::Avatar::Avatar> Avatar;
 
 private:
+    // An effect is made once, where its controller first stood, and stands on its own; a sleeper is matched to
+    // the bed only after the sleep effect starts, and a bed may be moved with its sleeper on it.
+    void OnLateUpdate() override;
+
+    struct Kept {
+        engine::Ref<EffectController> Effect;
+        AvatarBodyPart BodyPart;
+    };
+    void KeepToBodyPart(const Kept& kept);
+    // One entry an effect played, the last body part it was played at.
+    std::vector<Kept> _kept;
     engine::Ref<EffectController> _fxNewAnimalReminder;
     engine::Ref<EffectController> _fxFoundSecretAnimal;
     engine::Ref<EffectController> _fxEquipItem;

@@ -94,8 +94,10 @@ void CharacterGraph::OnEvent(std::string_view name, std::span<const Value> argum
             GraphEvents::Raise(self, "AvatarSetPose", arguments[0].Get<int>());
         const bool asleep = arguments[0].Get<int>() == static_cast<int>(AvatarPose::Sleep);
         GraphEvents::Raise(self, "AvatarOpenEyes", !asleep, !asleep);
+        // Over the top of the head, which the effect keeps to as the sleeper settles into the bed.
         GraphEvents::Raise(self, "AvatarPlayFx", static_cast<int>(Fx::Sleep),
-                           static_cast<int>(asleep ? Mode::Play : Mode::Stop));
+                           static_cast<int>(asleep ? Mode::Play : Mode::Stop),
+                           static_cast<int>(QV::Brel::Core::Avatar::AvatarBodyPart::HeadTop));
     } else if (name == "LookAt" && !arguments.empty()) {
         GraphEvents::RaiseWith(self, "AvatarLookAt", arguments.first(1));
         After(_lookTimer, LookAtTimeout,

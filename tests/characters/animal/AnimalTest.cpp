@@ -9,7 +9,9 @@
 #include "characters/animal/commands/AnimalItemCommands.h"
 #include "characters/animal/commands/SetPose.h"
 #include "characters/database/AvatarVisualDatabase.h"
+#include "characters/limbs/AnimalLimpManager.h"
 #include "characters/reactions/AreaEmojiPoseBlockerComp.h"
+#include "characters/rig/Avatar.h"
 #include "characters/rig/AvatarConfigurator.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graph/GraphEvents.h"
 #include "engine/graph/Variables.h"
+#include "engine/physics/Colliders2D.h"
 #include "engine/tween/Tween.h"
 #include "items/areas/ActionAreaAttach.h"
 #include "support/GameContent.h"
@@ -188,6 +191,47 @@ TEST_F(AnimalTest, AnAreaGivesItsPoseAndASleepAreaItsDirection) {
     bed.SetAnimalPose(AvatarPose::Normal);
     animal.OnItemTriggeredArea(bed);
     EXPECT_FALSE(lastPoseParameters.Contains(AvatarPoseParameter::SleepDirection));
+}
+
+TEST_F(AnimalTest, ASleepersDragShapeLiesAlongItsTurnedBodyAndStandsUpWithIt) {
+    Animal& animal = Character(AnimalType::Human01);
+    ASSERT_TRUE(animal.IsLoaded());
+    auto shape = animal.GetEntity().GetComponent<engine::CapsuleCollider2D>();
+    ASSERT_TRUE(shape);
+    engine::Transform& body = *animal.GetAvatar()->LimpManager()->BodyTransform();
+    const engine::Vector2 size = shape->Size();
+    const engine::Vector2 offset = shape->Offset();
+    ASSERT_GT(size.y, size.x) << "standing, the shape is upright";
+    const engine::Vector3 pivot = animal.GetTransform().InverseTransformPoint(body.Position());
+    struct Case {
+        const char* name;
+        float degrees;
+        bool lying;
+        float headSide;
+    };
+    const Case cases[] = {
+        {"lying with the head to the left", 90.0f, true, -1.0f},
+        {"lying with the head to the right", -90.0f, true, 1.0f},
+        {"turning, not yet past half way", 30.0f, false, 0.0f},
+        {"standing up again", 0.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        body.SetLocalEulerAngles({0.0f, 0.0f, c.degrees});
+        engine::Runtime::Frame(1.0 / 60.0);
+        if (!c.lying) {
+            EXPECT_EQ(shape->Direction(), engine::CapsuleDirection2D::Vertical) << c.name;
+            EXPECT_EQ(shape->Size(), size) << c.name;
+            EXPECT_EQ(shape->Offset(), offset) << c.name;
+            continue;
+        }
+        EXPECT_EQ(shape->Direction(), engine::CapsuleDirection2D::Horizontal) << c.name;
+        EXPECT_NEAR(shape->Size().x, size.y, 1e-4f) << c.name;
+        EXPECT_NEAR(shape->Size().y, size.x, 1e-4f) << c.name;
+        // The middle of the shape lies beside the turning point, towards the head, at the body's height.
+        EXPECT_NEAR(shape->Offset().y, pivot.y, 1e-3f) << c.name;
+        EXPECT_NEAR(shape->Offset().x - pivot.x, c.headSide * (offset.y - pivot.y), 1e-3f) << c.name;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(AnimalTest, ACharacterInABlockingAreaPlaysNoEmojiPoseUntilItLeaves) {
