@@ -329,7 +329,7 @@ void CameraController::UpdateDynamicTargets() {
     CameraNavigation::Item first = navigation->FirstOrDefault();
     if (!first) return;
     // Viewport units taken as world units: the overshoot past the band, every frame.
-    const float offset = first->PanOvershoot(AutoNavigateBand, engine::Time::DeltaTime());
+    const float offset = first->PanOvershoot(AutoNavigateBand);
     _cameraTargetPosition = _cameraTarget->Position() + Vector3{offset, 0.0f, 0.0f};
     ClampCameraTargetPosition();
 }

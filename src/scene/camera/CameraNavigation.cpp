@@ -24,16 +24,10 @@ struct PooledList {
 };
 } // namespace
 
-float CameraControllerNavigationItem::PanOvershoot(float band, float deltaSeconds) {
+float CameraControllerNavigationItem::PanOvershoot(float band) {
     const float x = DraggingScreenPosition.x;
     const float fromMiddle = x - 0.5f;
     if (!_startX) _startX = x;
-    if (!_restX || std::abs(x - *_restX) > RestSlack) {
-        _restX = x;
-        _restSeconds = 0.0f;
-    } else {
-        _restSeconds += deltaSeconds;
-    }
     if (std::abs(fromMiddle) <= band) {
         _panning = true;
         return 0.0f;
@@ -42,7 +36,6 @@ float CameraControllerNavigationItem::PanOvershoot(float band, float deltaSecond
     const float outwards = fromMiddle > 0.0f ? x - *_startX : *_startX - x;
     if (outwards >= OutwardsToPan) _panning = true;
     if (!_panning) return 0.0f;
-    if (_restSeconds >= RestSeconds && std::abs(fromMiddle) <= RestingBand) return 0.0f;
     return fromMiddle > 0.0f ? fromMiddle - band : fromMiddle + band;
 }
 

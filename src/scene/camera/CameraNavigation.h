@@ -31,22 +31,14 @@ public:
 
     // How far the item is past `band` (viewport units from the middle) towards a side, signed. A drag that starts
     // past the band pans nothing until it has been within the band or gone `OutwardsToPan` further out than it
-    // started, so that moving a thing that stands near a side does not scroll the scene. Held still for
-    // `RestSeconds` no further out than `RestingBand`, it pans nothing either, so that a character or a hanger near
-    // a side stays under what is held over it; only the screen's outer edge leads the camera without moving.
-    float PanOvershoot(float band, float deltaSeconds);
+    // started, so that moving a thing that stands near a side does not scroll the scene.
+    float PanOvershoot(float band);
     static constexpr float OutwardsToPan = 0.03f;
-    static constexpr float RestingBand = 0.38f;
-    static constexpr float RestSeconds = 0.15f;
-    // Viewport units the item may wander and still count as held still.
-    static constexpr float RestSlack = 0.005f;
 
 private:
     std::shared_ptr<NavigableObject> _navigableObject;
     std::optional<float> _startX;
     bool _panning = false;
-    std::optional<float> _restX;
-    float _restSeconds = 0.0f;
 };
 
 /// The objects being dragged that the camera watches, with the screen edge each one is near; the one that most

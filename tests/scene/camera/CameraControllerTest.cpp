@@ -194,43 +194,6 @@ TEST_F(CameraControllerTest, ADragHeldAtTheScreensSideLeadsTheCameraUntilTheFloo
     EXPECT_NEAR(X(camera), -FloorReach, Tolerance);
 }
 
-TEST_F(CameraControllerTest, AThingHeldStillOverTheInnerPartOfTheSideBandStopsLeadingTheCameraUntilItMovesOn) {
-    CameraController& camera = LoadScene();
-    auto& crate = *Find("Crate").GetComponent<FixtureNavigable>();
-    CameraController::AddDynamicTarget(crate);
-    Frame();
-    // The finger keeps the crate at a viewport x as the view moves, as a finger resting on the screen does.
-    auto holdAt = [&](float viewportX, int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            crate.GetTransform().SetPosition({X(camera) + (viewportX - 0.5f) * 1280.0f / Unit, 0, 0});
-            Frame();
-        }
-    };
-    struct Case {
-        const char* name;
-        float viewportX;
-        bool leadsOnAtRest;
-    };
-    const Case cases[] = {
-        {"held over a character standing a little in from the left side", 0.15f, false},
-        {"from there on to the right side's inner part", 0.86f, false},
-        {"at the very edge it leads on", 0.05f, true},
-    };
-    for (const Case& c : cases) {
-        const float before = TargetX(camera);
-        holdAt(c.viewportX, 3);
-        EXPECT_GT(std::abs(TargetX(camera) - before), 0.05f) << c.name << ": arriving, it leads";
-        holdAt(c.viewportX, 30);
-        const float rested = TargetX(camera);
-        holdAt(c.viewportX, 30);
-        if (c.leadsOnAtRest)
-            EXPECT_GT(std::abs(TargetX(camera) - rested), 0.5f) << c.name;
-        else
-            EXPECT_NEAR(TargetX(camera), rested, Tolerance) << c.name << ": held still, it stays";
-    }
-    CameraController::RemoveDynamicTarget(crate);
-}
-
 TEST_F(CameraControllerTest, AFingerDraggingABoxToTheScreensSideLeadsTheCameraWithoutPanningIt) {
     CameraController& camera = LoadScene();
     engine::Transform& box = Find("Box").GetTransform();
