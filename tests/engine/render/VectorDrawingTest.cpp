@@ -297,6 +297,69 @@ TEST_F(VectorDrawingTest, DrawingOnlyWhereThePictureShowsChangesNoPixel) {
         }
 }
 
+// A pattern brush is drawn over the parts of its picture that show; with no brush near it samples the painted pattern
+// alone, and where that is opaque it goes without blending. Each way shows what its whole shader shows over the whole
+// quad, see-through patterns and tints included, over a background that blending would keep.
+TEST_F(VectorDrawingTest, APatternShowsTheSameDrawnOnlyWhereItCanShow) {
+    const auto checks = [](uint8_t alpha) {
+        std::vector<Color32> pixels(8 * 8);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (i / 8 + i % 8) % 2 ? Color32{200, 150, 90, 255} : Color32{60, 120, 170, alpha};
+        auto texture = std::make_shared<Texture>(8, 8, pixels);
+        texture->SetWrap(TextureWrap::Repeat);
+        return texture;
+    };
+    const std::shared_ptr<Texture> opaque = checks(255), seeThrough = checks(128);
+    ASSERT_TRUE(opaque->Opaque());
+    ASSERT_FALSE(seeThrough->Opaque());
+    camera->SetBackgroundColor(Color{0.3f, 0.6f, 0.2f, 1.0f});
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> painted, painting;
+        float radius;
+        Color tint;
+    };
+    const Color white = Color::White(), half{1.0f, 0.8f, 0.9f, 0.5f};
+    for (const char* picture : {"art/carrot", "art/ring-block"})
+        for (const Case& c : {Case{"no brush, an opaque pattern", opaque, seeThrough, 0.0f, white},
+                              Case{"no brush, a see-through pattern", seeThrough, opaque, 0.0f, white},
+                              Case{"no brush, a see-through tint", opaque, opaque, 0.0f, half},
+                              Case{"the brush near, a see-through pattern under it", opaque, seeThrough, 0.2f, white},
+                              Case{"the brush near, both patterns opaque", opaque, opaque, 0.2f, white}}) {
+            SCOPED_TRACE(std::string(picture) + ", " + c.name);
+            VectorSpriteRenderer& area = Place(picture);
+            area.GetTransform().SetPosition({0.013f, -0.007f, 0});
+            area.GetTransform().SetLocalScale({1.2f, 0.9f, 1});
+            area.SetColor(c.tint);
+            const auto brush = [&](std::shared_ptr<const Shader> shader) {
+                auto material = std::make_shared<Material>(std::move(shader));
+                material->SetTexture("_PaintedTex", c.painted);
+                material->SetTextureScale("_PaintedTex", {10.0f, 10.0f});
+                material->SetTexture("_PaintingTex", c.painting);
+                material->SetTextureScale("_PaintingTex", {7.0f, 7.0f});
+                material->SetFloat("_Radius", c.radius);
+                material->SetVector("_PainterParams", {0.4f, 0.5f, 0.1f, 0.0f});
+                return material;
+            };
+            area.SetSharedMaterial(brush(device->BuiltinShader(BuiltinMaterial::PatternBrush)));
+            device->ResetStats();
+            Frame();
+            std::vector<Color32> covered = system->ReadPixels(*target);
+            EXPECT_GT(device->Stats().Vertices, 4u) << "drawn over the parts that show, not as one quad";
+            // A shader of the same source that the device does not know as its own is drawn whole, as it is.
+            area.SetSharedMaterial(brush(CompileBuiltinShader(BuiltinMaterial::PatternBrush)));
+            Frame();
+            std::vector<Color32> whole = system->ReadPixels(*target);
+            int differing = 0;
+            for (size_t i = 0; i < covered.size(); ++i)
+                if (!Near(covered[i], whole[i], 1) || std::abs(covered[i].a - whole[i].a) > 1) ++differing;
+            EXPECT_EQ(differing, 0);
+            EXPECT_NE(std::count(whole.begin(), whole.end(), whole[0]), std::ptrdiff_t(whole.size()))
+                << "the pattern shows";
+            Runtime::DestroyImmediate(area.GetEntity());
+        }
+}
+
 TEST_F(VectorDrawingTest, BoundsAreCurrentAtOnceAlsoWhenDisabled) {
     VectorSpriteRenderer& renderer = Place("art/carrot");
     renderer.SetEnabled(false);
