@@ -589,6 +589,45 @@ TEST_F(VectorUiTest, ASlicedImageKeepsItsAuthoredCorners) {
     EXPECT_EQ(At(12, 49), Red) << "unsliced, the corner stretches with the image";
 }
 
+// Where an image's picture is wholly opaque it goes without blending, over a picture with see-through parts beneath it.
+// What shows is what the same images show drawn blended throughout, sliced or simple, placed off the pixel grid,
+// tinted, see-through, and with the see-through picture on top.
+TEST_F(VectorUiTest, OpaquePartsOfImagesShowTheSameUnblended) {
+    auto blended = std::make_shared<Material>(CompileBuiltinShader(BuiltinMaterial::Plain));
+    struct Case {
+        const char* name;
+        const char* top;
+        const char* beneath;
+        ImageType type;
+        Color tint;
+    };
+    for (const Case& c :
+         {Case{"sliced", "art/ui/frame", "swatches", ImageType::Sliced, Color::White()},
+          Case{"simple, tinted", "art/ui/frame", "swatches", ImageType::Simple, {0.9f, 0.7f, 1.0f, 1}},
+          Case{"sliced, see-through", "art/ui/frame", "swatches", ImageType::Sliced, {1, 1, 1, 0.6f}},
+          Case{"the see-through picture on top", "swatches", "art/ui/frame", ImageType::Simple, Color::White()}}) {
+        SCOPED_TRACE(c.name);
+        Image& beneath = Picture(c.beneath, {50.4f, 31.3f});
+        Image& top = Picture(c.top, {44.3f, 37.6f});
+        dynamic_cast<RectTransform&>(top.GetEntity().GetTransform()).SetAnchoredPosition({0.37f, -0.21f});
+        top.SetImageType(c.type);
+        top.SetColor(c.tint);
+        DrawUi();
+        const std::vector<Color32> unblended = device->ReadPixels(target.get(), {0, 0, Size, Size});
+        beneath.SetMaterial(blended);
+        top.SetMaterial(blended);
+        DrawUi();
+        const std::vector<Color32> whole = device->ReadPixels(target.get(), {0, 0, Size, Size});
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            if (!Near(unblended[i], whole[i], 1) || std::abs(unblended[i].a - whole[i].a) > 1) ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(std::count(whole.begin(), whole.end(), Black), std::ptrdiff_t(whole.size())) << "the images show";
+        Runtime::DestroyImmediate(top.GetEntity());
+        Runtime::DestroyImmediate(beneath.GetEntity());
+    }
+}
+
 // A small scene of sample pictures, written to the folder that GORB_SHOT names, for a person to look at.
 TEST_F(VectorDrawingTest, ASmallSceneOfSamplePictures) {
     RenderTexture shot(320, 200);
