@@ -63,6 +63,14 @@ bool Near(Color32 a, Color32 b, int tolerance = 2) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// Pixels of two pictures of one size that differ by more than 1 of 255 in any channel.
+int Differing(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Near(a[i], b[i], 1) || std::abs(a[i].a - b[i].a) > 1) ++differing;
+    return differing;
+}
+
 /// Vector pictures drawn by the frame into the fixture's target. The camera sees 0.64 world units across its 64
 /// pixels, so one picture unit (a hundredth of a world unit) is one pixel.
 class VectorDrawingTest : public RenderFixture {
@@ -288,10 +296,7 @@ TEST_F(VectorDrawingTest, DrawingOnlyWhereThePictureShowsChangesNoPixel) {
             renderer->SetSharedMaterial(whole);
             Frame();
             std::vector<Color32> quad = system->ReadPixels(*target);
-            int differing = 0;
-            for (size_t i = 0; i < covered.size(); ++i)
-                if (!Near(covered[i], quad[i], 1) || std::abs(covered[i].a - quad[i].a) > 1) ++differing;
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(Differing(covered, quad), 0);
             EXPECT_NE(std::count(quad.begin(), quad.end(), Black), std::ptrdiff_t(quad.size())) << "the picture shows";
             Runtime::DestroyImmediate(carrot);
         }
@@ -350,10 +355,7 @@ TEST_F(VectorDrawingTest, APatternShowsTheSameDrawnOnlyWhereItCanShow) {
             area.SetSharedMaterial(brush(CompileBuiltinShader(BuiltinMaterial::PatternBrush)));
             Frame();
             std::vector<Color32> whole = system->ReadPixels(*target);
-            int differing = 0;
-            for (size_t i = 0; i < covered.size(); ++i)
-                if (!Near(covered[i], whole[i], 1) || std::abs(covered[i].a - whole[i].a) > 1) ++differing;
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(Differing(covered, whole), 0);
             EXPECT_NE(std::count(whole.begin(), whole.end(), whole[0]), std::ptrdiff_t(whole.size()))
                 << "the pattern shows";
             Runtime::DestroyImmediate(area.GetEntity());
@@ -618,10 +620,7 @@ TEST_F(VectorUiTest, OpaquePartsOfImagesShowTheSameUnblended) {
         top.SetMaterial(blended);
         DrawUi();
         const std::vector<Color32> whole = device->ReadPixels(target.get(), {0, 0, Size, Size});
-        int differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i)
-            if (!Near(unblended[i], whole[i], 1) || std::abs(unblended[i].a - whole[i].a) > 1) ++differing;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(Differing(unblended, whole), 0);
         EXPECT_NE(std::count(whole.begin(), whole.end(), Black), std::ptrdiff_t(whole.size())) << "the images show";
         Runtime::DestroyImmediate(top.GetEntity());
         Runtime::DestroyImmediate(beneath.GetEntity());
