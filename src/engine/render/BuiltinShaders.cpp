@@ -134,6 +134,17 @@ void main() {
 }
 )";
 
+// The pattern brush with no brush near (no radius, no stamp): all it shows is the painted pattern, so the painting one
+// and the stamp are not sampled. The sum is the brush's, so that the result is too.
+constexpr std::string_view PatternPainted = R"(
+uniform sampler2D _PaintedTex;
+uniform vec4 _PaintedTex_ST;
+void main() {
+    vec4 painted = texture(_PaintedTex, vWorld * _PaintedTex_ST.xy + _PaintedTex_ST.zw);
+    fragColor = painted * texture(_MainTex, vUv).a * vColor;
+}
+)";
+
 // The plain shader over the plain white texture, without sampling it.
 constexpr std::string_view Untextured = R"(
 void main() {
@@ -223,6 +234,14 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material) {
 
 std::shared_ptr<Shader> CompileOutlineInsideShader() {
     return Make("OutlineInside", OutlineInside, BuiltinDefaults(BuiltinMaterial::Outline));
+}
+
+std::shared_ptr<Shader> CompilePatternPaintedShader() {
+    return Make("PatternPainted", PatternPainted, BuiltinDefaults(BuiltinMaterial::PatternBrush));
+}
+
+bool PatternBrushIsAway(const Material& material) {
+    return material.GetFloat("_Radius") <= 0.0f && material.GetFloat("_PainterIntensity") <= 0.0f;
 }
 
 std::shared_ptr<Shader> CompileUntexturedShader() {

@@ -39,6 +39,12 @@ std::shared_ptr<Shader> CompileBuiltinShader(BuiltinMaterial material);
 // pixel instead of nine, and the same colour. Reads the outline's properties.
 std::shared_ptr<Shader> CompileOutlineInsideShader();
 
+// The pattern brush's shader where no brush is near, as `PatternBrushIsAway` tells: the painted pattern alone, and the
+// same colour as the brush's there. Reads the brush's properties.
+std::shared_ptr<Shader> CompilePatternPaintedShader();
+// Whether a pattern brush material reveals the painting pattern nowhere: no radius round the brush and no stamp.
+bool PatternBrushIsAway(const Material& material);
+
 // Writes the stencil where the texture's alpha exceeds `_Cutoff`; colour writes are off meanwhile.
 std::shared_ptr<Shader> CompileMaskShader();
 // Shows the vertex colour alone: the default material's look for draws that name no texture.

@@ -199,7 +199,7 @@ void DrawList::AddCoveredQuad(const Matrix4x4& transform, const Rect& local, con
 }
 
 void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices,
-                       std::span<const uint32_t> indices, Color tint, const DrawState& state) {
+                       std::span<const uint32_t> indices, Color tint, const DrawState& state, bool opaqueArt) {
     for (uint32_t index : indices)
         if (index >= vertices.size())
             throw std::out_of_range(
@@ -208,13 +208,18 @@ void DrawList::AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> v
     auto first = static_cast<uint32_t>(_vertices.size());
     auto firstIndex = static_cast<uint32_t>(_indices.size());
     Color32 tint32 = ToColor32(tint);
+    bool opaque = opaqueArt;
     for (const MeshVertex& v : vertices) {
         Vector3 p = transform.MultiplyPoint3x4(v.Position);
         _vertices.push_back({{p.x, p.y}, v.Uv, Modulate(v.Color, tint32)});
+        opaque &= _vertices.back().Color.a == 255;
     }
     // Whole triangles only.
     _indices.insert(_indices.end(), indices.begin(), indices.begin() + indices.size() / 3 * 3);
-    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex), tint32.a == 0 ? ClearTint : 0);
+    Push(state, first, firstIndex, static_cast<uint32_t>(_indices.size() - firstIndex),
+         opaque          ? OpaqueArt
+         : tint32.a == 0 ? ClearTint
+                         : 0);
 }
 
 void DrawList::AddPolyline(const Matrix4x4& transform, std::span<const Vector3> points, const LineStyle& style,

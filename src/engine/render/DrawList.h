@@ -89,9 +89,11 @@ public:
     // shader draws past the ink.
     void AddCoveredQuad(const Matrix4x4& transform, const Rect& local, const Rect& uv, int width, int height,
                         std::span<const VectorCoverage::Span> spans, Color tint, const DrawState& state);
-    // A triangle list; vertex colours are multiplied by the tint.
+    // A triangle list; vertex colours are multiplied by the tint. `opaqueArt` says that every texel the mesh samples,
+    // and every texel next to one, is fully opaque (or it names no texture): under opaque colours it then goes
+    // without blending, as opaque art does.
     void AddMesh(const Matrix4x4& transform, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
-                 Color tint, const DrawState& state);
+                 Color tint, const DrawState& state, bool opaqueArt = false);
     // A polyline extruded to its width in world units, with mitred joins.
     void AddPolyline(const Matrix4x4& transform, std::span<const Vector3> points, const LineStyle& style,
                      const DrawState& state);

@@ -20,6 +20,7 @@ RenderDevice::RenderDevice() {
         _builtins[i] = CompileBuiltinShader(static_cast<BuiltinMaterial>(i));
     _maskShader = CompileMaskShader();
     _outlineInside = CompileOutlineInsideShader();
+    _patternPainted = CompilePatternPaintedShader();
     _default = std::make_unique<Material>(_builtins[0], "Default");
     _untextured = std::make_unique<Material>(CompileUntexturedShader(), "Default");
     Color32 white{255, 255, 255, 255};
@@ -183,6 +184,14 @@ void RenderDevice::UseMask(MaskInteraction mask) {
     }
 }
 
+bool RenderDevice::PatternIsOpaque(const Material& material) const {
+    const auto opaque = [&](std::string_view name) {
+        const std::shared_ptr<Texture> texture = material.GetTexture(name);
+        return (texture ? texture.get() : _white.get())->Opaque();
+    };
+    return opaque("_PaintedTex") && (PatternBrushIsAway(material) || opaque("_PaintingTex"));
+}
+
 bool RenderDevice::Flat(const CameraView& view) {
     const Matrix4x4& m = view.ViewProjection;
     return m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[3][3] == 1.0f && view.Viewport.Width > 0 &&
@@ -304,6 +313,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     const Shader* plain = _builtins[static_cast<size_t>(BuiltinMaterial::Plain)].get();
     const Shader* grey = _builtins[static_cast<size_t>(BuiltinMaterial::Grey)].get();
     const Shader* outline = _builtins[static_cast<size_t>(BuiltinMaterial::Outline)].get();
+    const Shader* pattern = _builtins[static_cast<size_t>(BuiltinMaterial::PatternBrush)].get();
     struct Drawn {
         const Texture* texture;
         const Material* material;
@@ -317,10 +327,12 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         const Shader* shader = material->GetShader().get();
         // Nothing to see, yet a whole layer's fill when it covers the screen, as an image that only takes touches.
         const bool skipped = geometry && (item.Flags & DrawList::ClearTint) && IsBuiltin(shader);
-        // These keep the art's alpha where it is opaque, so opaque art stays opaque.
+        // These keep the art's alpha where it is opaque, so opaque art stays opaque; the pattern brush does so while
+        // every pattern it shows is opaque.
         const bool opaque =
             geometry && (item.Flags & DrawList::OpaqueArt) &&
-            (shader == plain || shader == grey || shader == outline || shader == _untextured->GetShader().get());
+            (shader == plain || shader == grey || shader == outline || shader == _untextured->GetShader().get() ||
+             (shader == pattern && PatternIsOpaque(*material)));
         return Drawn{texture, material, skipped, opaque};
     };
     // The four corners of each quad of an item, when it is drawn as quads (two triangles over four corners in a row,
@@ -430,9 +442,13 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         }
         if (item.Kind == DrawList::ItemKind::Geometry) {
             const Material& material = item.Material ? *item.Material : item.Texture ? *_default : *_untextured;
-            // Opaque outlined art shows no ring: its own sample is all the outline would show there.
-            const bool inside = batch.Opaque && material.GetShader().get() == outline;
-            UseMaterial(material, view, inside ? _outlineInside.get() : nullptr);
+            // Opaque outlined art shows no ring: its own sample is all the outline would show there. A pattern brush
+            // with no brush near shows only its painted pattern.
+            const Shader* own = material.GetShader().get();
+            const Shader* instead = batch.Opaque && own == outline                   ? _outlineInside.get()
+                                    : own == pattern && PatternBrushIsAway(material) ? _patternPainted.get()
+                                                                                     : nullptr;
+            UseMaterial(material, view, instead);
             UseTexture(texture);
             if (stencil && maskState != item.Mask) {
                 UseMask(item.Mask);

@@ -77,6 +77,8 @@ private:
     void UseMaterial(const Material& material, const CameraView& view, const Shader* instead = nullptr);
     void UseTexture(const Texture& texture);
     void UseMask(MaskInteraction mask);
+    // Whether a pattern brush material shows opaque patterns only, so that it keeps the art's alpha.
+    bool PatternIsOpaque(const Material& material) const;
     // Whether the view projects without depth onto a viewport with pixels.
     static bool Flat(const CameraView& view);
     // Whether the bound target has a depth buffer.
@@ -94,6 +96,7 @@ private:
     std::array<std::shared_ptr<const Shader>, 5> _builtins;
     std::shared_ptr<const Shader> _maskShader;
     std::shared_ptr<const Shader> _outlineInside;
+    std::shared_ptr<const Shader> _patternPainted;
     std::unique_ptr<Material> _default;
     // Stands in for the default material where no texture is named, so that the plain white one is not sampled.
     std::unique_ptr<Material> _untextured;

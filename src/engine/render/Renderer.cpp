@@ -60,11 +60,13 @@ void Renderer::OnDisable() {
 }
 
 bool Renderer::ShowsOnlyInk(const RenderDevice& device) const {
-    // The plain and grey shaders multiply the art by the tint and keep its alpha.
+    // The plain and grey shaders multiply the art by the tint and keep its alpha; the pattern brush multiplies its
+    // patterns by the art's alpha, and keeps it where they are opaque, which the device tells apart.
     const Material* material = CurrentMaterial();
     const Shader* shader = material ? material->GetShader().get() : nullptr;
     return !shader || shader == device.BuiltinShader(BuiltinMaterial::Plain).get() ||
-           shader == device.BuiltinShader(BuiltinMaterial::Grey).get();
+           shader == device.BuiltinShader(BuiltinMaterial::Grey).get() ||
+           shader == device.BuiltinShader(BuiltinMaterial::PatternBrush).get();
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {

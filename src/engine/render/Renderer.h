@@ -77,8 +77,9 @@ protected:
     }
     void OnEnable() override;
     void OnDisable() override;
-    // Whether the material shows the art only where it has ink and keeps its alpha, as the built-in plain and grey
-    // ones do; others (outlines, brushes) may draw where the art is clear.
+    // Whether the material shows the art only where it has ink, as the built-in plain, grey and pattern brush ones do
+    // (the first two keep its alpha, the brush where its patterns are opaque); outlines and custom ones may draw where
+    // the art is clear.
     bool ShowsOnlyInk(const RenderDevice& device) const;
 
 private:

@@ -25,6 +25,10 @@ struct Sprite {
     std::shared_ptr<const VectorCoverage> Coverage;
     int Width = 0;
     int Height = 0;
+    // For a picture whose uv shows only part of its raster (an image's box): that raster's coverage and the uv
+    // rectangle that holds it whole, so that a part drawn can be known opaque.
+    std::shared_ptr<const VectorCoverage> PartCoverage;
+    Rect RasterUv;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,10 @@ const void* Prepare(std::span<const Color32> pixels, AlphaForm form, std::vector
     return scratch.data();
 }
 
+bool AllOpaque(std::span<const Color32> pixels) {
+    return std::all_of(pixels.begin(), pixels.end(), [](Color32 p) { return p.a == 255; });
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, std::span<const Color32> pixels, AlphaForm form)
@@ -37,6 +42,7 @@ Texture::Texture(int width, int height, std::span<const Color32> pixels, AlphaFo
     std::vector<Color32> scratch;
     if (pixels.empty()) scratch.assign(count, Color32{0, 0, 0, 0});
     const void* data = pixels.empty() ? scratch.data() : Prepare(pixels, form, scratch);
+    _opaque = !pixels.empty() && AllOpaque(pixels);
 
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
@@ -77,6 +83,7 @@ void Texture::Update(PixelRegion rect, std::span<const Color32> pixels, AlphaFor
         throw std::out_of_range(fmt::format("texture: {}x{} rectangle needs {} pixels, got {}", rect.Width, rect.Height,
                                             rect.Width * rect.Height, pixels.size()));
     if (pixels.empty()) return;
+    _opaque = _opaque && AllOpaque(pixels);
     std::vector<Color32> scratch;
     const void* data = Prepare(pixels, form, scratch);
     glBindTexture(GL_TEXTURE_2D, _handle);

@@ -41,6 +41,8 @@ public:
     void Update(PixelRegion rect, std::span<const Color32> pixels, AlphaForm form = AlphaForm::Straight);
     void SetWrap(TextureWrap wrap);
     TextureWrap Wrap() const { return _wrap; }
+    // Whether every pixel is known to be fully opaque: given so when made, and kept so by every update since.
+    bool Opaque() const { return _opaque; }
 
 private:
     friend class RenderTexture;
@@ -52,6 +54,7 @@ private:
     int _width = 0;
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Clamp;
+    bool _opaque = false;
 };
 
 } // namespace engine

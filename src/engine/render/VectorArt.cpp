@@ -102,7 +102,8 @@ std::optional<Sprite> VectorArt::UiSprite(const std::string& path, float density
     sprite->Uv = {uv.x, top - uv.height * down, uv.width * across, uv.height * down};
     sprite->Area = box;
     // The uv no longer holds the raster whole.
-    sprite->Coverage.reset();
+    sprite->PartCoverage = std::move(sprite->Coverage);
+    sprite->RasterUv = uv;
     sprite->Border = image.Slice();
     return sprite;
 }

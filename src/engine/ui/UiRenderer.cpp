@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vector/VectorCache.h"
 
 namespace engine {
 
@@ -133,8 +134,24 @@ void AddFaded(std::vector<ClipVertex>& polygon, const UiClip& clip, std::vector<
     }
 }
 
+// Whether the part of a picture that a polygon's texture coordinates cover is wholly opaque, filtering included.
+bool ShowsOpaque(const Sprite& sprite, const std::vector<ClipVertex>& polygon) {
+    if (!sprite.PartCoverage || sprite.Width <= 0 || sprite.Height <= 0) return false;
+    const Rect& r = sprite.RasterUv;
+    if (r.width == 0.0f || r.height == 0.0f) return false;
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const ClipVertex& v : polygon) {
+        // Across from the raster's left edge, and down from its top row.
+        const float x = (v.uv.x - r.x) / r.width * float(sprite.Width);
+        const float y = (1.0f - (v.uv.y - r.y) / r.height) * float(sprite.Height);
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return sprite.PartCoverage->Solid(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
+                                      int(std::ceil(bottom)));
+}
+
 void AddPolygon(DrawList& list, std::vector<ClipVertex> polygon, const std::optional<UiClip>& clip, Color tint,
-                const DrawState& state) {
+                const DrawState& state, bool opaque) {
     if (clip) {
         const Rect& r = clip->rect;
         polygon = ClipEdge(polygon, 0, r.x, false);
@@ -154,7 +171,7 @@ void AddPolygon(DrawList& list, std::vector<ClipVertex> polygon, const std::opti
         for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
             indices.insert(indices.end(), {0u, i, i + 1});
     }
-    list.AddMesh(Matrix4x4::Identity(), vertices, indices, tint, state);
+    list.AddMesh(Matrix4x4::Identity(), vertices, indices, tint, state, opaque);
 }
 } // namespace
 
@@ -201,6 +218,8 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
     state.Key = {SortingLayer::UI, items.sortOrder, 0};
     for (const UiDrawItem& item : items.items) {
         std::vector<ClipVertex> polygon;
+        // Opaque parts go without blending, and hide what lies under them from the rasteriser.
+        bool opaque = false;
         DrawState drawn = state;
         drawn.Material = item.material.get();
         if (item.kind == UiDrawItem::Kind::Text) {
@@ -221,6 +240,7 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
             for (const UiVertex& corner : item.corners)
                 polygon.push_back({corner.position, corner.uv});
             if (polygon[3].position == polygon[2].position) polygon.pop_back();
+            opaque = item.texture->Opaque();
         } else {
             std::optional<Sprite> sprite = UiSprites::Find(item.sprite, density);
             if (sprite) drawn.Texture = sprite->Page.get();
@@ -231,8 +251,9 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
             }
             // A triangle repeats its third corner.
             if (polygon[3].position == polygon[2].position) polygon.pop_back();
+            opaque = sprite ? ShowsOpaque(*sprite, polygon) : true;
         }
-        AddPolygon(list, std::move(polygon), item.clip, item.color, drawn);
+        AddPolygon(list, std::move(polygon), item.clip, item.color, drawn, opaque);
     }
 }
 

@@ -79,6 +79,15 @@ VectorCoverage VectorCoverage::Measure(int width, int height, const std::vector<
     return coverage;
 }
 
+bool VectorCoverage::Solid(int x0, int y0, int x1, int y1) const {
+    if (x0 < 0 || y0 < 0 || x1 > _width || y1 > _height || x0 >= x1 || y0 >= y1) return false;
+    const int columns = (_width + Fine - 1) / Fine;
+    for (int row = y0 / Fine; row <= (y1 - 1) / Fine; ++row)
+        for (int column = x0 / Fine; column <= (x1 - 1) / Fine; ++column)
+            if (!_solid[size_t(row) * columns + column]) return false;
+    return true;
+}
+
 std::vector<VectorCoverage::Span> VectorCoverage::Grown(int reach, int padding) const {
     if (reach <= 0 || _cells.empty()) return Spans;
     const int columns = (_width + Fine - 1) / Fine, rows = (_height + Fine - 1) / Fine;

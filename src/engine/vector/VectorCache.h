@@ -37,6 +37,10 @@ struct VectorCoverage {
     // The squares the ring's spans are made of.
     static constexpr int Fine = 4;
 
+    // Whether every pixel from (x0, y0) up to (x1, y1), rows from the top, and every pixel next to one is fully
+    // opaque, so that filtered samples there are too. Known to squares of `Fine` pixels: a no may be too careful.
+    bool Solid(int x0, int y0, int x1, int y1) const;
+
     std::vector<Span> Spans;
     // The colour of every fully opaque pixel, when they are all one (a shade, a flat backdrop): an opaque span then
     // shows that colour alone, and a shader that keeps the art's colour needs no texture there.

@@ -63,6 +63,14 @@ bool Near(Color32 a, Color32 b, int tolerance = 2) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// Pixels of two pictures of one size that differ by more than 1 of 255 in any channel.
+int Differing(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Near(a[i], b[i], 1) || std::abs(a[i].a - b[i].a) > 1) ++differing;
+    return differing;
+}
+
 /// Vector pictures drawn by the frame into the fixture's target. The camera sees 0.64 world units across its 64
 /// pixels, so one picture unit (a hundredth of a world unit) is one pixel.
 class VectorDrawingTest : public RenderFixture {
@@ -288,12 +296,69 @@ TEST_F(VectorDrawingTest, DrawingOnlyWhereThePictureShowsChangesNoPixel) {
             renderer->SetSharedMaterial(whole);
             Frame();
             std::vector<Color32> quad = system->ReadPixels(*target);
-            int differing = 0;
-            for (size_t i = 0; i < covered.size(); ++i)
-                if (!Near(covered[i], quad[i], 1) || std::abs(covered[i].a - quad[i].a) > 1) ++differing;
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(Differing(covered, quad), 0);
             EXPECT_NE(std::count(quad.begin(), quad.end(), Black), std::ptrdiff_t(quad.size())) << "the picture shows";
             Runtime::DestroyImmediate(carrot);
+        }
+}
+
+// A pattern brush is drawn over the parts of its picture that show; with no brush near it samples the painted pattern
+// alone, and where that is opaque it goes without blending. Each way shows what its whole shader shows over the whole
+// quad, see-through patterns and tints included, over a background that blending would keep.
+TEST_F(VectorDrawingTest, APatternShowsTheSameDrawnOnlyWhereItCanShow) {
+    const auto checks = [](uint8_t alpha) {
+        std::vector<Color32> pixels(8 * 8);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (i / 8 + i % 8) % 2 ? Color32{200, 150, 90, 255} : Color32{60, 120, 170, alpha};
+        auto texture = std::make_shared<Texture>(8, 8, pixels);
+        texture->SetWrap(TextureWrap::Repeat);
+        return texture;
+    };
+    const std::shared_ptr<Texture> opaque = checks(255), seeThrough = checks(128);
+    ASSERT_TRUE(opaque->Opaque());
+    ASSERT_FALSE(seeThrough->Opaque());
+    camera->SetBackgroundColor(Color{0.3f, 0.6f, 0.2f, 1.0f});
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> painted, painting;
+        float radius;
+        Color tint;
+    };
+    const Color white = Color::White(), half{1.0f, 0.8f, 0.9f, 0.5f};
+    for (const char* picture : {"art/carrot", "art/ring-block"})
+        for (const Case& c : {Case{"no brush, an opaque pattern", opaque, seeThrough, 0.0f, white},
+                              Case{"no brush, a see-through pattern", seeThrough, opaque, 0.0f, white},
+                              Case{"no brush, a see-through tint", opaque, opaque, 0.0f, half},
+                              Case{"the brush near, a see-through pattern under it", opaque, seeThrough, 0.2f, white},
+                              Case{"the brush near, both patterns opaque", opaque, opaque, 0.2f, white}}) {
+            SCOPED_TRACE(std::string(picture) + ", " + c.name);
+            VectorSpriteRenderer& area = Place(picture);
+            area.GetTransform().SetPosition({0.013f, -0.007f, 0});
+            area.GetTransform().SetLocalScale({1.2f, 0.9f, 1});
+            area.SetColor(c.tint);
+            const auto brush = [&](std::shared_ptr<const Shader> shader) {
+                auto material = std::make_shared<Material>(std::move(shader));
+                material->SetTexture("_PaintedTex", c.painted);
+                material->SetTextureScale("_PaintedTex", {10.0f, 10.0f});
+                material->SetTexture("_PaintingTex", c.painting);
+                material->SetTextureScale("_PaintingTex", {7.0f, 7.0f});
+                material->SetFloat("_Radius", c.radius);
+                material->SetVector("_PainterParams", {0.4f, 0.5f, 0.1f, 0.0f});
+                return material;
+            };
+            area.SetSharedMaterial(brush(device->BuiltinShader(BuiltinMaterial::PatternBrush)));
+            device->ResetStats();
+            Frame();
+            std::vector<Color32> covered = system->ReadPixels(*target);
+            EXPECT_GT(device->Stats().Vertices, 4u) << "drawn over the parts that show, not as one quad";
+            // A shader of the same source that the device does not know as its own is drawn whole, as it is.
+            area.SetSharedMaterial(brush(CompileBuiltinShader(BuiltinMaterial::PatternBrush)));
+            Frame();
+            std::vector<Color32> whole = system->ReadPixels(*target);
+            EXPECT_EQ(Differing(covered, whole), 0);
+            EXPECT_NE(std::count(whole.begin(), whole.end(), whole[0]), std::ptrdiff_t(whole.size()))
+                << "the pattern shows";
+            Runtime::DestroyImmediate(area.GetEntity());
         }
 }
 
@@ -524,6 +589,42 @@ TEST_F(VectorUiTest, ASlicedImageKeepsItsAuthoredCorners) {
     image.SetImageType(ImageType::Simple);
     DrawUi();
     EXPECT_EQ(At(12, 49), Red) << "unsliced, the corner stretches with the image";
+}
+
+// Where an image's picture is wholly opaque it goes without blending, over a picture with see-through parts beneath it.
+// What shows is what the same images show drawn blended throughout, sliced or simple, placed off the pixel grid,
+// tinted, see-through, and with the see-through picture on top.
+TEST_F(VectorUiTest, OpaquePartsOfImagesShowTheSameUnblended) {
+    auto blended = std::make_shared<Material>(CompileBuiltinShader(BuiltinMaterial::Plain));
+    struct Case {
+        const char* name;
+        const char* top;
+        const char* beneath;
+        ImageType type;
+        Color tint;
+    };
+    for (const Case& c :
+         {Case{"sliced", "art/ui/frame", "swatches", ImageType::Sliced, Color::White()},
+          Case{"simple, tinted", "art/ui/frame", "swatches", ImageType::Simple, {0.9f, 0.7f, 1.0f, 1}},
+          Case{"sliced, see-through", "art/ui/frame", "swatches", ImageType::Sliced, {1, 1, 1, 0.6f}},
+          Case{"the see-through picture on top", "swatches", "art/ui/frame", ImageType::Simple, Color::White()}}) {
+        SCOPED_TRACE(c.name);
+        Image& beneath = Picture(c.beneath, {50.4f, 31.3f});
+        Image& top = Picture(c.top, {44.3f, 37.6f});
+        dynamic_cast<RectTransform&>(top.GetEntity().GetTransform()).SetAnchoredPosition({0.37f, -0.21f});
+        top.SetImageType(c.type);
+        top.SetColor(c.tint);
+        DrawUi();
+        const std::vector<Color32> unblended = device->ReadPixels(target.get(), {0, 0, Size, Size});
+        beneath.SetMaterial(blended);
+        top.SetMaterial(blended);
+        DrawUi();
+        const std::vector<Color32> whole = device->ReadPixels(target.get(), {0, 0, Size, Size});
+        EXPECT_EQ(Differing(unblended, whole), 0);
+        EXPECT_NE(std::count(whole.begin(), whole.end(), Black), std::ptrdiff_t(whole.size())) << "the images show";
+        Runtime::DestroyImmediate(top.GetEntity());
+        Runtime::DestroyImmediate(beneath.GetEntity());
+    }
 }
 
 // A small scene of sample pictures, written to the folder that GORB_SHOT names, for a person to look at.

@@ -139,7 +139,8 @@ TEST_F(UiDrawingTest, NestedMasksIntersectAndEachEdgeKeepsItsOwnFade) {
     Box(outer, {0, -28}, {64, 8}).AddComponent<Image>().SetColor({1, 0, 0, 1});
     device->ResetStats();
     DrawUi();
-    EXPECT_EQ(device->Stats().DrawCalls, 1u) << "soft and hard clipping keep the items in one batch";
+    // The strip is opaque, so it goes first without blending, in a call of its own.
+    EXPECT_EQ(device->Stats().DrawCalls, 2u) << "soft and hard clipping keep the faded items in one batch";
     EXPECT_EQ(At(0, 2), Red);
     EXPECT_EQ(At(39, 2), Red);
     EXPECT_EQ(At(40, 2), Black);
