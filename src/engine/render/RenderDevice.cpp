@@ -65,6 +65,7 @@ void RenderDevice::Bind(const RenderTexture* target) {
 }
 
 void RenderDevice::Clear(const RenderTexture* target, Color color) {
+    WaitForFrameBefore();
     Bind(target);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -88,12 +89,17 @@ void RenderDevice::Finish() {
 }
 
 void RenderDevice::EndFrame() {
-    if (_frameDrawn) {
-        auto drawn = static_cast<GLsync>(_frameDrawn);
-        glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(drawn);
-    }
+    WaitForFrameBefore();
     _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void RenderDevice::WaitForFrameBefore() {
+    if (!_frameDrawn) return;
+    auto drawn = static_cast<GLsync>(_frameDrawn);
+    glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(drawn);
+    _frameDrawn = nullptr;
 }
 
 void RenderDevice::Upload(const DrawList& list) {
@@ -274,6 +280,7 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view,
 }
 
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
+    WaitForFrameBefore();
     Bind(view.Target);
     const PixelRegion& vp = view.Viewport;
     glViewport(vp.X, vp.Y, vp.Width, vp.Height);
