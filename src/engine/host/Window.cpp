@@ -32,7 +32,7 @@ std::runtime_error SdlError(const char* what) {
 void KeepLargeBlocksMapped() {
 #if defined(__GLIBC__)
     static const bool once = [] {
-        constexpr int MappedFrom = 1 << 20;
+        constexpr int MappedFrom = 4 << 20;
         mallopt(M_MMAP_THRESHOLD, MappedFrom);
         mallopt(M_TRIM_THRESHOLD, MappedFrom);
         return true;

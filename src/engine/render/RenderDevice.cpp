@@ -280,7 +280,6 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view,
 }
 
 void RenderDevice::Draw(DrawList& list, const CameraView& view) {
-    WaitForFrameBefore();
     Bind(view.Target);
     const PixelRegion& vp = view.Viewport;
     glViewport(vp.X, vp.Y, vp.Width, vp.Height);
@@ -388,6 +387,8 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         _batches.back().IndexCount += shown;
     }
 
+    // Sorting and batching above ran while the frame before was still being drawn; what follows records commands.
+    WaitForFrameBefore();
     glBindVertexArray(_vertexArray);
     Upload(list);
 

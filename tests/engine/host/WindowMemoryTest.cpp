@@ -38,7 +38,7 @@ TEST(WindowMemory, AFreedBlockOfMegabytesLeavesTheProcessAlsoAfterALargerOneWent
     // Left to itself the allocator would keep blocks up to this one's size in its heap from now on, and trim that
     // only when twice as much lay free.
     HoldAndFree(24);
-    for (int megabytes : {2, 8, 12}) {
+    for (int megabytes : {6, 8, 12}) {
         const double before = ResidentMb();
         const double held = HoldAndFree(megabytes);
         ASSERT_GT(held - before, megabytes * 0.9) << megabytes << " MB were not all touched";
