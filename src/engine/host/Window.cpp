@@ -32,6 +32,8 @@ std::runtime_error SdlError(const char* what) {
 void KeepLargeBlocksMapped() {
 #if defined(__GLIBC__)
     static const bool once = [] {
+        // At 1 MB the home's logic took a fifth of a millisecond more a frame: blocks it allocates every frame came
+        // fresh from the system, page by page, each time.
         constexpr int MappedFrom = 4 << 20;
         mallopt(M_MMAP_THRESHOLD, MappedFrom);
         mallopt(M_TRIM_THRESHOLD, MappedFrom);
