@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <fmt/format.h>
@@ -19,6 +23,24 @@ namespace {
 
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("window: {}: {}", what, SDL_GetError()));
+}
+
+// The software renderer takes a texture's pixels from the C heap. glibc maps a large block of its own and gives it
+// back when freed, but once it has freed one it raises that size to the block's, up to 32 MB, and trims the heap only
+// when twice that lies free at its top: the spare texture of each later atlas repack (some megabytes, as tall as a
+// page's used part) then stayed resident, more or less of it as the frees fell. Fixed sizes keep both from moving.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        // At 1 MB the home's logic took a fifth of a millisecond more a frame: blocks it allocates every frame came
+        // fresh from the system, page by page, each time.
+        constexpr int MappedFrom = 4 << 20;
+        mallopt(M_MMAP_THRESHOLD, MappedFrom);
+        mallopt(M_TRIM_THRESHOLD, MappedFrom);
+        return true;
+    }();
+    (void)once;
+#endif
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -64,6 +86,7 @@ void StopWatching() {}
 } // namespace
 
 Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native>()) {
+    KeepLargeBlocksMapped();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot start the video driver");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

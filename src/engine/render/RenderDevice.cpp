@@ -66,6 +66,7 @@ void RenderDevice::Bind(const RenderTexture* target) {
 }
 
 void RenderDevice::Clear(const RenderTexture* target, Color color) {
+    WaitForFrameBefore();
     Bind(target);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -89,12 +90,17 @@ void RenderDevice::Finish() {
 }
 
 void RenderDevice::EndFrame() {
-    if (_frameDrawn) {
-        auto drawn = static_cast<GLsync>(_frameDrawn);
-        glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(drawn);
-    }
+    WaitForFrameBefore();
     _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void RenderDevice::WaitForFrameBefore() {
+    if (!_frameDrawn) return;
+    auto drawn = static_cast<GLsync>(_frameDrawn);
+    glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(drawn);
+    _frameDrawn = nullptr;
 }
 
 void RenderDevice::Upload(const DrawList& list) {
@@ -393,6 +399,8 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
         _batches.back().IndexCount += shown;
     }
 
+    // Sorting and batching above ran while the frame before was still being drawn; what follows records commands.
+    WaitForFrameBefore();
     glBindVertexArray(_vertexArray);
     Upload(list);
 

@@ -49,8 +49,10 @@ public:
     std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRegion rect);
     // Waits until the GPU has done everything asked so far.
     void Finish();
-    // Ends a frame where nothing presents it: waits for the frame before to be drawn, so the driver holds at most one
-    // frame of commands queued. A window's swap does this for a shown frame.
+    // Ends a frame where nothing presents it and sends it to be drawn. The next frame waits for it before it records
+    // its first commands (a clear, or a draw once its list is sorted), so the driver holds no more than one frame of
+    // commands, while the next frame's logic and the sorting of its first list run as this one is drawn. A window's
+    // swap does this for a shown frame.
     void EndFrame();
 
     // A fresh material of a built-in shader, to be changed freely.
@@ -113,8 +115,11 @@ private:
     std::vector<uint8_t> _hidden;
     std::vector<uint32_t> _quadStarts;
     std::vector<uint8_t> _filled;
-
-    void* _frameDrawn = nullptr; // the GL fence EndFrame set, kept opaque so GL stays out of this header
+    // The fence EndFrame set, kept opaque so GL stays out of this header. The software driver keeps the memory of each
+    // batch of commands it queued until it reuses that batch, and a frame drawn while the one before is still being
+    // rasterised needs batches of its own: waiting before recording keeps one frame's worth.
+    void* _frameDrawn = nullptr;
+    void WaitForFrameBefore();
 
     // What is bound now, within one Draw.
     const Shader* _shader = nullptr;
