@@ -235,7 +235,11 @@ void EventSystem::Process() {
 
 bool EventSystem::IsPointerOverUi(int pointerId) {
     auto found = S().pointers.find(pointerId);
-    return found != S().pointers.end() && found->second.overUi;
+    if (found == S().pointers.end()) return false;
+    const PointerState& p = found->second;
+    // A drag that begins in the pass may raise a screen-wide catcher under the finger; the world, asking later in
+    // the same frame, must already find the finger taken.
+    return p.overUi || (p.down && Raycast(p.lastPosition).has_value());
 }
 
 std::optional<UiHit> EventSystem::Raycast(Vector2 position) {
