@@ -178,6 +178,7 @@ void HandlePointer(const Touch& fed) {
     p.data.worldPosition = hit ? hit->worldPosition : Vector3(fed.position.x, fed.position.y, 0.0f);
     p.lastPosition = fed.position;
     p.overUi = hit.has_value();
+    const bool wasDragging = p.data.dragging;
 
     switch (fed.phase) {
     case TouchPhase::Began:
@@ -203,6 +204,10 @@ void HandlePointer(const Touch& fed) {
         p.released = true;
         break;
     }
+    // A drag that begins as the finger leaves its element may raise a screen-wide catcher under it (a seed lifted
+    // out of its tray); the world, asking later in the frame, must already find the finger taken.
+    if (!p.overUi && p.down && !wasDragging && p.data.dragging)
+        p.overUi = EventSystem::Raycast(fed.position).has_value();
 }
 
 } // namespace
@@ -235,11 +240,7 @@ void EventSystem::Process() {
 
 bool EventSystem::IsPointerOverUi(int pointerId) {
     auto found = S().pointers.find(pointerId);
-    if (found == S().pointers.end()) return false;
-    const PointerState& p = found->second;
-    // A drag that begins in the pass may raise a screen-wide catcher under the finger; the world, asking later in
-    // the same frame, must already find the finger taken.
-    return p.overUi || (p.down && Raycast(p.lastPosition).has_value());
+    return found != S().pointers.end() && found->second.overUi;
 }
 
 std::optional<UiHit> EventSystem::Raycast(Vector2 position) {

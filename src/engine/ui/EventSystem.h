@@ -29,9 +29,8 @@ public:
     // One touch, as the pass delivers it: pixels, origin bottom left.
     static void HandleTouch(const Touch& touch);
 
-    // Whether the pointer was over an element that takes hits at the last pass, or, while it is held, is over one
-    // now (a handler since may have raised one under it); a pointer released in that pass still answers until the
-    // next one. The world behind the UI should ignore such pointers.
+    // Whether the pointer was over an element that takes hits at the last pass; a pointer released in that pass
+    // still answers until the next one. The world behind the UI should ignore such pointers.
     static bool IsPointerOverUi(int pointerId);
     static std::optional<UiHit> Raycast(Vector2 position);
 
