@@ -1,5 +1,7 @@
 #include "engine/services/ServiceCard.h"
 
+#include <vector>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,12 @@ constexpr Color Edge = Rgb(0xD9B98C);
 constexpr Color Ink = Rgb(0x5B4034);
 constexpr Color ButtonFace = Rgb(0x6FBF73);
 constexpr Color FieldFace = Rgb(0xFFFFFF);
+
+// Held weakly: a card closed or taken by a runtime reset is no longer in front.
+std::vector<Ref<ServiceCard>>& OpenCards() {
+    static std::vector<Ref<ServiceCard>> cards;
+    return cards;
+}
 
 Entity& Rect(const char* name, Entity& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
     Entity& entity = Entity::Create(name, &parent, &Registry::Of<RectTransform>());
@@ -79,7 +87,14 @@ ServiceCard& ServiceCard::Open(const std::string& title, const std::string& body
     card._body = Ref<Text>(&Label(Rect("Body", face, {0, 1}, {1, 1}, {0, -156.0f}, {-64.0f, 100.0f}), body, 22.0f,
                                   false, TextAlign::Center));
     Canvas::RefreshAll();
+    OpenCards().emplace_back(&card);
     return card;
+}
+
+bool ServiceCard::AnyOpen() {
+    std::vector<Ref<ServiceCard>>& cards = OpenCards();
+    std::erase_if(cards, [](const Ref<ServiceCard>& card) { return !card || card->GetEntity().IsDoomed(); });
+    return !cards.empty();
 }
 
 Entity* ServiceCard::Card() const {

@@ -15,12 +15,15 @@ namespace engine::services {
 
 /// The screen of a local service (a sign-in, an ad, a consent question): a card in front of everything, over a
 /// dimmed backdrop that keeps touches from the game, with a title, a text, an optional line to type in and a row of
-/// buttons. It says of itself that it is local. It survives scene changes and is gone once closed.
+/// buttons. It says of itself that it is local. It survives scene changes and is gone once closed. Like the
+/// platform's own screen it stands for, it keeps the back key from the game too (see AnyOpen).
 class ServiceCard : public Component {
 public:
     static void Describe(Type<ServiceCard>& type);
 
     static ServiceCard& Open(const std::string& title, const std::string& body);
+    // Whether a card is in front of the game now; the game's back-key handlers leave the key alone meanwhile.
+    static bool AnyOpen();
 
     void SetBody(const std::string& body);
     InputField& AddInput(const std::string& placeholder);

@@ -178,6 +178,7 @@ void HandlePointer(const Touch& fed) {
     p.data.worldPosition = hit ? hit->worldPosition : Vector3(fed.position.x, fed.position.y, 0.0f);
     p.lastPosition = fed.position;
     p.overUi = hit.has_value();
+    const bool wasDragging = p.data.dragging;
 
     switch (fed.phase) {
     case TouchPhase::Began:
@@ -203,6 +204,10 @@ void HandlePointer(const Touch& fed) {
         p.released = true;
         break;
     }
+    // A drag that begins as the finger leaves its element may raise a screen-wide catcher under it (a seed lifted
+    // out of its tray); the world, asking later in the frame, must already find the finger taken.
+    if (!p.overUi && p.down && !wasDragging && p.data.dragging)
+        p.overUi = EventSystem::Raycast(fed.position).has_value();
 }
 
 } // namespace

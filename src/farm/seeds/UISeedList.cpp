@@ -91,6 +91,15 @@ void UISeedList::DoShow() {
     const bool seedGuideDone = GuideManager::HasCompleteGuide(GuideMessage::S02_SeedGuide);
     if (UISeedStickerHandler* sticker = _seedSticker.Get()) sticker->SetDropTargetsActive(seedGuideDone);
     if (!seedGuideDone) GuideManager::ShowGuideDialog(GuideMessage::S02_SeedGuide, nullptr);
+    // Shown again for the next plot while a seed is held: the bar is rebuilt below, and the button that holds the
+    // finger goes with it, so no release would come; the seed goes back to the bag now.
+    if (_isDraggingSeed) {
+        _isDraggingSeed = false;
+        _touchID = NoTouch;
+        _pointerDownRoutine.Stop();
+        _pointerDownRoutine = {};
+        if (UISeedStickerHandler* sticker = _seedSticker.Get()) sticker->Hide();
+    }
     _isOn = true;
     GetEntity().SetActive(true);
     SetBackgroundCatching(false);

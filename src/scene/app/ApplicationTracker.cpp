@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/services/ServiceCard.h"
 #include "scene/app/AppShellLinks.h"
 #include "scene/app/CoreMessageCenter.h"
 
@@ -23,7 +24,8 @@ void ApplicationTracker::TrySaveGameState(bool toCloud, SavePoint savePoint) {
 }
 
 void ApplicationTracker::OnUpdate() {
-    if (!engine::Input::GetKeyUp(engine::Key::Escape)) return;
+    // A service's card in front takes the back key, as the platform's own screen would.
+    if (!engine::Input::GetKeyUp(engine::Key::Escape) || engine::services::ServiceCard::AnyOpen()) return;
     // The cool-down is spent before the loading test, so a press during loading still starts a new second.
     if (_coolDown.Tick() && !AppShellLinks::Current().SceneIsLoading())
         CoreMessageCenter::Instance().Send(CoreMessageCenter::AppEscape);

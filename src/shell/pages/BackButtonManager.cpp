@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/services/ServiceCard.h"
 #include "framework/kernel/Lg.h"
 #include "scene/kernel/BuildConfig.h"
 
@@ -65,8 +66,10 @@ bool BackButtonManager::PlatformHasBackKey() {
 }
 
 void BackButtonManager::OnUpdate() {
-    // Every press that passes the throttle uses it up, also where the platform ignores the key.
-    if (engine::Input::GetKeyDown(engine::Key::Escape) && _coolDown.Tick() && PlatformHasBackKey())
+    // Every press that passes the throttle uses it up, also where the platform ignores the key. A service's card in
+    // front takes the press, as the platform's own screen would, and the game never hears it.
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !engine::services::ServiceCard::AnyOpen() &&
+        _coolDown.Tick() && PlatformHasBackKey())
         OnBackButtonClicked();
 }
 

@@ -54,11 +54,23 @@ public:
     void OnPointerClick(PointerEventData&) override { Log().push_back(GetEntity().Name() + ".click"); }
 };
 
+/// Lifts something out of a tray when a drag begins and raises a screen-wide catcher, so that the world below
+/// hears nothing of the finger while it carries the thing.
+class CatcherRaiser : public Component, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler {
+public:
+    static void Describe(Type<CatcherRaiser>&) {}
+    Image* catcher = nullptr;
+    void OnPointerDown(PointerEventData&) override {}
+    void OnBeginDrag(PointerEventData&) override { catcher->SetRaycastTarget(true); }
+    void OnDrag(PointerEventData&) override {}
+};
+
 } // namespace
 } // namespace engine::test
 
 ENGINE_REGISTER(engine::test::PointerRecorder)
 ENGINE_REGISTER(engine::test::PressRecorder)
+ENGINE_REGISTER(engine::test::CatcherRaiser)
 
 namespace engine::test {
 namespace {
@@ -201,6 +213,25 @@ TEST_F(PointerRoutingTest, PointerOverUiFollowsEachFinger) {
     EXPECT_TRUE(EventSystem::IsPointerOverUi(3)) << "a finger released this frame still counts";
     Frame();
     EXPECT_FALSE(EventSystem::IsPointerOverUi(3));
+}
+
+// A quick flick leaves the tray in the frame the drag begins: the catcher raised then covers the finger already,
+// and whatever asks after the pass (the world's own input) must not find the finger free.
+TEST_F(PointerRoutingTest, UiRaisedUnderAHeldFingerCountsAtOnce) {
+    Image& catcher = ImageBox("catcher", nullptr, {0, 0}, {1280, 720});
+    catcher.SetRaycastTarget(false);
+    Image& slot = ImageBox("slot", nullptr, {300, 0}, {100, 100});
+    slot.GetEntity().AddComponent<CatcherRaiser>().catcher = &catcher;
+    Down(0, At(300, 0));
+    EXPECT_TRUE(EventSystem::IsPointerOverUi(0));
+    Move(0, At(0, 0));
+    EXPECT_TRUE(catcher.RaycastTarget()) << "the drag began in this frame";
+    EXPECT_TRUE(EventSystem::IsPointerOverUi(0));
+    Up(0, At(0, 0));
+    catcher.SetRaycastTarget(false);
+    Frame();
+    Down(1, At(0, 0));
+    EXPECT_FALSE(EventSystem::IsPointerOverUi(1)) << "with the catcher down the world takes the finger";
 }
 
 TEST_F(PointerRoutingTest, DragStepsComeOnlyWithMovementAndUpPrecedesEndDrag) {

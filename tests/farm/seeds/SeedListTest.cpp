@@ -192,6 +192,25 @@ TEST_F(SeedListTest, TheEndOfTheFocusPutsTheBagAndALiftedSeedAway) {
     EXPECT_FALSE(root->ActiveSelf());
 }
 
+// The focus may move on to the next empty plot while a seed is held. The bag shows again for it and its slots are
+// made anew, the one under the finger too: the seed goes back to the bag at once, or it would stay lifted with the
+// catcher down (the farm below would hear the finger and find it) and no release would ever put it away.
+TEST_F(SeedListTest, ShownAgainWhileASeedIsHeldTheBagTakesTheSeedBack) {
+    const engine::Image& catcher = *root->Find("Catcher")->GetComponent<engine::Image>();
+    Lift(1, 0);
+    ASSERT_TRUE(catcher.RaycastTarget());
+    list->UpdateUI(PlantState::WaitingForSeed);
+    EXPECT_FALSE(list->IsDraggingSeed());
+    EXPECT_FALSE(sticker->GetEntity().ActiveSelf());
+    EXPECT_FALSE(catcher.RaycastTarget());
+    Up(1, Centre(Slot(0)));
+    EXPECT_EQ(Seeds().size(), 3u);
+
+    Lift(2, 1);
+    EXPECT_TRUE(list->IsDraggingSeed()) << "the bag lifts the next seed";
+    Up(2, Centre(Slot(1)));
+}
+
 TEST_F(SeedListTest, BeforeTheFirstSowingTheBinAndZoomerAreAwayAndNeverCount) {
     Record().FinishedGuideData = {};
     // The guide's line that comes with the bag.

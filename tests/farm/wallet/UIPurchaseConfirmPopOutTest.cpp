@@ -86,5 +86,19 @@ TEST_F(UIPurchaseConfirmPopOutTest, ASecondRequestReplacesTheFirstAndTheBackKeyA
     EXPECT_EQ(Record().Coins, 80);
 }
 
+// A player who presses back and taps OK while the page fades out has cancelled: nothing is paid, and the page
+// leaves the back-key stack once.
+TEST_F(UIPurchaseConfirmPopOutTest, TheFadingPageTakesNoTap) {
+    Record().Coins = 100;
+    _page->DoShow("Buy the chair?", {PriceType::Coin, 30}, [this](bool paid) { _answers.push_back(paid); });
+    Frames(40);
+    _page->OnBackButtonClicked();
+    Frames(2);
+    Confirm().Press();
+    EXPECT_EQ(Record().Coins, 100);
+    EXPECT_TRUE(_answers.empty());
+    EXPECT_FALSE(ShownAfterItsAnimation());
+}
+
 } // namespace
 } // namespace MyGame::Wallet::test

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/services/ServiceCard.h"
 #include "scene/kernel/BuildConfig.h"
 #include "shell/pages/BackButtonManager.h"
 #include "shell/pages/UISinglePage.h"
@@ -182,6 +183,24 @@ TEST_F(BackButtonManagerTest, TheBackKeyPassesAtMostOnceASecond) {
     Run(1.0);
     Back();
     EXPECT_EQ(counter.presses, 2);
+}
+
+// A service's card (an ad, a sign-in) stands for the platform's own screen, which takes the back key: the page
+// under an ad must not close while the ad plays and then hear the ad end.
+TEST_F(BackButtonManagerTest, AServiceCardInFrontKeepsTheBackKeyFromThePages) {
+    engine::Ref<ShopPage> shop = ShopPage::CreateSingleton();
+    shop->Show();
+    engine::Ref<engine::services::ServiceCard> card(&engine::services::ServiceCard::Open("Advertisement", ""));
+    Back();
+    EXPECT_TRUE(Shown(*shop));
+    EXPECT_EQ(Manager().Count(), 1u);
+
+    card->Close();
+    Run(1.0);
+    ASSERT_FALSE(card);
+    Back();
+    EXPECT_FALSE(Shown(*shop)) << "with the card gone the key reaches the page again";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(BackButtonManagerTest, OffAndroidTheKeyDoesNothingYetUsesUpTheThrottle) {
