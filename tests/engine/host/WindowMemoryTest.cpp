@@ -31,7 +31,8 @@ double HoldAndFree(int megabytes) {
     return held;
 }
 
-#if defined(__GLIBC__)
+// glibc's own allocator only: a sanitizer's allocator takes the blocks instead and keeps its own rules.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // The software renderer's textures come from the C heap, and a repack's spare is freed a moment after it is made.
 TEST(WindowMemory, AFreedBlockOfMegabytesLeavesTheProcessAlsoAfterALargerOneWent) {
     std::unique_ptr<Window> window = Window::Headless(64, 64);
