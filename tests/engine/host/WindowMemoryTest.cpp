@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// glibc's own allocator only: a sanitizer's allocator takes the blocks instead and keeps its own rules.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -31,8 +34,6 @@ double HoldAndFree(int megabytes) {
     return held;
 }
 
-// glibc's own allocator only: a sanitizer's allocator takes the blocks instead and keeps its own rules.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // The software renderer's textures come from the C heap, and a repack's spare is freed a moment after it is made.
 TEST(WindowMemory, AFreedBlockOfMegabytesLeavesTheProcessAlsoAfterALargerOneWent) {
     std::unique_ptr<Window> window = Window::Headless(64, 64);
