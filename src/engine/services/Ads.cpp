@@ -44,7 +44,11 @@ void LocalAd::Show(std::function<void(const AdReward&)> onReward) {
 Task<void> LocalAd::Run(std::function<void(const AdReward&)> onReward) {
     // The ad outlives whoever let go of it while it shows.
     std::shared_ptr<LocalAd> self = shared_from_this();
-    co_await NextFrame();
+    {
+        // The card opens on the next frame, yet the ad stands in front from this call on.
+        ServiceCard::Coming coming;
+        co_await NextFrame();
+    }
     if (Ads().failToOpen || Ads().behaviour.Fail) {
         FailedToOpen.Raise(
             ServiceError(ServiceErrorKind::RequestFailed, ServiceErrorCode::NetworkError, "the ad could not be shown"));

@@ -35,6 +35,12 @@ std::vector<Ref<ServiceCard>>& OpenCards() {
     return cards;
 }
 
+// Cards asked for that are not open yet; each is counted by the Coming its service holds meanwhile.
+int& CardsComing() {
+    static int coming = 0;
+    return coming;
+}
+
 Entity& Rect(const char* name, Entity& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
     Entity& entity = Entity::Create(name, &parent, &Registry::Of<RectTransform>());
     auto& rect = dynamic_cast<RectTransform&>(entity.GetTransform());
@@ -94,7 +100,15 @@ ServiceCard& ServiceCard::Open(const std::string& title, const std::string& body
 bool ServiceCard::AnyOpen() {
     std::vector<Ref<ServiceCard>>& cards = OpenCards();
     std::erase_if(cards, [](const Ref<ServiceCard>& card) { return !card || card->GetEntity().IsDoomed(); });
-    return !cards.empty();
+    return !cards.empty() || CardsComing() > 0;
+}
+
+ServiceCard::Coming::Coming() {
+    ++CardsComing();
+}
+
+ServiceCard::Coming::~Coming() {
+    --CardsComing();
 }
 
 Entity* ServiceCard::Card() const {

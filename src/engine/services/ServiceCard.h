@@ -22,8 +22,19 @@ public:
     static void Describe(Type<ServiceCard>& type);
 
     static ServiceCard& Open(const std::string& title, const std::string& body);
-    // Whether a card is in front of the game now; the game's back-key handlers leave the key alone meanwhile.
+    // Whether a card is in front of the game now, or about to be; the game's back-key handlers leave the key alone
+    // meanwhile.
     static bool AnyOpen();
+
+    /// Held by a service from the call that asks for its card until the card opens, or is known not to: a key
+    /// pressed in between would otherwise reach the page that asked, which may close before its card comes.
+    class Coming {
+    public:
+        Coming();
+        ~Coming();
+        Coming(const Coming&) = delete;
+        Coming& operator=(const Coming&) = delete;
+    };
 
     void SetBody(const std::string& body);
     InputField& AddInput(const std::string& placeholder);

@@ -106,6 +106,25 @@ TEST_F(LocalCardsTest, AdsFailToLoadOrOpenWhenTold) {
     EXPECT_FALSE(CardShown());
 }
 
+// The card opens a frame after the call that shows the ad, and a back press in that frame would reach the page that
+// asked, which closes and then hears the ad end. An ad that cannot open must not keep the key either.
+TEST_F(LocalCardsTest, AnAdKeepsTheBackKeyFromTheCallThatShowsIt) {
+    Run(AdNetwork::Initialize());
+    for (bool failsToOpen : {false, true}) {
+        std::shared_ptr<LocalAd> ad = Run(AdNetwork::Load("unit", AdFormat::Rewarded));
+        AdNetwork::FailToOpen() = failsToOpen;
+        ad->Show();
+        EXPECT_FALSE(CardShown());
+        EXPECT_TRUE(ServiceCard::AnyOpen()) << "in front before its card is";
+        Frames(1);
+        EXPECT_EQ(CardShown(), !failsToOpen);
+        EXPECT_EQ(ServiceCard::AnyOpen(), !failsToOpen);
+        Frames(60 * 5 + 5);
+        EXPECT_FALSE(CardShown());
+        EXPECT_FALSE(ServiceCard::AnyOpen());
+    }
+}
+
 TEST_F(LocalCardsTest, AProviderAsksForAnAccountOnceAndRemembersIt) {
     ProviderSignIn provider("games", "Games account");
     EXPECT_EQ(Run(provider.Authenticate()), ProviderStatus::Canceled);
