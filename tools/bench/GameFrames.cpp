@@ -150,6 +150,8 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
     DrawSpan drawing;
     FrameTimes times;
     std::optional<Profiled> profiled;
+    // A picture of the frame halfway through, to compare builds by.
+    const char* shot = std::getenv("GORB_BENCH_SHOT");
     for (int frame = 0; frame < warmUp + frames; ++frame) {
         if (frame == warmUp) profiled.emplace();
         const auto began = Clock::now();
@@ -163,6 +165,7 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
         device.Finish();
         const auto ended = Clock::now();
         const double processEnded = ProcessCpuMs();
+        if (frame == warmUp + frames / 2 && shot && *shot) host.Screenshot(shot);
         if (frame < warmUp) continue;
         times.WholeCpu.push_back(processEnded - processBegan);
         times.Whole.push_back(Ms(ended - began));
