@@ -841,7 +841,8 @@ bool RenderDevice::BeginsWithWholeClear(int width, int height) const {
 bool RenderDevice::KeepTarget(int width, int height) {
     if (_kept && _kept->Width() == width && _kept->Height() == height) return true;
     _kept.reset();
-    _kept = std::make_unique<RenderTexture>(width, height);
+    // Every frame drawn into it starts by clearing it whole.
+    _kept = std::make_unique<RenderTexture>(width, height, false);
     _keptValid = false;
     return false;
 }
