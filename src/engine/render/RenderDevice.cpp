@@ -705,17 +705,22 @@ void RenderDevice::Region::Add(Box box) {
     const auto meet = [](const Box& a, const Box& b) {
         return Box{std::max(a.X0, b.X0), std::max(a.Y0, b.Y0), std::min(a.X1, b.X1), std::min(a.Y1, b.Y1)};
     };
+    // Takes every box that overlaps `into` and that `takes` accepts into it, until none is left.
+    const auto absorb = [&](Box& into, auto takes) {
+        for (size_t i = 0; i < Boxes.size();)
+            if (overlap(Boxes[i], into) && takes(Boxes[i])) {
+                into = join(into, Boxes[i]);
+                Boxes[i] = Boxes.back();
+                Boxes.pop_back();
+                i = 0;
+            } else {
+                ++i;
+            }
+    };
     // Overlapping boxes become one where that adds little; else the new one is cut round the old.
-    for (size_t i = 0; i < Boxes.size();)
-        if (overlap(Boxes[i], box) &&
-            join(Boxes[i], box).Area() * 4 <= (Boxes[i].Area() + box.Area() - meet(Boxes[i], box).Area()) * 5) {
-            box = join(box, Boxes[i]);
-            Boxes[i] = Boxes.back();
-            Boxes.pop_back();
-            i = 0;
-        } else {
-            ++i;
-        }
+    absorb(box, [&](const Box& old) {
+        return join(old, box).Area() * 4 <= (old.Area() + box.Area() - meet(old, box).Area()) * 5;
+    });
     _pieces.assign(1, box);
     for (const Box& old : Boxes) {
         _cut.clear();
@@ -747,15 +752,7 @@ void RenderDevice::Region::Add(Box box) {
         Boxes.erase(Boxes.begin() + ptrdiff_t(bestJ));
         Boxes.erase(Boxes.begin() + ptrdiff_t(bestI));
         // What the two boxes' union reaches over goes into it.
-        for (size_t i = 0; i < Boxes.size();)
-            if (overlap(Boxes[i], joined)) {
-                joined = join(joined, Boxes[i]);
-                Boxes[i] = Boxes.back();
-                Boxes.pop_back();
-                i = 0;
-            } else {
-                ++i;
-            }
+        absorb(joined, [](const Box&) { return true; });
         Boxes.push_back(joined);
     }
     int64_t area = 0;
@@ -906,8 +903,9 @@ void RenderDevice::FinishWindowFrame() {
         // Drawn over what the window holds, as without a kept target.
         if (_changedOnly && _windowIn == WindowIn::Kept && _kept && _keptValid) framebuffer = _kept->Framebuffer();
         whole = true;
-    } else if (!whole && region.Whole) {
-        // Everything changed: straight into the back buffer, which spares the copy, and the kept target falls behind.
+    } else if (whole || region.Whole) {
+        // Nothing to compare with, or everything changed: straight into the back buffer, which spares the copy, and
+        // the kept target falls behind.
         whole = true;
     } else {
         WaitForFrameBefore();

@@ -298,10 +298,12 @@ TEST_F(WindowFrameTest, ReadingTheWindowGivesTheFinishedFrameAndAFrameWithNoChan
     maskPlace = {};
     const std::vector<Color32> first = DrawFrame(drawer, false);
     EXPECT_EQ(first[size_t(Height / 2 + 2) * Width + Width / 2 + 2], (Color32{40, 40, 220, 255}));
+    // The first frame went straight to the back buffer; the second is drawn whole into the kept target.
+    EXPECT_EQ(DrawFrame(drawer, false), first);
     const uint64_t calls = drawer.Device->Stats().DrawCalls;
     EXPECT_EQ(DrawFrame(drawer, false), first);
     EXPECT_EQ(drawer.Device->Stats().DrawCalls, calls) << "nothing changed, nothing drawn";
-    EXPECT_EQ(drawer.Device->Stats().WholeRedraws, 1u);
+    EXPECT_EQ(drawer.Device->Stats().WholeRedraws, 2u);
 }
 
 } // namespace
