@@ -72,6 +72,9 @@ void RenderDevice::Bind(uint32_t framebuffer) {
 
 void RenderDevice::Clear(const RenderTexture* target, Color color) {
     if (!target) {
+        // The window's frame opens here: what follows (uploads of pictures to draw among them) waits for the frame
+        // before to be drawn, as recording its commands would.
+        WaitForFrameBefore();
         if (_queued == _steps.size()) _steps.emplace_back();
         WindowStep& step = _steps[_queued++];
         step.List.Clear();
@@ -356,6 +359,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
     step.ClearsWindow = false;
     step.Drawn = false;
     step.List.Sort();
+    WaitForFrameBefore();
     if (_drawingAtOnce) DrawStepWhole(step);
 }
 
