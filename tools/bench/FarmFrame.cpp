@@ -46,6 +46,7 @@ void FarmFrame(std::ostream& out, FarmFrameRun run) {
     WriteFigure(out, "farm-frame", Median(times.Whole), "ms", 8.3);
     WriteFigure(out, "farm-frame-logic", Median(times.Logic), "ms", 1.0);
     WriteFigure(out, "farm-frame-cpu", Median(times.WholeCpu), "ms");
+    WriteFigure(out, "farm-frame-redrawn", 100.0 * times.Redrawn, "%");
     out.flush();
 }
 

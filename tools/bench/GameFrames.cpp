@@ -150,8 +150,15 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
     DrawSpan drawing;
     FrameTimes times;
     std::optional<Profiled> profiled;
+    // A picture of the frame halfway through, to compare builds by.
+    const char* shot = std::getenv("GORB_BENCH_SHOT");
+    uint64_t redrawnBefore = 0, windowBefore = 0;
     for (int frame = 0; frame < warmUp + frames; ++frame) {
-        if (frame == warmUp) profiled.emplace();
+        if (frame == warmUp) {
+            profiled.emplace();
+            redrawnBefore = device.Stats().RedrawnPixels;
+            windowBefore = device.Stats().WindowPixels;
+        }
         const auto began = Clock::now();
         const double cpuBegan = ThreadCpuMs();
         const double processBegan = ProcessCpuMs();
@@ -159,16 +166,26 @@ FrameTimes TimeFrames(engine::SteppedHost& host, int warmUp, int frames, const s
         host.Step(1);
         const auto stepped = Clock::now();
         const double cpuStepped = ThreadCpuMs();
-        // The desktop host swaps here; the software renderer does most of its work by the time it returns.
+        // The desktop host swaps here, once the frame is in the back buffer; the software renderer does most of its
+        // work by the time it returns.
+        device.Present();
         device.Finish();
         const auto ended = Clock::now();
         const double processEnded = ProcessCpuMs();
+        if (frame == warmUp + frames / 2 && shot && *shot) {
+            host.Screenshot(shot);
+            // The same frame from the same lists, drawn whole, to hold the changed parts' drawing to.
+            device.DrawLastFrameWhole();
+            host.Screenshot(std::string(shot) + ".whole.png");
+        }
         if (frame < warmUp) continue;
         times.WholeCpu.push_back(processEnded - processBegan);
         times.Whole.push_back(Ms(ended - began));
         times.Logic.push_back(Ms(stepped - began) - Ms(drawing.Span()));
         times.LogicCpu.push_back(cpuStepped - cpuBegan - drawing.CpuMs());
     }
+    const uint64_t window = device.Stats().WindowPixels - windowBefore;
+    times.Redrawn = window > 0 ? double(device.Stats().RedrawnPixels - redrawnBefore) / double(window) : 0.0;
     return times;
 }
 

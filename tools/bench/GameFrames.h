@@ -108,6 +108,8 @@ private:
 // the renderer's too, which other jobs on a busy machine hardly change.
 struct FrameTimes {
     std::vector<double> Whole, Logic, LogicCpu, WholeCpu;
+    // The share of the window's pixels the timed frames drew again.
+    double Redrawn = 0.0;
 };
 
 /// While alive, a profiler started with a control pipe (`perf record --control fifo:PIPE -D -1`, PIPE named in

@@ -167,6 +167,7 @@ void HomeFrame(std::ostream& out, HomeRun run) {
     WriteFigure(out, "home-frame-logic", Median(times.Logic), "ms", 1.0);
     WriteFigure(out, "home-frame-logic-cpu", Median(times.LogicCpu), "ms");
     WriteFigure(out, "home-frame-cpu", Median(times.WholeCpu), "ms");
+    WriteFigure(out, "home-frame-redrawn", 100.0 * times.Redrawn, "%");
     out << fmt::format("home-frame-pieces {} pieces\n", pieces);
     out << fmt::format("home-frame-characters {} characters\n", Characters());
     out.flush();

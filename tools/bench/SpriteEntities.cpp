@@ -59,6 +59,8 @@ EntityPath::~EntityPath() {
 void EntityPath::Frame(int frame) {
     _frame = frame;
     Runtime::Frame(1.0 / 60.0);
+    // As a window's swap, once the frame is in the back buffer.
+    _device.Present();
     _device.Finish();
 }
 

@@ -194,6 +194,8 @@ public:
                           {.Texture = atlas, .Key = {engine::SortingLayer::Default, SpriteScene::Order(i)}});
         }
         _device.Draw(_list, _view);
+        // As a window's swap, once the frame is in the back buffer.
+        _device.Present();
         _device.Finish();
     }
 

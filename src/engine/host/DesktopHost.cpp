@@ -77,10 +77,13 @@ void DesktopHost::PumpEvents() {
                 Input::CancelAll();
                 Runtime::SetPaused(true);
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                _window->ShownAgain();
                 if (_minimised) {
                     _minimised = false;
                     Runtime::SetPaused(false);
                 }
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                _window->ShownAgain();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 PixelSize size = _window->DrawableSize();
                 Screen::SetSize(size.Width, size.Height);

@@ -5,6 +5,7 @@
 #include "engine/render/VectorArt.h"
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "engine/assets/Content.h"
@@ -44,6 +45,12 @@ EngineServices::EngineServices(Window& window, ServicesSettings settings) : _win
     // A frame without a camera shows black, not what the buffer held before.
     _clearHook = Runtime::AddHook(
         FramePhase::Draw, [this] { _render->Clear(nullptr, Color::Black()); }, -1000);
+    // The window's frame is drawn once every camera and canvas has handed over its list: only then is it known what
+    // changed since the frame before.
+    _finishHook = Runtime::AddHook(
+        FramePhase::Draw, [this] { _render->FinishWindowFrame(); }, INT_MAX - 1);
+    _render->SetWindowSize(windowSize);
+    _window.SetPresenter([this] { _render->Present(); }, [this] { _render->RedrawWholeWindow(); });
     _draw = std::make_unique<DrawSystem>(*_render, windowSize);
     _draw->Install();
     InstallVectorDrawing(*_render);
@@ -71,6 +78,8 @@ EngineServices::~EngineServices() {
     _draw.reset();
     UninstallVectorDrawing();
     Runtime::RemoveHook(_clearHook);
+    Runtime::RemoveHook(_finishHook);
+    _window.SetPresenter({}, {});
     _window.MakeCurrent();
     _render.reset();
 }

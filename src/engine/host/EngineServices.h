@@ -49,6 +49,7 @@ private:
     std::unique_ptr<UiRenderer> _ui;
     std::optional<AudioDevice> _audio;
     int _clearHook = -1;
+    int _finishHook = -1;
 };
 
 } // namespace engine

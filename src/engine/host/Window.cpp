@@ -153,7 +153,17 @@ PixelSize Window::DrawableSize() const {
 }
 
 void Window::Swap() {
+    if (_beforeSwap) _beforeSwap();
     SDL_GL_SwapWindow(_native->Handle);
+}
+
+void Window::SetPresenter(std::function<void()> beforeSwap, std::function<void()> shownAgain) {
+    _beforeSwap = std::move(beforeSwap);
+    _shownAgain = std::move(shownAgain);
+}
+
+void Window::ShownAgain() {
+    if (_shownAgain) _shownAgain();
 }
 
 void Window::MakeCurrent() {

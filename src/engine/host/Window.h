@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,12 @@ public:
     Window& operator=(const Window&) = delete;
 
     PixelSize DrawableSize() const;
+    // Runs the presenter's `beforeSwap` (which puts the finished frame in the back buffer), then swaps.
     void Swap();
+    // What draws for this window: `beforeSwap` runs before each swap, `shownAgain` once the window shows again after
+    // it was hidden or minimised, when what it showed may be gone.
+    void SetPresenter(std::function<void()> beforeSwap, std::function<void()> shownAgain);
+    void ShownAgain();
     void MakeCurrent();
     // In window units; the drawable follows once the driver has resized it.
     void SetSize(PixelSize size);
@@ -51,6 +57,8 @@ public:
 private:
     struct Native;
     std::unique_ptr<Native> _native;
+    std::function<void()> _beforeSwap;
+    std::function<void()> _shownAgain;
 };
 
 } // namespace engine

@@ -42,6 +42,7 @@ void AtlasTextures::Write(int page, const PixelRect& outer, const PixelRect& inn
 }
 
 void AtlasTextures::Clear(int page, const PixelRect& rect) {
+    if (BeforeTakingAway) BeforeTakingAway();
     ClearIn(*_pages.at(size_t(page)), rect);
 }
 
@@ -63,12 +64,14 @@ void AtlasTextures::Copy(const Texture& source, const PixelRect& from, Texture& 
         if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("an atlas page cannot be read for a repack");
     }
+    target.ContentChanged();
     glBindTexture(GL_TEXTURE_2D, target.Handle());
     // The framebuffer's row y is the texture's row y, as the page's rows are: the rectangle keeps its numbers.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, from.X, from.Y, from.Width, from.Height);
 }
 
 void AtlasTextures::Relayout(std::span<const PixelRect> bands, std::span<const AtlasMove> moves) {
+    if (BeforeTakingAway) BeforeTakingAway();
     if (!_readFramebuffer) glGenFramebuffers(1, &_readFramebuffer);
     GLint previousRead = 0, previousTexture = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void Write(int page, const PixelRect& outer, const PixelRect& inner, std::span<const uint8_t> rgba) override;
     void Clear(int page, const PixelRect& rect) override;
     void Relayout(std::span<const PixelRect> bands, std::span<const AtlasMove> moves) override;
+
+    // Called before a picture's place is cleared or pictures move: a draw already handed over but not yet drawn may
+    // still show them where they were.
+    std::function<void()> BeforeTakingAway;
 
     // Call once no draw list refers to dropped pages any more: after the frame's drawing.
     void ReleaseRetired() { _retired.clear(); }

@@ -26,7 +26,11 @@ const PropertyValue* Material::Find(std::string_view name) const {
 }
 
 void Material::Set(std::string_view name, PropertyValue value) {
-    if (PropertyValue* existing = Find(name))
+    PropertyValue* existing = Find(name);
+    // Many set the same values every frame: the material then still shows what it showed.
+    if (existing && *existing == value) return;
+    _version = NextContentVersion();
+    if (existing)
         *existing = std::move(value);
     else
         _properties.push_back({std::string(name), std::move(value)});
@@ -42,15 +46,21 @@ TextureProperty& Material::TextureSlot(std::string_view name) {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-    TextureSlot(name).Value = std::move(texture);
+    TextureProperty& slot = TextureSlot(name);
+    if (slot.Value != texture) _version = NextContentVersion();
+    slot.Value = std::move(texture);
 }
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
-    TextureSlot(name).Scale = scale;
+    TextureProperty& slot = TextureSlot(name);
+    if (!(slot.Scale == scale)) _version = NextContentVersion();
+    slot.Scale = scale;
 }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
-    TextureSlot(name).Offset = offset;
+    TextureProperty& slot = TextureSlot(name);
+    if (!(slot.Offset == offset)) _version = NextContentVersion();
+    slot.Offset = offset;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ContentVersion.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     Vector2 GetTextureOffset(std::string_view name) const;
 
     std::span<const MaterialProperty> Properties() const { return _properties; }
+    // Moves whenever a property is set; a copy keeps it, as it shows the same. The textures' own changes are theirs.
+    uint64_t Version() const { return _version; }
 
 private:
     PropertyValue* Find(std::string_view name);
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<const Shader> _shader;
     std::string _name;
     std::vector<MaterialProperty> _properties;
+    uint64_t _version = NextContentVersion();
 };
 
 } // namespace engine

@@ -30,6 +30,24 @@ struct RenderStats {
     uint64_t MaskPasses = 0; // stencil writes, counted in DrawCalls too
     uint64_t Items = 0;
     uint64_t Vertices = 0;
+    uint64_t WindowFrames = 0;
+    uint64_t WindowPixels = 0;  // of those frames, summed
+    uint64_t RedrawnPixels = 0; // of those, the ones cleared and drawn again
+    uint64_t WholeRedraws = 0;  // frames drawn whole
+};
+
+/// The parts of a draw that the window's frame compares with the frame before, to find what changed. Every part is
+/// compared; a test leaves one out to show that a change of it is then missed.
+enum class ComparedPart : uint32_t {
+    Positions = 1,
+    TextureCoordinates = 2,
+    Colors = 4,
+    Triangles = 8,  // which corners make the triangles
+    Texture = 16,   // its pixels and sampling, told by its version, which no other texture ever has
+    Material = 32,  // which material, its properties and their textures' pixels
+    Mask = 64,      // mask steps, their cutoff, and how a draw meets the masks
+    Blending = 128, // opaque or blended
+    All = 255,
 };
 
 /// Turns sorted draw lists into batched GL draws on the current context; owns the shared buffers and built-in shaders.
@@ -42,10 +60,13 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     // Sorts the list back to front and draws it. Neighbours with the same texture, material and mask test share a call.
+    // A list for the window is taken over, and the caller's list comes back empty: it is drawn with the frame's
+    // other window lists once they are all known (FinishWindowFrame), where only what changed is drawn again.
     void Draw(DrawList& list, const CameraView& view);
-    // Clears the whole target (colour and stencil).
+    // Clears the whole target (colour and stencil); for the window, as a step of its frame.
     void Clear(const RenderTexture* target, Color color);
-    // RGBA rows from the bottom up, as GL reads them.
+    // RGBA rows from the bottom up, as GL reads them. The window's are those of the frame drawn last, or of the one
+    // being drawn as far as it has come.
     std::vector<Color32> ReadPixels(const RenderTexture* target, PixelRegion rect);
     // Waits until the GPU has done everything asked so far.
     void Finish();
@@ -54,6 +75,29 @@ public:
     // commands, while the next frame's logic and the sorting of its first list run as this one is drawn. A window's
     // swap does this for a shown frame.
     void EndFrame();
+
+    // Draws the window's frame from the lists and clears handed over since the last frame. Each list is compared
+    // with the same camera's list of the frame before, draw by draw in order; the window's kept target is cleared
+    // and drawn again only within the screen bounds of the draws that changed, appeared, went or moved in the order.
+    // A change of camera, viewport or clear colour, a frame that does not begin by clearing the whole window, a new
+    // window size, or more change than it is worth comparing, draws the whole window.
+    void FinishWindowFrame();
+    // Finishes the window's frame and copies it to the window's back buffer, for the swap.
+    void Present();
+    // The next window frame is drawn whole: after the window was shown again.
+    void RedrawWholeWindow() { _keptValid = false; }
+    // Draws the window steps handed over so far at once, whole, and the rest of the frame as it comes: before
+    // something they show is moved or taken away.
+    void DrawWindowStepsNow();
+    // The window's drawable size; without it, the frame's viewports tell.
+    void SetWindowSize(std::function<std::pair<int, int>()> size) { _windowSize = std::move(size); }
+    // Off, every window frame is drawn whole, as without the kept target: to compare the two.
+    void SetRedrawChangedOnly(bool on) { _changedOnly = on; }
+    // For checks: draws the last window frame again from its lists, whole, where it lies, over what the parts that
+    // changed drew; the window's pixels then read what a whole drawing gives.
+    void DrawLastFrameWhole();
+    // For tests: a part left out of the comparison.
+    void SetComparedParts(uint32_t parts) { _compared = parts; }
 
     // A fresh material of a built-in shader, to be changed freely.
     Material CreateMaterial(BuiltinMaterial material) const;
@@ -73,8 +117,59 @@ private:
         bool Opaque;   // drawn without blending
     };
 
-    void Bind(const RenderTexture* target);
+    // A rectangle of pixels by its edges, the right and top ones outside it.
+    struct Box {
+        int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+        bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
+        int64_t Area() const { return Empty() ? 0 : int64_t(X1 - X0) * (Y1 - Y0); }
+    };
+    // What the culling found for a sorted list: a flag a quad, and each entry's first quad.
+    struct Culled {
+        std::vector<uint8_t> Hidden;
+        std::vector<uint32_t> QuadStarts;
+    };
+    // A list or a clear handed over for the window, with what the comparison needs of it.
+    struct WindowStep {
+        DrawList List;
+        CameraView View;
+        bool ClearsWindow = false; // a Clear: colour and stencil of the whole window
+        bool Drawn = false;
+        Culled Cull;
+        std::vector<uint64_t> Signatures; // an entry's drawn content, in draw order
+        std::vector<Box> Bounds;          // the window pixels it may touch
+    };
+    // What a step of the frame before drew, to compare with.
+    struct DrawnStep {
+        CameraView View;
+        bool ClearsWindow = false;
+        std::vector<uint64_t> Signatures;
+        std::vector<Box> Bounds;
+    };
+    // The changed part of the window: a few boxes that never overlap, merged as they come.
+    struct Region {
+        std::vector<Box> Boxes;
+        int64_t WholeArea = 0;
+        bool Whole = false;
+        void Add(Box box);
+
+    private:
+        std::vector<Box> _pieces, _cut;
+    };
+    enum class WindowIn : uint8_t { Nowhere, Kept, BackBuffer };
+
+    uint32_t Framebuffer(const RenderTexture* target) const;
+    void Bind(uint32_t framebuffer);
     void Upload(const DrawList& list);
+    void DrawNow(DrawList& list, const CameraView& view, uint32_t framebuffer, const Culled& cull,
+                 std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow);
+    void Describe(WindowStep& step);
+    void Compare(const DrawnStep& before, const WindowStep& now, Region& region);
+    std::pair<int, int> WindowSize() const;
+    bool BeginsWithWholeClear(int width, int height) const;
+    // Makes the kept target the window's size; false when it had to be made anew.
+    bool KeepTarget(int width, int height);
+    void DrawStepWhole(WindowStep& step);
+    void EndWindowFrame();
     // With `instead`, the material's properties go to that shader in place of its own.
     void UseMaterial(const Material& material, const CameraView& view, const Shader* instead = nullptr);
     void UseTexture(const Texture& texture);
@@ -83,17 +178,21 @@ private:
     bool PatternIsOpaque(const Material& material) const;
     // Whether the view projects without depth onto a viewport with pixels.
     static bool Flat(const CameraView& view);
-    // Whether the bound target has a depth buffer.
-    static bool HasDepth(const RenderTexture* target);
+    // Whether the bound framebuffer has a depth buffer.
+    static bool HasDepth(uint32_t framebuffer);
     // Whether a shader is one of ours, all of which multiply by the premultiplied tint.
     bool IsBuiltin(const Shader* shader) const;
     // Marks the quads of a sorted list that lie off the view or under opaque art drawn after them, so that the
     // rasteriser never shades pixels that are overwritten: what the heaped pieces of a furnished room cost most.
     // `quadAt` gives the first of a quad's four corners, or none where the item is no quad there.
-    void MarkHidden(const DrawList& list, const CameraView& view,
-                    const std::function<bool(const DrawList::Item&)>& opaque,
-                    const std::function<bool(const DrawList::Item&)>& skipped,
-                    const std::function<std::optional<uint32_t>(const DrawList::Item&, uint32_t)>& quadAt);
+    void MarkHidden(const DrawList& list, const CameraView& view, Culled& cull);
+    struct Drawn {
+        const engine::Texture* Texture;
+        const engine::Material* Material;
+        bool Skipped; // nothing to see
+        bool Opaque;  // drawn without blending
+    };
+    Drawn DrawnAs(const DrawList::Item& item) const;
 
     std::array<std::shared_ptr<const Shader>, 5> _builtins;
     std::shared_ptr<const Shader> _maskShader;
@@ -111,10 +210,29 @@ private:
     std::vector<uint32_t> _indexScratch;
     std::vector<Batch> _batches; // kept across frames, with the index scratch, so steady frames allocate nothing
     RenderStats _stats;
-    // From MarkHidden: a flag a quad, each entry's first quad, and the blocks of the view opaque art fills.
-    std::vector<uint8_t> _hidden;
-    std::vector<uint32_t> _quadStarts;
+    // The culling of a list drawn at once, and the blocks of the view opaque art fills.
+    Culled _culled;
     std::vector<uint8_t> _filled;
+    // The parts of a view drawn in one go, and each part's batches.
+    std::vector<Box> _passes;
+    std::vector<std::pair<size_t, size_t>> _passBatches;
+
+    // The window's frame: its steps so far and the frame before's, the kept target it is drawn into, and where the
+    // last finished frame lies.
+    std::vector<WindowStep> _steps;
+    size_t _queued = 0;
+    size_t _lastFrameSteps = 0;
+    bool _drawingAtOnce = false;
+    uint32_t _frameFramebuffer = 0; // where the frame being drawn at once goes
+    std::vector<DrawnStep> _drawnBefore;
+    bool _comparable = false; // whether _drawnBefore holds the last frame
+    std::unique_ptr<RenderTexture> _kept;
+    bool _keptValid = false;
+    WindowIn _windowIn = WindowIn::Nowhere;
+    std::function<std::pair<int, int>()> _windowSize;
+    bool _changedOnly = true;
+    uint32_t _compared = static_cast<uint32_t>(ComparedPart::All);
+    std::vector<std::pair<uint64_t, uint32_t>> _lookBefore, _lookNow; // for the comparison, kept for their storage
     // The fence EndFrame set, kept opaque so GL stays out of this header. The software driver keeps the memory of each
     // batch of commands it queued until it reuses that batch, and a frame drawn while the one before is still being
     // rasterised needs batches of its own: waiting before recording keeps one frame's worth.

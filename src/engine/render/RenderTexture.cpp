@@ -8,9 +8,9 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height) {
+RenderTexture::RenderTexture(int width, int height, bool cleared) {
     // Texture's own constructor checks the size and leaves the texture transparent.
-    auto color = std::make_shared<Texture>(width, height);
+    auto color = cleared ? std::make_shared<Texture>(width, height) : Texture::Unfilled(width, height);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &_framebuffer);

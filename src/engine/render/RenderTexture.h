@@ -10,8 +10,9 @@ namespace engine {
 /// An offscreen target with colour and an 8-bit stencil, whose colour is a texture that later draws can sample.
 class RenderTexture {
 public:
-    // Throws std::runtime_error when the driver refuses the framebuffer.
-    RenderTexture(int width, int height);
+    // Throws std::runtime_error when the driver refuses the framebuffer. Not `cleared`, its pixels are undefined until
+    // drawn, and no cleared copy of them is made on our side.
+    RenderTexture(int width, int height, bool cleared = true);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;

@@ -21,6 +21,9 @@ struct TextureProperty {
     std::shared_ptr<Texture> Value;
     Vector2 Scale = Vector2::One();
     Vector2 Offset = Vector2::Zero();
+    friend bool operator==(const TextureProperty& a, const TextureProperty& b) {
+        return a.Value == b.Value && a.Scale == b.Scale && a.Offset == b.Offset;
+    }
 };
 
 using PropertyValue = std::variant<float, int, Vector4, Color, TextureProperty>;

@@ -83,6 +83,7 @@ void Texture::Update(PixelRegion rect, std::span<const Color32> pixels, AlphaFor
         throw std::out_of_range(fmt::format("texture: {}x{} rectangle needs {} pixels, got {}", rect.Width, rect.Height,
                                             rect.Width * rect.Height, pixels.size()));
     if (pixels.empty()) return;
+    ContentChanged();
     _opaque = _opaque && AllOpaque(pixels);
     std::vector<Color32> scratch;
     const void* data = Prepare(pixels, form, scratch);
@@ -93,6 +94,7 @@ void Texture::Update(PixelRegion rect, std::span<const Color32> pixels, AlphaFor
 
 void Texture::SetWrap(TextureWrap wrap) {
     _wrap = wrap;
+    ContentChanged();
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/math/Color.h"
+#include "engine/render/ContentVersion.h"
 #include "engine/render/GlContext.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ public:
     TextureWrap Wrap() const { return _wrap; }
     // Whether every pixel is known to be fully opaque: given so when made, and kept so by every update since.
     bool Opaque() const { return _opaque; }
+    // Moves whenever the pixels or their sampling change: by an update, a change of wrap, a draw into it, a copy.
+    uint64_t Version() const { return _version; }
+    // For writes that do not go through the texture: a draw into its target, a copy into it on the GPU.
+    void ContentChanged() { _version = NextContentVersion(); }
 
 private:
     friend class RenderTexture;
@@ -55,6 +60,7 @@ private:
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _opaque = false;
+    uint64_t _version = NextContentVersion();
 };
 
 } // namespace engine

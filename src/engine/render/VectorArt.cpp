@@ -27,6 +27,8 @@ VectorArt::VectorArt(RenderDevice& device, VectorArtSettings settings)
     : _device(device), _serial(++NextSerial), _cache(settings.Atlas, settings.ByteBudget, &_textures) {
     // Pages that a repack dropped may still be named by this frame's lists until the drawing is done.
     _hook = Runtime::AddHook(FramePhase::EndOfFrame, [this] { _textures.ReleaseRetired(); });
+    // Lists handed over for the window and not yet drawn may show pictures where they were.
+    _textures.BeforeTakingAway = [this] { _device.DrawWindowStepsNow(); };
 }
 
 VectorArt::~VectorArt() {

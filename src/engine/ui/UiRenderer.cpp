@@ -194,6 +194,7 @@ const UiRenderer::TextTexture* UiRenderer::TextureFor(const Text& text, float de
     if (cached && cached->text == text.Value() && cached->style == text.Style() && cached->box == box &&
         cached->visible == text.VisibleCharacters() && cached->density == density)
         return cached->texture ? cached.get() : nullptr;
+    if (cached && cached->texture) _retired.push_back(std::move(cached->texture));
     cached = std::make_unique<TextTexture>();
     cached->text = text.Value();
     cached->style = text.Style();
@@ -260,28 +261,33 @@ void UiRenderer::Collect(const UiDrawList& items, float density, DrawList& list)
 void UiRenderer::DrawFrame() {
     auto [width, height] = _windowSize();
     if (width <= 0 || height <= 0) return;
-    // Texts of components that are gone are let go.
+    // Texts of components that are gone are let go; the frame before, which may have shown them, is drawn.
     std::erase_if(_texts, [](const auto& entry) { return !FindObject(entry.first); });
+    _retired.clear();
+    size_t drawn = 0;
     for (Canvas* canvas : Canvas::Sorted()) {
+        if (drawn == _items.size()) _items.emplace_back();
+        UiDrawList& items = _items[drawn++];
         Runtime::Guard("drawing a canvas", [&] {
-            canvas->BuildDrawList(_items);
+            canvas->BuildDrawList(items);
             _list.Clear();
             float scale = canvas->ScaleFactor();
             if (Camera* camera = canvas->GetCamera()) {
                 PixelRegion viewport = ViewportPixels(camera->ViewportRect(), width, height);
                 if (viewport.Width <= 0 || viewport.Height <= 0) return;
                 float density = static_cast<float>(viewport.Height) / (2.0f * camera->OrthographicSize());
-                Collect(_items, density * canvas->Rect().LossyScale().y, _list);
+                Collect(items, density * canvas->Rect().LossyScale().y, _list);
                 _device.Draw(_list, {camera->ViewProjection(static_cast<float>(viewport.Width) / viewport.Height),
                                      viewport, std::nullopt, nullptr});
             } else {
-                Collect(_items, scale, _list);
+                Collect(items, scale, _list);
                 Matrix4x4 pixels = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
                                                     -10000.0f, 10000.0f);
                 _device.Draw(_list, {pixels, {0, 0, width, height}, std::nullopt, nullptr});
             }
         });
     }
+    _items.resize(drawn);
 }
 
 } // namespace engine

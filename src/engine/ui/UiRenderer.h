@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiDraw.h"
@@ -39,8 +40,12 @@ private:
     RenderDevice& _device;
     std::function<std::pair<int, int>()> _windowSize;
     DrawList _list;
-    UiDrawList _items;
+    // A canvas's items, kept until the next frame: the window's lists are drawn once all are handed over, and the
+    // items hold the materials and textures they name.
+    std::vector<UiDrawList> _items;
     std::unordered_map<ObjectId, std::unique_ptr<TextTexture>> _texts;
+    // Pictures of texts that changed this frame, for the same reason.
+    std::vector<std::shared_ptr<Texture>> _retired;
     int _hook = -1;
 };
 
