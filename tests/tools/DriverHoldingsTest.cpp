@@ -41,5 +41,26 @@ TEST(DriverHoldingsTest, CountSeesAPieceSetOutAndBackToFarmLeavesEditMode) {
         << driver.Failure();
 }
 
+// The way back taps buttons, not whatever shares a button's name: a character's hair has a part called Back. With an
+// offer open over the shop, over the Farm button, and Tomas's hair in view, a way back that tapped the hair would
+// spend its tries on it, and a tap of Edit would take the home into edit mode, where the Farm button hides.
+TEST(DriverHoldingsTest, BackToFarmTapsButtonsNotPiecesThatShareTheirNames) {
+    DriverOptions options;
+    options.Seed = 1;
+    options.Start = [](const std::string& folder) { gorb::StartGame({}, folder); };
+    Driver driver(options);
+    const std::string plays = ::test::SourceFolder() + "/tests/plays";
+    ASSERT_TRUE(driver.RunText(
+        "include common/daily-pack-claimed.play\n"
+        "until ToHomeButton\nwait 0.5\ntap ToHomeButton\nwait 3\n"
+        "drag Mara 700,300\nwait 2\n"
+        "tap ShopButton\nwait 1\ntap Furniture\nwait 1\ntap Offer1\nwait 1\n"
+        "expect visible Home/Boards/Tomas/Avatar_Big/Rig/Hips/Torso/Neck/Head/HairAnchor/HairSpiky/Back\n",
+        "home.play", plays))
+        << driver.Failure();
+
+    EXPECT_TRUE(driver.RunText("back-to-farm\nexpect scene Farm", "home.play", plays)) << driver.Failure();
+}
+
 } // namespace
 } // namespace play::test

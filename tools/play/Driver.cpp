@@ -20,6 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
+#include "house_designer/designer/HouseDesigner.h"
 #include "play/DriverState.h"
 #include "play/Pages.h"
 #include "play/Target.h"
@@ -279,6 +280,15 @@ bool Driver::State::TapIfTouchable(const std::string& path) {
     return true;
 }
 
+// Taps the button of that name or path when a finger would press it now; false while none would. Only buttons count:
+// pieces of the world share their names (a hairdo has a part called Back).
+bool Driver::State::TapButtonIfTouchable(const std::string& name) {
+    const Found found = LocateButton(name);
+    if (!found.Where) return false;
+    Tap(found.Where->Centre());
+    return true;
+}
+
 namespace {
 
 // The farm is in, initialised, uncovered and in its normal state: a touch now reaches it.
@@ -292,6 +302,11 @@ bool FarmTakesTouches() {
     // Looked up quietly: the root's own accessor warns while there is none.
     LocalSceneManager* root = engine::SceneManager::FindFirst<LocalSceneManager>(true).Get();
     return root && !root->UIStates().empty() && root->UIStates().back() == LocalSceneManager::UIState::Normal;
+}
+
+bool HomeInEditMode() {
+    using QV::Brel::Kivo::HouseDesigner::HouseDesigner;
+    return HouseDesigner::HasInstance() && HouseDesigner::Instance()->IsEditMode();
 }
 
 } // namespace
@@ -340,12 +355,21 @@ void Driver::State::BackToFarm() {
             continue;
         }
         // Each time the next of the buttons first, so that one that only toggles a panel cannot hide the rest.
-        // "Confirm" is the delivery pop-up's OK, which the back key leaves open; "Cancel" the local sign-in card's.
-        static constexpr std::array<std::string_view, 8> Buttons{
-            "ToFarmButton", "Close",   "CloseButton", "Back",
-            "EditButton",   "Confirm", "Cancel",      "MainUI/UIDailyRewardManager/Panel/Claim"};
-        for (size_t i = 0; i < Buttons.size(); ++i)
-            if (TapIfTouchable(std::string(Buttons[(static_cast<size_t>(attempt / 2) + i) % Buttons.size()]))) break;
+        // "EditButton" counts only in edit mode, which it leaves and where the Farm button hides; elsewhere it leads
+        // into edit mode. "Confirm" is the delivery pop-up's OK, which the back key leaves open; "Cancel" the local
+        // sign-in card's.
+        static constexpr std::array<std::string_view, 7> Buttons{"ToFarmButton",
+                                                                 "Close",
+                                                                 "CloseButton",
+                                                                 "EditButton",
+                                                                 "Confirm",
+                                                                 "Cancel",
+                                                                 "MainUI/UIDailyRewardManager/Panel/Claim"};
+        for (size_t i = 0; i < Buttons.size(); ++i) {
+            const std::string_view button = Buttons[(static_cast<size_t>(attempt / 2) + i) % Buttons.size()];
+            if (button == "EditButton" && !HomeInEditMode()) continue;
+            if (TapButtonIfTouchable(std::string(button))) break;
+        }
     }
 }
 

@@ -101,6 +101,7 @@ struct Driver::State {
     engine::Vector2 Aim(const Word& word, bool mustLand);
     void Tap(engine::Vector2 point);
     bool TapIfTouchable(const std::string& path);
+    bool TapButtonIfTouchable(const std::string& name);
     void ToFarm();
     std::string RecordJson(bool pretty) const;
     void ExpectRecord(const std::vector<Word>& words);

@@ -17,6 +17,7 @@
 #include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VectorSpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -140,6 +141,20 @@ std::optional<Place> WorldPlace(Entity& entity) {
     return std::nullopt;
 }
 
+// The objects at a path from a scene root, or of a name anywhere, in hierarchy order.
+std::vector<Entity*> Named(const std::string& name) {
+    std::vector<Entity*> named;
+    if (name.find('/') != std::string::npos) {
+        for (engine::Scene* scene : engine::SceneManager::Loaded())
+            if (Entity* entity = scene->Find(name); entity && !entity->IsDoomed()) named.push_back(entity);
+        return named;
+    }
+    ForEachEntity([&](Entity& entity) {
+        if (entity.Name() == name) named.push_back(&entity);
+    });
+    return named;
+}
+
 bool Related(const Entity& a, const Entity& b) {
     return a.IsChildOf(b) || b.IsChildOf(a);
 }
@@ -237,13 +252,8 @@ Found Locate(const Target& target) {
         return found;
     }
     std::vector<Entity*> candidates;
-    if (target.Type == Target::Kind::Object && target.Name.find('/') != std::string::npos) {
-        for (engine::Scene* scene : engine::SceneManager::Loaded())
-            if (Entity* entity = scene->Find(target.Name); entity && !entity->IsDoomed()) candidates.push_back(entity);
-    } else if (target.Type == Target::Kind::Object) {
-        ForEachEntity([&](Entity& entity) {
-            if (entity.Name() == target.Name) candidates.push_back(&entity);
-        });
+    if (target.Type == Target::Kind::Object) {
+        candidates = Named(target.Name);
     } else {
         ForEachEntity([&](Entity& entity) {
             for (auto& text : entity.GetComponents<engine::Text>())
@@ -257,6 +267,19 @@ Found Locate(const Target& target) {
     for (Entity* entity : candidates)
         if (auto place = PlaceOf(*entity)) return {entity, place};
     if (!candidates.empty()) found.Entity = candidates.front();
+    return found;
+}
+
+Found LocateButton(const std::string& name) {
+    const Target target{Target::Kind::Object, name, {}};
+    Found found;
+    for (Entity* entity : Named(name)) {
+        auto button = entity->GetComponent<engine::Button>();
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (!found.Entity) found.Entity = entity;
+        const Found candidate{entity, PlaceOf(*entity)};
+        if (candidate.Where && !WhyMissed(target, candidate)) return candidate;
+    }
     return found;
 }
 

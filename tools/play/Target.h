@@ -47,6 +47,10 @@ struct Found {
 std::optional<Place> PlaceOf(engine::Entity& entity, bool children = true);
 // The visible one first when several objects carry the name or text.
 Found Locate(const Target& target);
+// The UI button of this name or path that a finger would press now: shown, uncovered and taking taps, the first of
+// several. A world piece that shares the name (the back of a hairdo) is no button. `Where` is empty when none would
+// answer.
+Found LocateButton(const std::string& name);
 // Some object of this name shows over the pixel.
 bool ShowsAt(const std::string& name, engine::Vector2 pixel);
 // What a finger at this pixel would touch: the topmost UI element that takes hits, else the topmost world collider.
