@@ -20,10 +20,10 @@ TEST(HomeBench, FrameDragsAPieceInTheFurnishedHomeAndWritesTheFrameAndItsLogic) 
     std::ostringstream out;
     ASSERT_NO_THROW(HomeFrame(out, {.Pieces = 6, .WarmUp = 2, .Frames = 3}));
     EXPECT_THAT(out.str(),
-                testing::MatchesRegex(fmt::format(
-                    "home-frame {0}\nhome-frame-logic {0}\nhome-frame-logic-cpu {1} ms\n"
-                    "home-frame-cpu {1} ms\nhome-frame-pieces 6 pieces\nhome-frame-characters 4 characters\n",
-                    Budgeted, Figure)));
+                testing::MatchesRegex(fmt::format("home-frame {0}\nhome-frame-logic {0}\nhome-frame-logic-cpu {1} ms\n"
+                                                  "home-frame-cpu {1} ms\nhome-frame-redrawn {1} %\nhome-frame-pieces "
+                                                  "6 pieces\nhome-frame-characters 4 characters\n",
+                                                  Budgeted, Figure)));
 }
 
 TEST(HomeBench, GrowthSetsOutTenTimesThePiecesAndWritesTheRatioOfTheLogic) {
