@@ -7,7 +7,8 @@
 
 namespace bench::test {
 
-// Times are never checked: the case gets through its set-up (the can still pouring when it ends) and writes its figures.
+// Times are never checked: the case gets through its set-up (the can still pouring when it ends) and writes its
+// figures.
 TEST(FarmFrameBench, RunsTheFarmAndWritesTheFrameAndItsLogic) {
     std::ostringstream out;
     ASSERT_NO_THROW(FarmFrame(out, {.WarmUp = 2, .Frames = 3}));
