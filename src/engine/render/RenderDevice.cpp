@@ -263,7 +263,7 @@ RenderDevice::Drawn RenderDevice::DrawnAs(const DrawList::Item& item) const {
     return Drawn{texture, material, skipped, opaque};
 }
 
-void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Culled& cull) {
+void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Culled& cull, size_t end) {
     cull.Hidden.clear();
     cull.QuadStarts.clear();
     const Matrix4x4& m = view.ViewProjection;
@@ -295,7 +295,7 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
     };
     // From the front: a quad all of whose pixels lie in blocks that opaque art in front of it fills is never seen; an
     // opaque quad square to the screen fills the blocks wholly inside it.
-    for (size_t k = list._entries.size(); k-- > 0;) {
+    for (size_t k = std::min(end, list._entries.size()); k-- > 0;) {
         const DrawList::Item& item = list._items[list._entries[k].Item];
         if (item.Kind != DrawList::ItemKind::Geometry || item.IndexCount % 6 != 0) continue;
         const Drawn state = DrawnAs(item);
@@ -364,7 +364,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
 }
 
 void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t framebuffer, const Culled& cull,
-                           std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow) {
+                           std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow, Span span) {
     Bind(framebuffer);
     const PixelRegion& vp = view.Viewport;
     const bool whole = boxes.empty();
@@ -406,7 +406,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
     const auto clear = [&](const Box& pass, bool depthOrStencil) {
         scissor(pass);
         GLbitfield bits = depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0;
-        if (view.ClearColor) {
+        if (view.ClearColor && span.ClearsColor) {
             Color c = *view.ClearColor;
             glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
             bits |= GL_COLOR_BUFFER_BIT;
@@ -435,7 +435,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
         MaskInteraction lastMask = MaskInteraction::None;
         bool lastOpaque = false;
         bool open = false;
-        for (size_t k = 0; k < list._entries.size(); ++k) {
+        for (size_t k = span.From, end = std::min(span.To, list._entries.size()); k < end; ++k) {
             const DrawList::Entry& entry = list._entries[k];
             const DrawList::Item& item = list._items[entry.Item];
             if (!whole && bounds) {
@@ -766,7 +766,8 @@ void RenderDevice::Region::Add(Box box) {
     if (area * 10 > WholeArea * 7) Whole = true;
 }
 
-void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Region& region) {
+RenderDevice::Compared RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Region& region,
+                                             size_t follow, Region* below) {
     const std::vector<uint64_t>& a = before.Signatures;
     const std::vector<uint64_t>& b = now.Signatures;
     size_t i = 0, j = 0, endA = a.size(), endB = b.size();
@@ -774,7 +775,22 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
         ++i, ++j;
     while (endA > i && endB > j && a[endA - 1] == b[endB - 1])
         --endA, --endB;
-    if (i == endA && j == endB) return;
+    Compared found{.Changed = !(i == endA && j == endB), .First = j, .Followed = follow};
+    if (!found.Changed) return found;
+    // Before the changes the draw followed stands where it stood; past them, as far from the end as it did. Else it
+    // stands where the walk is when it reaches it: what was marked on either side until then lay before it.
+    if (follow > endA)
+        found.Followed = follow - endA + endB;
+    else if (follow >= i)
+        found.Followed = SIZE_MAX;
+    // Until the walk reaches the draw followed, what changes lies before it.
+    const auto mark = [&](const Box& bounds) {
+        region.Add(bounds);
+        if (below && i < follow) below->Add(bounds);
+    };
+    const auto reach = [&] {
+        if (i == follow && found.Followed == SIZE_MAX) found.Followed = j;
+    };
     // Where nearly every draw differs, as when everything moves, the whole view changed.
     size_t differ = 0;
     const size_t across = std::min(endA - i, endB - j);
@@ -782,7 +798,7 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
         differ += a[i + k] != b[j + k];
     if (across >= 64 && differ * 4 > across * 3) {
         region.Whole = true;
-        return;
+        return found;
     }
     // The draws are matched in order, each to an equal one; every draw left unmatched, on either side, changed.
     const auto index = [](const std::vector<uint64_t>& s, size_t from, size_t to, auto& look) {
@@ -799,26 +815,36 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
         return found != look.end() && found->first == signature ? size_t(found->second) : None;
     };
     while (i < endA && j < endB && !region.Whole) {
+        reach();
         if (a[i] == b[j]) {
             ++i, ++j;
             continue;
         }
         const size_t p = next(_lookBefore, b[j], i), q = next(_lookNow, a[i], j);
         if (p != None && (q == None || p - i <= q - j)) {
-            for (; i < p; ++i)
-                region.Add(before.Bounds[i]);
+            for (; i < p; ++i) {
+                reach();
+                mark(before.Bounds[i]);
+            }
         } else if (q != None) {
             for (; j < q; ++j)
-                region.Add(now.Bounds[j]);
+                mark(now.Bounds[j]);
         } else {
-            region.Add(before.Bounds[i++]);
-            region.Add(now.Bounds[j++]);
+            mark(before.Bounds[i]);
+            mark(now.Bounds[j++]);
+            ++i;
         }
     }
-    for (; i < endA && !region.Whole; ++i)
-        region.Add(before.Bounds[i]);
+    for (; i < endA && !region.Whole; ++i) {
+        reach();
+        mark(before.Bounds[i]);
+    }
+    reach();
     for (; j < endB && !region.Whole; ++j)
-        region.Add(now.Bounds[j]);
+        mark(now.Bounds[j]);
+    // Left where the walk stopped: a whole view needs no place.
+    if (found.Followed == SIZE_MAX) found.Followed = j;
+    return found;
 }
 
 std::pair<int, int> RenderDevice::WindowSize() const {
@@ -841,6 +867,9 @@ bool RenderDevice::BeginsWithWholeClear(int width, int height) const {
 
 bool RenderDevice::KeepTarget(int width, int height) {
     if (_kept && _kept->Width() == width && _kept->Height() == height) return true;
+    // The backdrop stands on the kept target's depth and stencil.
+    _backdrop.reset();
+    DropBackdrop();
     _kept.reset();
     // Every frame drawn into it starts by clearing it whole.
     _kept = std::make_unique<RenderTexture>(width, height, false);
@@ -874,6 +903,29 @@ void RenderDevice::DrawWindowStepsNow() {
         DrawStepWhole(_steps[k]);
 }
 
+std::optional<RenderDevice::Cut> RenderDevice::BackdropCutAt(Cut firstChange) const {
+    if (firstChange.Step >= _queued) return std::nullopt;
+    const DrawList& list = _steps[firstChange.Step].List;
+    // Each list's pass starts with a cleared stencil, so a draw after the cut that tests it would miss the masks
+    // drawn before; the start of a list is always a place to cut.
+    for (size_t k = firstChange.Entry; k < list._entries.size(); ++k)
+        if (list._items[list._entries[k].Item].Mask != MaskInteraction::None) return Cut{firstChange.Step, 0};
+    return firstChange;
+}
+
+void RenderDevice::DrawBackdrop(Cut cut, std::span<const Box> boxes) {
+    const uint32_t framebuffer = _backdrop->Framebuffer();
+    for (size_t k = 0; k < cut.Step; ++k)
+        DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, boxes, &_steps[k].Bounds,
+                _steps[k].ClearsWindow);
+    if (cut.Entry == 0) return;
+    WindowStep& step = _steps[cut.Step];
+    // The backdrop shows only the draws before the cut, so only they hide others there.
+    MarkHidden(step.List, step.View, _backdropCull, cut.Entry);
+    DrawNow(step.List, step.View, framebuffer, _backdropCull, boxes, &step.Bounds, step.ClearsWindow,
+            {.From = 0, .To = cut.Entry});
+}
+
 void RenderDevice::FinishWindowFrame() {
     if (_queued == 0) return;
     auto [width, height] = WindowSize();
@@ -881,6 +933,7 @@ void RenderDevice::FinishWindowFrame() {
     if (_drawingAtOnce) {
         _stats.RedrawnPixels += uint64_t(wholeArea);
         ++_stats.WholeRedraws;
+        DropBackdrop();
         return EndWindowFrame();
     }
     for (size_t k = 0; k < _queued; ++k) {
@@ -888,8 +941,11 @@ void RenderDevice::FinishWindowFrame() {
         Describe(_steps[k]);
     }
     const bool afresh = wholeArea > 0 && BeginsWithWholeClear(width, height);
-    Region region;
-    region.WholeArea = wholeArea;
+    // What changed, and of that what lies before the backdrop's cut, which follows its draw into this frame.
+    Region region, below;
+    region.WholeArea = below.WholeArea = wholeArea;
+    std::optional<Cut> firstChange;
+    Cut cut = _cut;
     bool whole = !_changedOnly || !afresh || !_comparable || _drawnBefore.size() != _queued;
     for (size_t k = 0; k < _queued && !whole && !region.Whole; ++k) {
         const DrawnStep& before = _drawnBefore[k];
@@ -900,7 +956,10 @@ void RenderDevice::FinishWindowFrame() {
             whole = true;
             break;
         }
-        Compare(before, now, region);
+        const size_t follow = k < _cut.Step ? SIZE_MAX : k == _cut.Step ? _cut.Entry : 0;
+        const Compared compared = Compare(before, now, region, follow, _backdropValid ? &below : nullptr);
+        if (k == _cut.Step) cut.Entry = compared.Followed;
+        if (compared.Changed && !firstChange) firstChange = Cut{k, compared.First};
     }
     uint32_t framebuffer = 0;
     if (!afresh || !_changedOnly) {
@@ -919,20 +978,94 @@ void RenderDevice::FinishWindowFrame() {
     }
     WaitForFrameBefore();
     if (whole) {
+        DropBackdrop();
         for (size_t k = 0; k < _queued; ++k)
             DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, {}, &_steps[k].Bounds,
                     _steps[k].ClearsWindow);
         _stats.RedrawnPixels += uint64_t(wholeArea);
         ++_stats.WholeRedraws;
-    } else if (!region.Boxes.empty()) {
-        for (size_t k = 0; k < _queued; ++k)
-            DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
-                    _steps[k].ClearsWindow);
+        _frameFramebuffer = framebuffer;
+        return EndWindowFrame();
+    }
+    PlanBackdrop(cut, firstChange, below);
+    if (!region.Boxes.empty()) {
+        if (_backdropValid) {
+            // Only the draws from the cut on are drawn again; what lies under them comes from the backdrop.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _backdrop->Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            for (const Box& box : region.Boxes)
+                glBlitFramebuffer(box.X0, box.Y0, box.X1, box.Y1, box.X0, box.Y0, box.X1, box.Y1, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            for (size_t k = _cut.Step; k < _queued; ++k) {
+                const Span span = k == _cut.Step ? Span{.From = _cut.Entry, .ClearsColor = _cut.Entry == 0} : Span{};
+                DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
+                        _steps[k].ClearsWindow, span);
+            }
+            ++_stats.BackdropFrames;
+        } else {
+            for (size_t k = 0; k < _queued; ++k)
+                DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
+                        _steps[k].ClearsWindow);
+        }
         for (const Box& box : region.Boxes)
             _stats.RedrawnPixels += uint64_t(box.Area());
     }
     _frameFramebuffer = framebuffer;
     EndWindowFrame();
+}
+
+void RenderDevice::PlanBackdrop(Cut cut, std::optional<Cut> firstChange, const Region& below) {
+    if (_backdropValid) {
+        // The cut follows its draw; the backdrop is mended where draws before it changed, and let go when it can no
+        // longer be cut there or when the changes keep lying before it.
+        const bool shallow = firstChange && *firstChange < cut;
+        _shallowFrames = shallow ? _shallowFrames + 1 : 0;
+        if (BackdropCutAt(cut) != cut || _shallowFrames > MostShallowFrames) {
+            DropBackdrop();
+        } else {
+            _cut = cut;
+            if (below.Whole)
+                DrawBackdrop(_cut, {});
+            else if (!below.Boxes.empty())
+                DrawBackdrop(_cut, below.Boxes);
+            return;
+        }
+    }
+    if (!firstChange) return;
+    // A backdrop pays when the changes lie in front of most of the frame's drawing, frame after frame.
+    const std::optional<Cut> at = BackdropCutAt(*firstChange);
+    if (!at || !InFrontOfMost(*at)) {
+        _deepFrames = 0;
+        return;
+    }
+    _deepFrom = _deepFrames == 0 ? *at : std::min(_deepFrom, *at);
+    if (++_deepFrames < DeepFramesToKeep) return;
+    const std::optional<Cut> from = BackdropCutAt(_deepFrom);
+    if (!from || !InFrontOfMost(*from)) {
+        _deepFrames = 0;
+        return;
+    }
+    if (!_backdrop) _backdrop = std::make_unique<RenderTexture>(_kept->Width(), _kept->Height(), *_kept);
+    _cut = *from;
+    DrawBackdrop(_cut, {});
+    _backdropValid = true;
+    _shallowFrames = 0;
+    ++_stats.BackdropBuilds;
+}
+
+bool RenderDevice::InFrontOfMost(Cut cut) const {
+    uint64_t before = 0, all = 0;
+    for (size_t k = 0; k < _queued; ++k) {
+        const DrawList& list = _steps[k].List;
+        all += list._indexTotal;
+        if (k < cut.Step) before += list._indexTotal;
+        if (k != cut.Step) continue;
+        for (size_t e = 0; e < std::min(cut.Entry, list._entries.size()); ++e)
+            before += list._items[list._entries[e].Item].IndexCount;
+    }
+    return before * 2 >= all && before > 0;
 }
 
 void RenderDevice::EndWindowFrame() {
