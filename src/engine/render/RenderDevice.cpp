@@ -266,6 +266,7 @@ RenderDevice::Drawn RenderDevice::DrawnAs(const DrawList::Item& item) const {
 void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Culled& cull, size_t end) {
     cull.Hidden.clear();
     cull.QuadStarts.clear();
+    cull.QuadBounds.clear();
     const Matrix4x4& m = view.ViewProjection;
     const PixelRegion& vp = view.Viewport;
     if (!Flat(view)) return;
@@ -276,6 +277,8 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
         quads += (list._items[list._entries[k].Item].IndexCount + 5) / 6;
     }
     cull.Hidden.assign(quads, 0);
+    const Box viewBox{vp.X, vp.Y, vp.X + vp.Width, vp.Y + vp.Height};
+    cull.QuadBounds.assign(quads, viewBox);
     constexpr int Block = 8;
     const int columns = (vp.Width + Block - 1) / Block, rows = (vp.Height + Block - 1) / Block;
     _filled.assign(size_t(columns) * rows, 0);
@@ -316,6 +319,10 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
                 cull.Hidden[cull.QuadStarts[k] + q] = 1; // off the view
                 continue;
             }
+            // A pixel is drawn when its centre lies inside; a pixel more on each side spares any rounding.
+            cull.QuadBounds[cull.QuadStarts[k] + q] = {
+                std::max(int(std::floor(left)) - 1, 0) + vp.X, std::max(int(std::floor(bottom)) - 1, 0) + vp.Y,
+                std::min(int(std::ceil(right)) + 1, vp.Width) + vp.X, std::min(int(std::ceil(top)) + 1, vp.Height) + vp.Y};
             const int x0 = std::max(int(std::floor(left)), 0) / Block, x1 = std::min(int(right), vp.Width - 1) / Block;
             const int y0 = std::max(int(std::floor(bottom)), 0) / Block, y1 = std::min(int(top), vp.Height - 1) / Block;
             bool hidden = true;
@@ -447,10 +454,16 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
             const uint32_t firstQuad = cull.QuadStarts.empty() ? 0 : cull.QuadStarts[k];
             const uint32_t quads = item.IndexCount / 6;
             uint32_t shown = item.IndexCount;
+            // A changed box takes only the quads that reach into it.
+            const auto seen = [&](uint32_t q) {
+                if (cull.Hidden[firstQuad + q]) return false;
+                const Box& b = cull.QuadBounds[firstQuad + q];
+                return whole || (b.X0 < pass.X1 && pass.X0 < b.X1 && b.Y0 < pass.Y1 && pass.Y0 < b.Y1);
+            };
             if (!cull.Hidden.empty() && item.IndexCount % 6 == 0) {
                 shown = 0;
                 for (uint32_t q = 0; q < quads; ++q)
-                    shown += cull.Hidden[firstQuad + q] ? 0 : 6;
+                    shown += seen(q) ? 6 : 0;
                 if (shown == 0) continue;
             }
             const bool geometry = item.Kind == DrawList::ItemKind::Geometry;
@@ -471,7 +484,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
             } else {
                 const uint32_t* in = list._indices.data() + item.FirstIndex;
                 for (uint32_t i = 0; i < item.IndexCount; ++i)
-                    if (shown == item.IndexCount || !cull.Hidden[firstQuad + i / 6]) *out++ = base + in[i];
+                    if (shown == item.IndexCount || seen(i / 6)) *out++ = base + in[i];
             }
             _batches.back().IndexCount += shown;
         }

@@ -128,10 +128,12 @@ private:
         bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
         int64_t Area() const { return Empty() ? 0 : int64_t(X1 - X0) * (Y1 - Y0); }
     };
-    // What the culling found for a sorted list: a flag a quad, and each entry's first quad.
+    // What the culling found for a sorted list: a flag a quad, each entry's first quad, and the window pixels each
+    // quad may touch (the whole view for triangles that make no quad).
     struct Culled {
         std::vector<uint8_t> Hidden;
         std::vector<uint32_t> QuadStarts;
+        std::vector<Box> QuadBounds;
     };
     // Which of a list's draws a call draws, and whether its camera's clear colour goes first.
     struct Span {
