@@ -320,9 +320,10 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
                 continue;
             }
             // A pixel is drawn when its centre lies inside; a pixel more on each side spares any rounding.
-            cull.QuadBounds[cull.QuadStarts[k] + q] = {
-                std::max(int(std::floor(left)) - 1, 0) + vp.X, std::max(int(std::floor(bottom)) - 1, 0) + vp.Y,
-                std::min(int(std::ceil(right)) + 1, vp.Width) + vp.X, std::min(int(std::ceil(top)) + 1, vp.Height) + vp.Y};
+            cull.QuadBounds[cull.QuadStarts[k] + q] = {std::max(int(std::floor(left)) - 1, 0) + vp.X,
+                                                       std::max(int(std::floor(bottom)) - 1, 0) + vp.Y,
+                                                       std::min(int(std::ceil(right)) + 1, vp.Width) + vp.X,
+                                                       std::min(int(std::ceil(top)) + 1, vp.Height) + vp.Y};
             const int x0 = std::max(int(std::floor(left)), 0) / Block, x1 = std::min(int(right), vp.Width - 1) / Block;
             const int y0 = std::max(int(std::floor(bottom)), 0) / Block, y1 = std::min(int(top), vp.Height - 1) / Block;
             bool hidden = true;
@@ -779,8 +780,8 @@ void RenderDevice::Region::Add(Box box) {
     if (area * 10 > WholeArea * 7) Whole = true;
 }
 
-RenderDevice::Compared RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Region& region,
-                                             size_t follow, Region* below) {
+RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& before, const WindowStep& now,
+                                             Region& region, size_t follow, Region* below) {
     const std::vector<uint64_t>& a = before.Signatures;
     const std::vector<uint64_t>& b = now.Signatures;
     size_t i = 0, j = 0, endA = a.size(), endB = b.size();
@@ -788,7 +789,7 @@ RenderDevice::Compared RenderDevice::Compare(const DrawnStep& before, const Wind
         ++i, ++j;
     while (endA > i && endB > j && a[endA - 1] == b[endB - 1])
         --endA, --endB;
-    Compared found{.Changed = !(i == endA && j == endB), .First = j, .Followed = follow};
+    Compared found{.Changed = !(i == endA && j == endB), .Followed = follow};
     if (!found.Changed) return found;
     // Before the changes the draw followed stands where it stood; past them, as far from the end as it did. Else it
     // stands where the walk is when it reaches it: what was marked on either side until then lay before it.
@@ -798,6 +799,7 @@ RenderDevice::Compared RenderDevice::Compare(const DrawnStep& before, const Wind
         found.Followed = SIZE_MAX;
     // Until the walk reaches the draw followed, what changes lies before it.
     const auto mark = [&](const Box& bounds) {
+        _changes.emplace_back(Cut{step, j}, bounds.Area());
         region.Add(bounds);
         if (below && i < follow) below->Add(bounds);
     };
@@ -916,14 +918,23 @@ void RenderDevice::DrawWindowStepsNow() {
         DrawStepWhole(_steps[k]);
 }
 
-std::optional<RenderDevice::Cut> RenderDevice::BackdropCutAt(Cut firstChange) const {
-    if (firstChange.Step >= _queued) return std::nullopt;
-    const DrawList& list = _steps[firstChange.Step].List;
+std::optional<RenderDevice::Cut> RenderDevice::BackdropCutAt(Cut at) const {
+    if (at.Step >= _queued) return std::nullopt;
+    const DrawList& list = _steps[at.Step].List;
     // Each list's pass starts with a cleared stencil, so a draw after the cut that tests it would miss the masks
     // drawn before; the start of a list is always a place to cut.
-    for (size_t k = firstChange.Entry; k < list._entries.size(); ++k)
-        if (list._items[list._entries[k].Item].Mask != MaskInteraction::None) return Cut{firstChange.Step, 0};
-    return firstChange;
+    for (size_t k = at.Entry; k < list._entries.size(); ++k)
+        if (list._items[list._entries[k].Item].Mask != MaskInteraction::None) return Cut{at.Step, 0};
+    return at;
+}
+
+std::optional<RenderDevice::Cut> RenderDevice::CutUnderMostChange() const {
+    int64_t largest = 0;
+    for (const auto& [place, area] : _changes)
+        largest = std::max(largest, area);
+    for (const auto& [place, area] : _changes)
+        if (area > 0 && area * 4 >= largest) return place;
+    return std::nullopt;
 }
 
 void RenderDevice::DrawBackdrop(Cut cut, std::span<const Box> boxes) {
@@ -957,7 +968,7 @@ void RenderDevice::FinishWindowFrame() {
     // What changed, and of that what lies before the backdrop's cut, which follows its draw into this frame.
     Region region, below;
     region.WholeArea = below.WholeArea = wholeArea;
-    std::optional<Cut> firstChange;
+    _changes.clear();
     Cut cut = _cut;
     bool whole = !_changedOnly || !afresh || !_comparable || _drawnBefore.size() != _queued;
     for (size_t k = 0; k < _queued && !whole && !region.Whole; ++k) {
@@ -970,9 +981,8 @@ void RenderDevice::FinishWindowFrame() {
             break;
         }
         const size_t follow = k < _cut.Step ? SIZE_MAX : k == _cut.Step ? _cut.Entry : 0;
-        const Compared compared = Compare(before, now, region, follow, _backdropValid ? &below : nullptr);
+        const Compared compared = Compare(k, before, now, region, follow, _backdropValid ? &below : nullptr);
         if (k == _cut.Step) cut.Entry = compared.Followed;
-        if (compared.Changed && !firstChange) firstChange = Cut{k, compared.First};
     }
     uint32_t framebuffer = 0;
     if (!afresh || !_changedOnly) {
@@ -1000,7 +1010,7 @@ void RenderDevice::FinishWindowFrame() {
         _frameFramebuffer = framebuffer;
         return EndWindowFrame();
     }
-    PlanBackdrop(cut, firstChange, below);
+    PlanBackdrop(cut, region, below);
     if (!region.Boxes.empty()) {
         if (_backdropValid) {
             // Only the draws from the cut on are drawn again; what lies under them comes from the backdrop.
@@ -1029,12 +1039,18 @@ void RenderDevice::FinishWindowFrame() {
     EndWindowFrame();
 }
 
-void RenderDevice::PlanBackdrop(Cut cut, std::optional<Cut> firstChange, const Region& below) {
+void RenderDevice::PlanBackdrop(Cut cut, const Region& region, const Region& below) {
+    const auto area = [](const Region& r) {
+        int64_t sum = r.Whole ? r.WholeArea : 0;
+        for (const Box& b : r.Boxes)
+            sum += b.Area();
+        return sum;
+    };
     if (_backdropValid) {
         // The cut follows its draw; the backdrop is mended where draws before it changed, and let go when it can no
-        // longer be cut there or when the changes keep lying before it.
-        const bool shallow = firstChange && *firstChange < cut;
-        _shallowFrames = shallow ? _shallowFrames + 1 : 0;
+        // longer be cut there or when it keeps sparing little.
+        const bool spares = area(below) * 2 <= area(region);
+        _shallowFrames = spares ? 0 : _shallowFrames + 1;
         if (BackdropCutAt(cut) != cut || _shallowFrames > MostShallowFrames) {
             DropBackdrop();
         } else {
@@ -1046,9 +1062,10 @@ void RenderDevice::PlanBackdrop(Cut cut, std::optional<Cut> firstChange, const R
             return;
         }
     }
-    if (!firstChange) return;
-    // A backdrop pays when the changes lie in front of most of the frame's drawing, frame after frame.
-    const std::optional<Cut> at = BackdropCutAt(*firstChange);
+    const std::optional<Cut> under = CutUnderMostChange();
+    if (!under) return;
+    // A backdrop pays when what changes most lies in front of most of the frame's drawing, frame after frame.
+    const std::optional<Cut> at = BackdropCutAt(*under);
     if (!at || !InFrontOfMost(*at)) {
         _deepFrames = 0;
         return;

@@ -146,11 +146,10 @@ private:
         size_t Step = 0, Entry = 0;
         auto operator<=>(const Cut&) const = default;
     };
-    // What comparing a list with the frame before found: whether anything changed, the first draw now that differs,
-    // and where the draw that stood at a given place stands now.
+    // What comparing a list with the frame before found: whether anything changed, and where the draw that stood at a
+    // given place stands now.
     struct Compared {
         bool Changed = false;
-        size_t First = 0;
         size_t Followed = 0;
     };
     // A list or a clear handed over for the window, with what the comparison needs of it.
@@ -192,21 +191,26 @@ private:
         DrawNow(list, view, framebuffer, cull, boxes, bounds, clearsWindow, Span{});
     }
     void Describe(WindowStep& step);
-    // Marks what changed in `region`, and in `below` what changed among the draws that stood before `follow`.
-    Compared Compare(const DrawnStep& before, const WindowStep& now, Region& region, size_t follow, Region* below);
+    // Marks what changed in `region`, and in `below` what changed among the draws that stood before `follow`; notes
+    // each change's place in the frame and its size in `_changes`.
+    Compared Compare(size_t step, const DrawnStep& before, const WindowStep& now, Region& region, size_t follow,
+                     Region* below);
+    // The place of the frame's first change that covers a quarter as much as its largest one: where a backdrop would
+    // cut, so that small changes under what moves most (a cord, a blink) are mended in the backdrop instead.
+    std::optional<Cut> CutUnderMostChange() const;
     // Draws the frame's steps before `cut` into the backdrop, within `boxes` or whole.
     void DrawBackdrop(Cut cut, std::span<const Box> boxes);
-    // Where this frame could keep a backdrop: before its first change, where every later draw of that list ignores
-    // the stencil that draws before it set.
-    std::optional<Cut> BackdropCutAt(Cut firstChange) const;
+    // Where this frame could keep a backdrop at or before `at`: where every later draw of that list ignores the
+    // stencil that draws before it set.
+    std::optional<Cut> BackdropCutAt(Cut at) const;
     void DropBackdrop() { _backdropValid = false, _deepFrames = 0, _shallowFrames = 0; }
     // Keeps the backdrop up to date for a partial frame, `cut` being where its cut stands in this frame and `below`
     // what changed before it; or makes one, when the frames ask for it.
-    void PlanBackdrop(Cut cut, std::optional<Cut> firstChange, const Region& below);
+    void PlanBackdrop(Cut cut, const Region& region, const Region& below);
     // Whether the draws before the cut are most of the frame's drawing.
     bool InFrontOfMost(Cut cut) const;
     // A backdrop is made after this many partial frames in a row whose changes lie in front of most of the frame, and
-    // let go after more than this many whose first change lies before its cut.
+    // let go after more than this many where it spared less than half of the changed boxes.
     static constexpr int DeepFramesToKeep = 3;
     static constexpr int MostShallowFrames = 8;
     std::pair<int, int> WindowSize() const;
@@ -285,6 +289,7 @@ private:
     int _deepFrames = 0;
     Cut _deepFrom;
     int _shallowFrames = 0;
+    std::vector<std::pair<Cut, int64_t>> _changes; // this frame's, in drawing order
     WindowIn _windowIn = WindowIn::Nowhere;
     std::function<std::pair<int, int>()> _windowSize;
     bool _changedOnly = true;
