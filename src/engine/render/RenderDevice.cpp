@@ -806,13 +806,22 @@ RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& befor
     const auto reach = [&] {
         if (i == follow && found.Followed == SIZE_MAX) found.Followed = j;
     };
-    // Where nearly every draw differs, as when everything moves, the whole view changed.
+    // Where nearly every draw differs, as when everything moves, matching them spares nothing: all of them changed.
+    // That is still only where they lie, which may be a small part of the window (a floating panel moves every draw
+    // of its canvas).
     size_t differ = 0;
     const size_t across = std::min(endA - i, endB - j);
     for (size_t k = 0; k < across; ++k)
         differ += a[i + k] != b[j + k];
     if (across >= 64 && differ * 4 > across * 3) {
-        region.Whole = true;
+        for (; i < endA && !region.Whole; ++i) {
+            reach();
+            mark(before.Bounds[i]);
+        }
+        reach();
+        for (; j < endB && !region.Whole; ++j)
+            mark(now.Bounds[j]);
+        if (found.Followed == SIZE_MAX) found.Followed = j;
         return found;
     }
     // The draws are matched in order, each to an equal one; every draw left unmatched, on either side, changed.
