@@ -775,13 +775,18 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
     while (endA > i && endB > j && a[endA - 1] == b[endB - 1])
         --endA, --endB;
     if (i == endA && j == endB) return;
-    // Where nearly every draw differs, as when everything moves, the whole view changed.
+    // Where nearly every draw differs, as when everything moves, matching them spares nothing: all of them changed.
+    // That is still only where they lie, which may be a small part of the window (a floating panel moves every draw
+    // of its canvas).
     size_t differ = 0;
     const size_t across = std::min(endA - i, endB - j);
     for (size_t k = 0; k < across; ++k)
         differ += a[i + k] != b[j + k];
     if (across >= 64 && differ * 4 > across * 3) {
-        region.Whole = true;
+        for (; i < endA && !region.Whole; ++i)
+            region.Add(before.Bounds[i]);
+        for (; j < endB && !region.Whole; ++j)
+            region.Add(now.Bounds[j]);
         return;
     }
     // The draws are matched in order, each to an equal one; every draw left unmatched, on either side, changed.
