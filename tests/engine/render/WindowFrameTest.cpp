@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "RenderFixture.h"
@@ -330,6 +331,42 @@ TEST_F(WindowFrameTest, EachPartOfTheComparisonCatchesChangesTheOthersMiss) {
         EXPECT_GT(FramesThatDiffer(without, 150, 1) + FramesThatDiffer(without, 150, 2), 0)
             << "a change of part " << uint32_t(part) << " is seen without it";
     }
+}
+
+TEST_F(WindowFrameTest, APanelWhoseEveryDrawMovesRedrawsOnlyWhereItLies) {
+    // A corner panel of many small pieces that breathes, as a card does, and slides, every piece of it moving each
+    // frame; a few pieces elsewhere stand still.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<Piece> panel;
+    for (int i = 0; i < 80; ++i)
+        panel.push_back(Piece{
+            .Place = {-76 + unit(random) * 34, -56 + unit(random) * 24, 4 + unit(random) * 4, 4 + unit(random) * 4},
+            .Texture = i % 2,
+            .Order = i % 16});
+    const std::vector<Piece> still = {Piece{.Place = {10, 10, 30, 20}, .Texture = 3},
+                                      Piece{.Place = {40, -40, 20, 30}, .Texture = 1, .Order = 5}};
+    maskPlace = {};
+    Drawer changedOnly = MakeDrawer(true);
+    constexpr int Frames = 30;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const float scale = 1.0f + 0.02f * std::sin(float(frame) * 0.3f), slide = 4.0f * std::sin(float(frame));
+        main = still;
+        for (Piece piece : panel) {
+            piece.Place = {slide - 56 + (piece.Place.x + 56) * scale, -44 + (piece.Place.y + 44) * scale,
+                           piece.Place.width * scale, piece.Place.height * scale};
+            main.push_back(piece);
+        }
+        // Against the same lists drawn whole into the same target: drawn into the back buffer instead, a few
+        // pixels of the moving edges round differently.
+        const std::vector<Color32> drawn = DrawFrame(changedOnly, false);
+        changedOnly.Device->DrawLastFrameWhole();
+        EXPECT_EQ(drawn, changedOnly.Device->ReadPixels(nullptr, {0, 0, Width, Height})) << "frame " << frame;
+    }
+    const engine::RenderStats& stats = changedOnly.Device->Stats();
+    // The first frame has nothing to compare with, the second no kept target to draw into.
+    EXPECT_EQ(stats.WholeRedraws, 2u);
+    EXPECT_LT(stats.RedrawnPixels, stats.WindowPixels / 4);
 }
 
 TEST_F(WindowFrameTest, ReadingTheWindowGivesTheFinishedFrameAndAFrameWithNoChangeDrawsNothing) {
