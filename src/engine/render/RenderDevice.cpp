@@ -806,14 +806,8 @@ RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& befor
     const auto reach = [&] {
         if (i == follow && found.Followed == SIZE_MAX) found.Followed = j;
     };
-    // Where nearly every draw differs, as when everything moves, matching them spares nothing: all of them changed.
-    // That is still only where they lie, which may be a small part of the window (a floating panel moves every draw
-    // of its canvas).
-    size_t differ = 0;
-    const size_t across = std::min(endA - i, endB - j);
-    for (size_t k = 0; k < across; ++k)
-        differ += a[i + k] != b[j + k];
-    if (across >= 64 && differ * 4 > across * 3) {
+    // What is left on either side changed: the frame before's draws went, this frame's came.
+    const auto markTheRest = [&] {
         for (; i < endA && !region.Whole; ++i) {
             reach();
             mark(before.Bounds[i]);
@@ -821,9 +815,18 @@ RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& befor
         reach();
         for (; j < endB && !region.Whole; ++j)
             mark(now.Bounds[j]);
+        // Left where the walk stopped: a whole view needs no place.
         if (found.Followed == SIZE_MAX) found.Followed = j;
         return found;
-    }
+    };
+    // Where nearly every draw differs, as when everything moves, matching them spares nothing: all of them changed.
+    // That is still only where they lie, which may be a small part of the window (a floating panel moves every draw
+    // of its canvas).
+    size_t differ = 0;
+    const size_t across = std::min(endA - i, endB - j);
+    for (size_t k = 0; k < across; ++k)
+        differ += a[i + k] != b[j + k];
+    if (across >= 64 && differ * 4 > across * 3) return markTheRest();
     // The draws are matched in order, each to an equal one; every draw left unmatched, on either side, changed.
     const auto index = [](const std::vector<uint64_t>& s, size_t from, size_t to, auto& look) {
         look.clear();
@@ -859,16 +862,7 @@ RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& befor
             ++i;
         }
     }
-    for (; i < endA && !region.Whole; ++i) {
-        reach();
-        mark(before.Bounds[i]);
-    }
-    reach();
-    for (; j < endB && !region.Whole; ++j)
-        mark(now.Bounds[j]);
-    // Left where the walk stopped: a whole view needs no place.
-    if (found.Followed == SIZE_MAX) found.Followed = j;
-    return found;
+    return markTheRest();
 }
 
 std::pair<int, int> RenderDevice::WindowSize() const {
