@@ -263,9 +263,10 @@ RenderDevice::Drawn RenderDevice::DrawnAs(const DrawList::Item& item) const {
     return Drawn{texture, material, skipped, opaque};
 }
 
-void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Culled& cull) {
+void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Culled& cull, size_t end) {
     cull.Hidden.clear();
     cull.QuadStarts.clear();
+    cull.QuadBounds.clear();
     const Matrix4x4& m = view.ViewProjection;
     const PixelRegion& vp = view.Viewport;
     if (!Flat(view)) return;
@@ -276,6 +277,8 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
         quads += (list._items[list._entries[k].Item].IndexCount + 5) / 6;
     }
     cull.Hidden.assign(quads, 0);
+    const Box viewBox{vp.X, vp.Y, vp.X + vp.Width, vp.Y + vp.Height};
+    cull.QuadBounds.assign(quads, viewBox);
     constexpr int Block = 8;
     const int columns = (vp.Width + Block - 1) / Block, rows = (vp.Height + Block - 1) / Block;
     _filled.assign(size_t(columns) * rows, 0);
@@ -295,7 +298,7 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
     };
     // From the front: a quad all of whose pixels lie in blocks that opaque art in front of it fills is never seen; an
     // opaque quad square to the screen fills the blocks wholly inside it.
-    for (size_t k = list._entries.size(); k-- > 0;) {
+    for (size_t k = std::min(end, list._entries.size()); k-- > 0;) {
         const DrawList::Item& item = list._items[list._entries[k].Item];
         if (item.Kind != DrawList::ItemKind::Geometry || item.IndexCount % 6 != 0) continue;
         const Drawn state = DrawnAs(item);
@@ -316,6 +319,11 @@ void RenderDevice::MarkHidden(const DrawList& list, const CameraView& view, Cull
                 cull.Hidden[cull.QuadStarts[k] + q] = 1; // off the view
                 continue;
             }
+            // A pixel is drawn when its centre lies inside; a pixel more on each side spares any rounding.
+            cull.QuadBounds[cull.QuadStarts[k] + q] = {std::max(int(std::floor(left)) - 1, 0) + vp.X,
+                                                       std::max(int(std::floor(bottom)) - 1, 0) + vp.Y,
+                                                       std::min(int(std::ceil(right)) + 1, vp.Width) + vp.X,
+                                                       std::min(int(std::ceil(top)) + 1, vp.Height) + vp.Y};
             const int x0 = std::max(int(std::floor(left)), 0) / Block, x1 = std::min(int(right), vp.Width - 1) / Block;
             const int y0 = std::max(int(std::floor(bottom)), 0) / Block, y1 = std::min(int(top), vp.Height - 1) / Block;
             bool hidden = true;
@@ -364,7 +372,7 @@ void RenderDevice::Draw(DrawList& list, const CameraView& view) {
 }
 
 void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t framebuffer, const Culled& cull,
-                           std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow) {
+                           std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow, Span span) {
     Bind(framebuffer);
     const PixelRegion& vp = view.Viewport;
     const bool whole = boxes.empty();
@@ -406,7 +414,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
     const auto clear = [&](const Box& pass, bool depthOrStencil) {
         scissor(pass);
         GLbitfield bits = depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0;
-        if (view.ClearColor) {
+        if (view.ClearColor && span.ClearsColor) {
             Color c = *view.ClearColor;
             glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
             bits |= GL_COLOR_BUFFER_BIT;
@@ -435,7 +443,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
         MaskInteraction lastMask = MaskInteraction::None;
         bool lastOpaque = false;
         bool open = false;
-        for (size_t k = 0; k < list._entries.size(); ++k) {
+        for (size_t k = span.From, end = std::min(span.To, list._entries.size()); k < end; ++k) {
             const DrawList::Entry& entry = list._entries[k];
             const DrawList::Item& item = list._items[entry.Item];
             if (!whole && bounds) {
@@ -447,10 +455,16 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
             const uint32_t firstQuad = cull.QuadStarts.empty() ? 0 : cull.QuadStarts[k];
             const uint32_t quads = item.IndexCount / 6;
             uint32_t shown = item.IndexCount;
+            // A changed box takes only the quads that reach into it.
+            const auto seen = [&](uint32_t q) {
+                if (cull.Hidden[firstQuad + q]) return false;
+                const Box& b = cull.QuadBounds[firstQuad + q];
+                return whole || (b.X0 < pass.X1 && pass.X0 < b.X1 && b.Y0 < pass.Y1 && pass.Y0 < b.Y1);
+            };
             if (!cull.Hidden.empty() && item.IndexCount % 6 == 0) {
                 shown = 0;
                 for (uint32_t q = 0; q < quads; ++q)
-                    shown += cull.Hidden[firstQuad + q] ? 0 : 6;
+                    shown += seen(q) ? 6 : 0;
                 if (shown == 0) continue;
             }
             const bool geometry = item.Kind == DrawList::ItemKind::Geometry;
@@ -471,7 +485,7 @@ void RenderDevice::DrawNow(DrawList& list, const CameraView& view, uint32_t fram
             } else {
                 const uint32_t* in = list._indices.data() + item.FirstIndex;
                 for (uint32_t i = 0; i < item.IndexCount; ++i)
-                    if (shown == item.IndexCount || !cull.Hidden[firstQuad + i / 6]) *out++ = base + in[i];
+                    if (shown == item.IndexCount || seen(i / 6)) *out++ = base + in[i];
             }
             _batches.back().IndexCount += shown;
         }
@@ -766,7 +780,8 @@ void RenderDevice::Region::Add(Box box) {
     if (area * 10 > WholeArea * 7) Whole = true;
 }
 
-void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Region& region) {
+RenderDevice::Compared RenderDevice::Compare(size_t step, const DrawnStep& before, const WindowStep& now,
+                                             Region& region, size_t follow, Region* below) {
     const std::vector<uint64_t>& a = before.Signatures;
     const std::vector<uint64_t>& b = now.Signatures;
     size_t i = 0, j = 0, endA = a.size(), endB = b.size();
@@ -774,16 +789,44 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
         ++i, ++j;
     while (endA > i && endB > j && a[endA - 1] == b[endB - 1])
         --endA, --endB;
-    if (i == endA && j == endB) return;
-    // Where nearly every draw differs, as when everything moves, the whole view changed.
+    Compared found{.Changed = !(i == endA && j == endB), .Followed = follow};
+    if (!found.Changed) return found;
+    // Before the changes the draw followed stands where it stood; past them, as far from the end as it did. Else it
+    // stands where the walk is when it reaches it: what was marked on either side until then lay before it.
+    if (follow > endA)
+        found.Followed = follow - endA + endB;
+    else if (follow >= i)
+        found.Followed = SIZE_MAX;
+    // Until the walk reaches the draw followed, what changes lies before it.
+    const auto mark = [&](const Box& bounds) {
+        _changes.emplace_back(Cut{step, j}, bounds.Area());
+        region.Add(bounds);
+        if (below && i < follow) below->Add(bounds);
+    };
+    const auto reach = [&] {
+        if (i == follow && found.Followed == SIZE_MAX) found.Followed = j;
+    };
+    // What is left on either side changed: the frame before's draws went, this frame's came.
+    const auto markTheRest = [&] {
+        for (; i < endA && !region.Whole; ++i) {
+            reach();
+            mark(before.Bounds[i]);
+        }
+        reach();
+        for (; j < endB && !region.Whole; ++j)
+            mark(now.Bounds[j]);
+        // Left where the walk stopped: a whole view needs no place.
+        if (found.Followed == SIZE_MAX) found.Followed = j;
+        return found;
+    };
+    // Where nearly every draw differs, as when everything moves, matching them spares nothing: all of them changed.
+    // That is still only where they lie, which may be a small part of the window (a floating panel moves every draw
+    // of its canvas).
     size_t differ = 0;
     const size_t across = std::min(endA - i, endB - j);
     for (size_t k = 0; k < across; ++k)
         differ += a[i + k] != b[j + k];
-    if (across >= 64 && differ * 4 > across * 3) {
-        region.Whole = true;
-        return;
-    }
+    if (across >= 64 && differ * 4 > across * 3) return markTheRest();
     // The draws are matched in order, each to an equal one; every draw left unmatched, on either side, changed.
     const auto index = [](const std::vector<uint64_t>& s, size_t from, size_t to, auto& look) {
         look.clear();
@@ -799,26 +842,27 @@ void RenderDevice::Compare(const DrawnStep& before, const WindowStep& now, Regio
         return found != look.end() && found->first == signature ? size_t(found->second) : None;
     };
     while (i < endA && j < endB && !region.Whole) {
+        reach();
         if (a[i] == b[j]) {
             ++i, ++j;
             continue;
         }
         const size_t p = next(_lookBefore, b[j], i), q = next(_lookNow, a[i], j);
         if (p != None && (q == None || p - i <= q - j)) {
-            for (; i < p; ++i)
-                region.Add(before.Bounds[i]);
+            for (; i < p; ++i) {
+                reach();
+                mark(before.Bounds[i]);
+            }
         } else if (q != None) {
             for (; j < q; ++j)
-                region.Add(now.Bounds[j]);
+                mark(now.Bounds[j]);
         } else {
-            region.Add(before.Bounds[i++]);
-            region.Add(now.Bounds[j++]);
+            mark(before.Bounds[i]);
+            mark(now.Bounds[j++]);
+            ++i;
         }
     }
-    for (; i < endA && !region.Whole; ++i)
-        region.Add(before.Bounds[i]);
-    for (; j < endB && !region.Whole; ++j)
-        region.Add(now.Bounds[j]);
+    return markTheRest();
 }
 
 std::pair<int, int> RenderDevice::WindowSize() const {
@@ -841,6 +885,9 @@ bool RenderDevice::BeginsWithWholeClear(int width, int height) const {
 
 bool RenderDevice::KeepTarget(int width, int height) {
     if (_kept && _kept->Width() == width && _kept->Height() == height) return true;
+    // The backdrop stands on the kept target's depth and stencil.
+    _backdrop.reset();
+    DropBackdrop();
     _kept.reset();
     // Every frame drawn into it starts by clearing it whole.
     _kept = std::make_unique<RenderTexture>(width, height, false);
@@ -874,6 +921,38 @@ void RenderDevice::DrawWindowStepsNow() {
         DrawStepWhole(_steps[k]);
 }
 
+std::optional<RenderDevice::Cut> RenderDevice::BackdropCutAt(Cut at) const {
+    if (at.Step >= _queued) return std::nullopt;
+    const DrawList& list = _steps[at.Step].List;
+    // Each list's pass starts with a cleared stencil, so a draw after the cut that tests it would miss the masks
+    // drawn before; the start of a list is always a place to cut.
+    for (size_t k = at.Entry; k < list._entries.size(); ++k)
+        if (list._items[list._entries[k].Item].Mask != MaskInteraction::None) return Cut{at.Step, 0};
+    return at;
+}
+
+std::optional<RenderDevice::Cut> RenderDevice::CutUnderMostChange() const {
+    int64_t largest = 0;
+    for (const auto& [place, area] : _changes)
+        largest = std::max(largest, area);
+    for (const auto& [place, area] : _changes)
+        if (area > 0 && area * 4 >= largest) return place;
+    return std::nullopt;
+}
+
+void RenderDevice::DrawBackdrop(Cut cut, std::span<const Box> boxes) {
+    const uint32_t framebuffer = _backdrop->Framebuffer();
+    for (size_t k = 0; k < cut.Step; ++k)
+        DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, boxes, &_steps[k].Bounds,
+                _steps[k].ClearsWindow);
+    if (cut.Entry == 0) return;
+    WindowStep& step = _steps[cut.Step];
+    // The backdrop shows only the draws before the cut, so only they hide others there.
+    MarkHidden(step.List, step.View, _backdropCull, cut.Entry);
+    DrawNow(step.List, step.View, framebuffer, _backdropCull, boxes, &step.Bounds, step.ClearsWindow,
+            {.From = 0, .To = cut.Entry});
+}
+
 void RenderDevice::FinishWindowFrame() {
     if (_queued == 0) return;
     auto [width, height] = WindowSize();
@@ -881,6 +960,7 @@ void RenderDevice::FinishWindowFrame() {
     if (_drawingAtOnce) {
         _stats.RedrawnPixels += uint64_t(wholeArea);
         ++_stats.WholeRedraws;
+        DropBackdrop();
         return EndWindowFrame();
     }
     for (size_t k = 0; k < _queued; ++k) {
@@ -888,8 +968,11 @@ void RenderDevice::FinishWindowFrame() {
         Describe(_steps[k]);
     }
     const bool afresh = wholeArea > 0 && BeginsWithWholeClear(width, height);
-    Region region;
-    region.WholeArea = wholeArea;
+    // What changed, and of that what lies before the backdrop's cut, which follows its draw into this frame.
+    Region region, below;
+    region.WholeArea = below.WholeArea = wholeArea;
+    _changes.clear();
+    Cut cut = _cut;
     bool whole = !_changedOnly || !afresh || !_comparable || _drawnBefore.size() != _queued;
     for (size_t k = 0; k < _queued && !whole && !region.Whole; ++k) {
         const DrawnStep& before = _drawnBefore[k];
@@ -900,7 +983,9 @@ void RenderDevice::FinishWindowFrame() {
             whole = true;
             break;
         }
-        Compare(before, now, region);
+        const size_t follow = k < _cut.Step ? SIZE_MAX : k == _cut.Step ? _cut.Entry : 0;
+        const Compared compared = Compare(k, before, now, region, follow, _backdropValid ? &below : nullptr);
+        if (k == _cut.Step) cut.Entry = compared.Followed;
     }
     uint32_t framebuffer = 0;
     if (!afresh || !_changedOnly) {
@@ -919,20 +1004,101 @@ void RenderDevice::FinishWindowFrame() {
     }
     WaitForFrameBefore();
     if (whole) {
+        DropBackdrop();
         for (size_t k = 0; k < _queued; ++k)
             DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, {}, &_steps[k].Bounds,
                     _steps[k].ClearsWindow);
         _stats.RedrawnPixels += uint64_t(wholeArea);
         ++_stats.WholeRedraws;
-    } else if (!region.Boxes.empty()) {
-        for (size_t k = 0; k < _queued; ++k)
-            DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
-                    _steps[k].ClearsWindow);
+        _frameFramebuffer = framebuffer;
+        return EndWindowFrame();
+    }
+    PlanBackdrop(cut, region, below);
+    if (!region.Boxes.empty()) {
+        if (_backdropValid) {
+            // Only the draws from the cut on are drawn again; what lies under them comes from the backdrop.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _backdrop->Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            for (const Box& box : region.Boxes)
+                glBlitFramebuffer(box.X0, box.Y0, box.X1, box.Y1, box.X0, box.Y0, box.X1, box.Y1, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            for (size_t k = _cut.Step; k < _queued; ++k) {
+                const Span span = k == _cut.Step ? Span{.From = _cut.Entry, .ClearsColor = _cut.Entry == 0} : Span{};
+                DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
+                        _steps[k].ClearsWindow, span);
+            }
+            ++_stats.BackdropFrames;
+        } else {
+            for (size_t k = 0; k < _queued; ++k)
+                DrawNow(_steps[k].List, _steps[k].View, framebuffer, _steps[k].Cull, region.Boxes, &_steps[k].Bounds,
+                        _steps[k].ClearsWindow);
+        }
         for (const Box& box : region.Boxes)
             _stats.RedrawnPixels += uint64_t(box.Area());
     }
     _frameFramebuffer = framebuffer;
     EndWindowFrame();
+}
+
+void RenderDevice::PlanBackdrop(Cut cut, const Region& region, const Region& below) {
+    const auto area = [](const Region& r) {
+        int64_t sum = r.Whole ? r.WholeArea : 0;
+        for (const Box& b : r.Boxes)
+            sum += b.Area();
+        return sum;
+    };
+    if (_backdropValid) {
+        // The cut follows its draw; the backdrop is mended where draws before it changed, and let go when it can no
+        // longer be cut there or when it keeps sparing little.
+        const bool spares = area(below) * 2 <= area(region);
+        _shallowFrames = spares ? 0 : _shallowFrames + 1;
+        if (BackdropCutAt(cut) != cut || _shallowFrames > MostShallowFrames) {
+            DropBackdrop();
+        } else {
+            _cut = cut;
+            if (below.Whole)
+                DrawBackdrop(_cut, {});
+            else if (!below.Boxes.empty())
+                DrawBackdrop(_cut, below.Boxes);
+            return;
+        }
+    }
+    const std::optional<Cut> under = CutUnderMostChange();
+    if (!under) return;
+    // A backdrop pays when what changes most lies in front of most of the frame's drawing, frame after frame.
+    const std::optional<Cut> at = BackdropCutAt(*under);
+    if (!at || !InFrontOfMost(*at)) {
+        _deepFrames = 0;
+        return;
+    }
+    _deepFrom = _deepFrames == 0 ? *at : std::min(_deepFrom, *at);
+    if (++_deepFrames < DeepFramesToKeep) return;
+    const std::optional<Cut> from = BackdropCutAt(_deepFrom);
+    if (!from || !InFrontOfMost(*from)) {
+        _deepFrames = 0;
+        return;
+    }
+    if (!_backdrop) _backdrop = std::make_unique<RenderTexture>(_kept->Width(), _kept->Height(), *_kept);
+    _cut = *from;
+    DrawBackdrop(_cut, {});
+    _backdropValid = true;
+    _shallowFrames = 0;
+    ++_stats.BackdropBuilds;
+}
+
+bool RenderDevice::InFrontOfMost(Cut cut) const {
+    uint64_t before = 0, all = 0;
+    for (size_t k = 0; k < _queued; ++k) {
+        const DrawList& list = _steps[k].List;
+        all += list._indexTotal;
+        if (k < cut.Step) before += list._indexTotal;
+        if (k != cut.Step) continue;
+        for (size_t e = 0; e < std::min(cut.Entry, list._entries.size()); ++e)
+            before += list._items[list._entries[e].Item].IndexCount;
+    }
+    return before * 2 >= all && before > 0;
 }
 
 void RenderDevice::EndWindowFrame() {

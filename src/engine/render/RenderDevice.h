@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -31,9 +34,11 @@ struct RenderStats {
     uint64_t Items = 0;
     uint64_t Vertices = 0;
     uint64_t WindowFrames = 0;
-    uint64_t WindowPixels = 0;  // of those frames, summed
-    uint64_t RedrawnPixels = 0; // of those, the ones cleared and drawn again
-    uint64_t WholeRedraws = 0;  // frames drawn whole
+    uint64_t WindowPixels = 0;   // of those frames, summed
+    uint64_t RedrawnPixels = 0;  // of those, the ones cleared and drawn again
+    uint64_t WholeRedraws = 0;   // frames drawn whole
+    uint64_t BackdropFrames = 0; // of the others, those whose draws under the changes came from the kept backdrop
+    uint64_t BackdropBuilds = 0; // times the backdrop was drawn whole
 };
 
 /// The parts of a draw that the window's frame compares with the frame before, to find what changed. Every part is
@@ -123,10 +128,29 @@ private:
         bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
         int64_t Area() const { return Empty() ? 0 : int64_t(X1 - X0) * (Y1 - Y0); }
     };
-    // What the culling found for a sorted list: a flag a quad, and each entry's first quad.
+    // What the culling found for a sorted list: a flag a quad, each entry's first quad, and the window pixels each
+    // quad may touch (the whole view for triangles that make no quad).
     struct Culled {
         std::vector<uint8_t> Hidden;
         std::vector<uint32_t> QuadStarts;
+        std::vector<Box> QuadBounds;
+    };
+    // Which of a list's draws a call draws, and whether its camera's clear colour goes first.
+    struct Span {
+        size_t From = 0, To = SIZE_MAX;
+        bool ClearsColor = true;
+    };
+    // A place in the window's frame: the draws of the steps before `Step` and the first `Entry` draws of that step
+    // lie before it.
+    struct Cut {
+        size_t Step = 0, Entry = 0;
+        auto operator<=>(const Cut&) const = default;
+    };
+    // What comparing a list with the frame before found: whether anything changed, and where the draw that stood at a
+    // given place stands now.
+    struct Compared {
+        bool Changed = false;
+        size_t Followed = 0;
     };
     // A list or a clear handed over for the window, with what the comparison needs of it.
     struct WindowStep {
@@ -161,9 +185,34 @@ private:
     void Bind(uint32_t framebuffer);
     void Upload(const DrawList& list);
     void DrawNow(DrawList& list, const CameraView& view, uint32_t framebuffer, const Culled& cull,
-                 std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow);
+                 std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow, Span span);
+    void DrawNow(DrawList& list, const CameraView& view, uint32_t framebuffer, const Culled& cull,
+                 std::span<const Box> boxes, const std::vector<Box>* bounds, bool clearsWindow) {
+        DrawNow(list, view, framebuffer, cull, boxes, bounds, clearsWindow, Span{});
+    }
     void Describe(WindowStep& step);
-    void Compare(const DrawnStep& before, const WindowStep& now, Region& region);
+    // Marks what changed in `region`, and in `below` what changed among the draws that stood before `follow`; notes
+    // each change's place in the frame and its size in `_changes`.
+    Compared Compare(size_t step, const DrawnStep& before, const WindowStep& now, Region& region, size_t follow,
+                     Region* below);
+    // The place of the frame's first change that covers a quarter as much as its largest one: where a backdrop would
+    // cut, so that small changes under what moves most (a cord, a blink) are mended in the backdrop instead.
+    std::optional<Cut> CutUnderMostChange() const;
+    // Draws the frame's steps before `cut` into the backdrop, within `boxes` or whole.
+    void DrawBackdrop(Cut cut, std::span<const Box> boxes);
+    // Where this frame could keep a backdrop at or before `at`: where every later draw of that list ignores the
+    // stencil that draws before it set.
+    std::optional<Cut> BackdropCutAt(Cut at) const;
+    void DropBackdrop() { _backdropValid = false, _deepFrames = 0, _shallowFrames = 0; }
+    // Keeps the backdrop up to date for a partial frame, `cut` being where its cut stands in this frame and `below`
+    // what changed before it; or makes one, when the frames ask for it.
+    void PlanBackdrop(Cut cut, const Region& region, const Region& below);
+    // Whether the draws before the cut are most of the frame's drawing.
+    bool InFrontOfMost(Cut cut) const;
+    // A backdrop is made after this many partial frames in a row whose changes lie in front of most of the frame, and
+    // let go after more than this many where it spared less than half of the changed boxes.
+    static constexpr int DeepFramesToKeep = 3;
+    static constexpr int MostShallowFrames = 8;
     std::pair<int, int> WindowSize() const;
     bool BeginsWithWholeClear(int width, int height) const;
     // Makes the kept target the window's size; false when it had to be made anew.
@@ -185,7 +234,8 @@ private:
     // Marks the quads of a sorted list that lie off the view or under opaque art drawn after them, so that the
     // rasteriser never shades pixels that are overwritten: what the heaped pieces of a furnished room cost most.
     // `quadAt` gives the first of a quad's four corners, or none where the item is no quad there.
-    void MarkHidden(const DrawList& list, const CameraView& view, Culled& cull);
+    // Only the draws before `end` are drawn, so only they hide others.
+    void MarkHidden(const DrawList& list, const CameraView& view, Culled& cull, size_t end = SIZE_MAX);
     struct Drawn {
         const engine::Texture* Texture;
         const engine::Material* Material;
@@ -228,6 +278,18 @@ private:
     bool _comparable = false; // whether _drawnBefore holds the last frame
     std::unique_ptr<RenderTexture> _kept;
     bool _keptValid = false;
+    // What the frame's draws before `_cut` show, the whole window over, on the kept target's depth and stencil: while
+    // what changes from frame to frame lies in front of most of the frame (a piece carried over a furnished room),
+    // the changed boxes are copied from it and only the draws after the cut are drawn again.
+    std::unique_ptr<RenderTexture> _backdrop;
+    bool _backdropValid = false;
+    Cut _cut;
+    Culled _backdropCull;
+    // Partial frames in a row whose changes lay in front of most of one list, and the earliest of those changes.
+    int _deepFrames = 0;
+    Cut _deepFrom;
+    int _shallowFrames = 0;
+    std::vector<std::pair<Cut, int64_t>> _changes; // this frame's, in drawing order
     WindowIn _windowIn = WindowIn::Nowhere;
     std::function<std::pair<int, int>()> _windowSize;
     bool _changedOnly = true;

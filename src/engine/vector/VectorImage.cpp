@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+
+#include <sys/mman.h>
 
 #include <cairo.h>
 #include <fmt/format.h>
@@ -66,6 +69,50 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
 }
 
 std::atomic<uint64_t> NextImageId{1};
+
+// The XML reader lays a document's nodes out in pages of 32 KB, and a picture's document takes a few KB of one: from
+// the heap, which hands out memory used before, the rest of every page stayed resident (some 9 MB over the pictures
+// of a furnished home). Its pages come from mappings of their own instead, whose untouched part the system never
+// backs; smaller blocks (a document's copy of its text) from the heap. Each block leads with what it came from.
+struct alignas(16) BlockHeader {
+    size_t Size;
+    bool Mapped;
+};
+constexpr size_t MappedFrom = 16 * 1024;
+
+void* AllocateXml(size_t size) {
+    const size_t whole = size + sizeof(BlockHeader);
+    void* block = nullptr;
+    const bool mapped = size >= MappedFrom;
+    if (mapped) {
+        block = mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) return nullptr;
+    } else {
+        block = std::malloc(whole);
+        if (!block) return nullptr;
+    }
+    auto* header = static_cast<BlockHeader*>(block);
+    *header = {whole, mapped};
+    return header + 1;
+}
+
+void FreeXml(void* pointer) {
+    if (!pointer) return;
+    BlockHeader* header = static_cast<BlockHeader*>(pointer) - 1;
+    if (header->Mapped)
+        munmap(header, header->Size);
+    else
+        std::free(header);
+}
+
+// Before the first document: a block must go back the way it came.
+void UseXmlMemory() {
+    static const bool installed = [] {
+        pugi::set_memory_management_functions(AllocateXml, FreeXml);
+        return true;
+    }();
+    (void)installed;
+}
 
 /// What a shape inherits from the groups around it.
 struct Inherited {
@@ -350,6 +397,7 @@ VectorImage& VectorImage::operator=(VectorImage&&) noexcept = default;
 VectorImage::~VectorImage() = default;
 
 VectorImage VectorImage::Parse(std::string_view name, std::string_view text) {
+    UseXmlMemory();
     auto document = std::make_unique<VectorDocument>();
     document->Name = name;
     Parser(name, text, *document).Run();

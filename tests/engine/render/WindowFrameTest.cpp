@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "RenderFixture.h"
@@ -34,7 +35,7 @@ protected:
         bool Outlined = false;
         bool Mesh = false;
         bool OpaqueArt = false; // a mesh drawn as opaque art, blended otherwise
-        int Triangles = 0;
+        int Triangles = 0;      // 2: the whole quad
     };
     // A device with the materials of its own built-in shaders.
     struct Drawer {
@@ -88,7 +89,9 @@ protected:
         // The mask covers the orders 3 to 12.
         list.AddMask(Matrix4x4::Identity(), maskPlace, {0, 0, 1, 1}, textures[2].get(), maskCutoff,
                      {.BackOrder = 2, .FrontOrder = 12});
-        for (const Piece& piece : pieces) {
+        std::vector<Piece> drawn = pieces;
+        if (carried && &pieces == &main) drawn.push_back(*carried);
+        for (const Piece& piece : drawn) {
             engine::DrawState state{.Texture = textures[size_t(piece.Texture)].get(),
                                     .Material = piece.Outlined ? drawer.Outline.get() : nullptr,
                                     .Key = {engine::SortingLayer::Default, piece.Order},
@@ -104,8 +107,8 @@ protected:
                 {{r.x + r.width, r.y, 0}, {255, 255, 255, 255}, {uv.x + uv.width, uv.y}},
                 {{r.x + r.width, r.y + r.height, 0}, {255, 255, 255, 255}, {uv.x + uv.width, uv.y + uv.height}},
                 {{r.x, r.y + r.height, 0}, {255, 255, 255, 255}, {uv.x, uv.y + uv.height}}};
-            // Either half of the quad; the other triangle, with no area, names the corner left out.
-            const uint32_t triangles[2][6] = {{0, 1, 2, 3, 3, 3}, {0, 2, 3, 1, 1, 1}};
+            // Either half of the quad, the other triangle, with no area, naming the corner left out; or the whole.
+            const uint32_t triangles[3][6] = {{0, 1, 2, 3, 3, 3}, {0, 2, 3, 1, 1, 1}, {0, 1, 2, 2, 3, 0}};
             list.AddMesh(Matrix4x4::Identity(), corners, triangles[piece.Triangles], piece.Tint, state,
                          piece.OpaqueArt);
         }
@@ -241,7 +244,24 @@ protected:
         Drawer changedOnly = MakeDrawer(true, parts), whole = MakeDrawer(false);
         int differ = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            if (frame > 0) Change(random);
+            if (frame > 0 && carried) {
+                // Round and round in front of the rest, which changes now and then, and most while it rests.
+                const bool resting = frame % 10 >= 7;
+                const float angle = 0.4f * float(frame);
+                if (!resting) {
+                    carried->Place.x = carriedFrom.x + 14.0f * std::cos(angle);
+                    carried->Place.y = carriedFrom.y + 10.0f * std::sin(angle);
+                }
+                if (resting || frame % 4 == 0) Change(random);
+                // Now and then it is masked for a few frames, which no backdrop can keep under it.
+                if (frame % 50 == 25 || frame % 50 == 30) {
+                    const bool masked = carried->Mask == MaskInteraction::None;
+                    carried->Mask = masked ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None;
+                    carried->Order = masked ? 11 : 16; // within the mask's orders
+                }
+            } else if (frame > 0) {
+                Change(random);
+            }
             for (Drawer* drawer : {&changedOnly, &whole})
                 drawer->Outline->SetColor("_OutlineColor", outlineColor);
             const bool atOnce = frame % 23 == 11;
@@ -260,6 +280,9 @@ protected:
     float maskCutoff = 0.5f;
     engine::PixelRegion secondViewport;
     std::optional<Color> mainClear;
+    // A piece carried in front of the main camera's others.
+    std::optional<Piece> carried;
+    engine::Vector2 carriedFrom;
     DrawList list;
 };
 
@@ -271,6 +294,24 @@ TEST_F(WindowFrameTest, RedrawingWhatChangedGivesEveryPixelOfADrawingOfTheWhole)
         EXPECT_EQ(stats.WindowFrames, 150u);
         EXPECT_LT(stats.WholeRedraws, 30u) << "seed " << seed;
         EXPECT_LT(stats.RedrawnPixels, stats.WindowPixels / 3) << "seed " << seed;
+    }
+}
+
+TEST_F(WindowFrameTest, APieceCarriedInFrontOfTheRestIsDrawnOverABackdropOfThem) {
+    // Opaque, so that it hides what lies under it in the frame but not in the backdrop.
+    carried =
+        Piece{.Place = {-10, -8, 30, 26}, .Texture = 0, .Order = 16, .Mesh = true, .OpaqueArt = true, .Triangles = 2};
+    carriedFrom = {-10, -8};
+    for (const uint32_t seed : {5u, 6u, 7u}) {
+        carried->Mask = MaskInteraction::None;
+        carried->Order = 16;
+        // The last with a camera that clears the window itself, under the backdrop.
+        if (seed == 7) mainClear = Color{0.2f, 0.3f, 0.4f, 1.0f};
+        engine::RenderStats stats;
+        EXPECT_EQ(FramesThatDiffer(uint32_t(ComparedPart::All), 150, seed, &stats), 0) << "seed " << seed;
+        EXPECT_GT(stats.BackdropFrames, 75u) << "seed " << seed;
+        EXPECT_GE(stats.BackdropBuilds, 1u) << "seed " << seed;
+        EXPECT_LT(stats.BackdropBuilds, 20u) << "seed " << seed;
     }
 }
 
@@ -290,6 +331,42 @@ TEST_F(WindowFrameTest, EachPartOfTheComparisonCatchesChangesTheOthersMiss) {
         EXPECT_GT(FramesThatDiffer(without, 150, 1) + FramesThatDiffer(without, 150, 2), 0)
             << "a change of part " << uint32_t(part) << " is seen without it";
     }
+}
+
+TEST_F(WindowFrameTest, APanelWhoseEveryDrawMovesRedrawsOnlyWhereItLies) {
+    // A corner panel of many small pieces that breathes, as a card does, and slides, every piece of it moving each
+    // frame; a few pieces elsewhere stand still.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<Piece> panel;
+    for (int i = 0; i < 80; ++i)
+        panel.push_back(Piece{
+            .Place = {-76 + unit(random) * 34, -56 + unit(random) * 24, 4 + unit(random) * 4, 4 + unit(random) * 4},
+            .Texture = i % 2,
+            .Order = i % 16});
+    const std::vector<Piece> still = {Piece{.Place = {10, 10, 30, 20}, .Texture = 3},
+                                      Piece{.Place = {40, -40, 20, 30}, .Texture = 1, .Order = 5}};
+    maskPlace = {};
+    Drawer changedOnly = MakeDrawer(true);
+    constexpr int Frames = 30;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const float scale = 1.0f + 0.02f * std::sin(float(frame) * 0.3f), slide = 4.0f * std::sin(float(frame));
+        main = still;
+        for (Piece piece : panel) {
+            piece.Place = {slide - 56 + (piece.Place.x + 56) * scale, -44 + (piece.Place.y + 44) * scale,
+                           piece.Place.width * scale, piece.Place.height * scale};
+            main.push_back(piece);
+        }
+        // Against the same lists drawn whole into the same target: drawn into the back buffer instead, a few
+        // pixels of the moving edges round differently.
+        const std::vector<Color32> drawn = DrawFrame(changedOnly, false);
+        changedOnly.Device->DrawLastFrameWhole();
+        EXPECT_EQ(drawn, changedOnly.Device->ReadPixels(nullptr, {0, 0, Width, Height})) << "frame " << frame;
+    }
+    const engine::RenderStats& stats = changedOnly.Device->Stats();
+    // The first frame has nothing to compare with, the second no kept target to draw into.
+    EXPECT_EQ(stats.WholeRedraws, 2u);
+    EXPECT_LT(stats.RedrawnPixels, stats.WindowPixels / 4);
 }
 
 TEST_F(WindowFrameTest, ReadingTheWindowGivesTheFinishedFrameAndAFrameWithNoChangeDrawsNothing) {
